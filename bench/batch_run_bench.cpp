@@ -11,7 +11,7 @@
 #include "common/set_array.h"
 #include "model/model_store.h"
 #include "shell/batch.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 namespace fs = std::filesystem;

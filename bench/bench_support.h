@@ -8,7 +8,7 @@
 #include "model/model_store.h"
 #include "platform/ui_host.h"
 #include "run/run_start.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 struct BenchSession {
   kv::platform::HeadlessUiHost ui;

@@ -8,7 +8,7 @@
 #include "commands/element/element_state.h"
 #include "commands/node/node_order.h"
 #include "run/run_start.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

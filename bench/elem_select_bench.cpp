@@ -14,7 +14,7 @@
 #include "main_window/main_window_state.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

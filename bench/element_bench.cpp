@@ -9,7 +9,7 @@
 #include "run/dispatch.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

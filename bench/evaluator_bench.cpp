@@ -5,7 +5,7 @@
 #include "script/evaluator.h"
 #include "script/script_state.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "common/view_panel_state.h"
 #include "model/index.h"
 #include "selection/filter_bar.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

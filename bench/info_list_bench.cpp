@@ -7,7 +7,7 @@
 #include "model/index.h"
 #include "selection/bar_state.h"
 #include "selection/info_list.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "flows/main_memo.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

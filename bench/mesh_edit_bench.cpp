@@ -11,7 +11,7 @@
 #include "common/set_array.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "commands/node/node_fill.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

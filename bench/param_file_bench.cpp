@@ -12,7 +12,7 @@
 #include "params/param_reader.h"
 #include "common/params_state.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

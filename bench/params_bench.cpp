@@ -17,7 +17,7 @@
 #include "params/values.h"
 #include "run/run_start.h"
 #include "shell/batch.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 namespace fs = std::filesystem;

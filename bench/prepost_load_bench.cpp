@@ -11,7 +11,7 @@
 #include "bench_support.h"
 #include "common/prepost_state.h"
 #include "shell/prepost_loader.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "params/repeat_run.h"
 #include "params/values.h"
 #include "run/run_start.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 namespace fs = std::filesystem;

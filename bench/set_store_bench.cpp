@@ -13,7 +13,7 @@
 #include "selection/set_commands.h"
 #include "selection/set_display.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

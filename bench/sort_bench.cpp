@@ -7,7 +7,7 @@
 
 #include "common/set_array.h"
 #include "model/sort.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

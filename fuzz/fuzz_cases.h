@@ -30,7 +30,7 @@
 #include "platform/ui_host.h"
 #include "shell/batch.h"
 #include "shell/init_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::fuzz {

@@ -10,7 +10,7 @@
 #include "model/index.h"
 #include "model/numbers.h"
 #include "platform/parallel.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

@@ -11,7 +11,7 @@
 #include "model/index.h"
 #include "platform/parallel.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

@@ -13,7 +13,7 @@
 #include "model/view_transform.h"
 #include "script/output_plan.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

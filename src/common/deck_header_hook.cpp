@@ -1,6 +1,6 @@
 #include "common/deck_header_hook.h"
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

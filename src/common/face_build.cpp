@@ -18,7 +18,7 @@
 #include "platform/parallel.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

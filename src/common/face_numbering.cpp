@@ -11,7 +11,7 @@
 #include "model/waits.h"
 #include "platform/english_words.h"
 #include "script/info_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

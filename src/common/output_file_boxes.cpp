@@ -1,7 +1,7 @@
 #include "common/output_file_boxes.h"
 
 #include "model/path_names.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

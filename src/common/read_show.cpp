@@ -1,6 +1,6 @@
 #include "common/read_show.h"
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

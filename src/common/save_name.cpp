@@ -5,7 +5,7 @@
 #include "script/info_state.h"
 #include "platform/paths.h"
 #include "common/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

@@ -8,7 +8,7 @@
 #include "common/window_asks.h"
 #include "platform/page_advice.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

@@ -27,7 +27,7 @@ struct ShellAsks {
 };
 
 // Calls the ask when it is set (the session's type is left to the caller,
-// which includes shell/session.h).
+// which includes session/session.h).
 template <class S>
 void ask_shell(S& s, std::function<void(Session&)> ShellAsks::*ask) {
   if (const auto& f = s.template part<ShellAsks>().*ask) f(s);

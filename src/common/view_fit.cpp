@@ -15,7 +15,7 @@
 #include "model/view_transform.h"
 #include "platform/parallel.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

@@ -14,7 +14,7 @@
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "platform/parallel.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "platform/gcc12.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

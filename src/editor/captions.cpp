@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 namespace {

@@ -5,7 +5,7 @@
 #include "common/editor_state.h"
 #include "editor/command_picker.h"
 #include "editor/memo_lines.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 namespace {

@@ -11,7 +11,7 @@
 #include "model/waits.h"
 #include "run/script_paths.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 

@@ -12,7 +12,7 @@
 #include "script/memo_cells.h"
 #include "script/messages.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "common/editor_state.h"
 #include "platform/codepage.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 

@@ -12,7 +12,7 @@
 #include "script/output_plan.h"
 #include "script/translate.h"
 #include "solver/marker.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 namespace {

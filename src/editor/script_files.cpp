@@ -21,7 +21,7 @@
 #include "run/script_paths.h"
 #include "script/file_check.h"
 #include "selection/filter_bar.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 namespace {

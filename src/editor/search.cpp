@@ -10,7 +10,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 namespace {

@@ -16,7 +16,7 @@
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
 #include "results/result_files.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

@@ -22,7 +22,7 @@
 #include "platform/paths.h"
 #include "run/message_nav.h"
 #include "run/script_paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

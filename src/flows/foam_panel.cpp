@@ -32,7 +32,7 @@
 #include "results/contour_state.h"
 #include "script/literals.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_files.h"
 #include "solver/install_detect.h"
 #include "solver/marker.h"

@@ -26,7 +26,7 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "platform/english_words.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/input_type.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"

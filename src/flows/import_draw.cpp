@@ -52,7 +52,7 @@
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::app {

@@ -5,7 +5,7 @@
 #include "main_window/main_form.h"
 #include "main_window/window_calls.h"
 #include "selection/set_display.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_files.h"
 
 namespace kv::app {

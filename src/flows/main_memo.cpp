@@ -16,7 +16,7 @@
 #include "platform/paths.h"
 #include "platform/script_text.h"
 #include "run/script_paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

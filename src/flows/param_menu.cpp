@@ -31,7 +31,7 @@
 #include "results/result_files.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

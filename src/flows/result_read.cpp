@@ -54,7 +54,7 @@
 #include "run/run_start.h"
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/result_kind.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"

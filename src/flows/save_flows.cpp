@@ -21,7 +21,7 @@
 #include "platform/english_words.h"
 #include "platform/paths.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/heat_control.h"
 #include "solver/slot_register.h"
 #include "solver/solver_state.h"

@@ -16,7 +16,7 @@
 #include "platform/english_words.h"
 #include "platform/paths.h"
 #include "platform/process.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/front_files.h"

@@ -8,7 +8,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::heat {
 namespace {

@@ -17,7 +17,7 @@
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "common/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::heat {
 namespace {

@@ -16,7 +16,7 @@
 #include "script/handlers.h"
 #include "script/messages.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::heat {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::heat {

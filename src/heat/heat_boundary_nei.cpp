@@ -23,7 +23,7 @@
 #include "script/output_plan.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::heat {
 namespace {

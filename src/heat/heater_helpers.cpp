@@ -10,7 +10,7 @@
 #include "platform/english_words.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::heat {

@@ -17,7 +17,7 @@
 #include "platform/paths.h"
 #include "script/literals.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::heat {
 namespace {

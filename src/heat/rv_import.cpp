@@ -22,7 +22,7 @@
 #include "platform/paths.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::heat {
 namespace {

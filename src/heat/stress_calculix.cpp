@@ -21,7 +21,7 @@
 #include "model/numbers.h"
 #include "model/trimming.h"
 #include "platform/english_words.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::heat {

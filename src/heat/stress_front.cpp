@@ -11,7 +11,7 @@
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/queries.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::heat {
 

@@ -20,7 +20,7 @@
 #include "script/literals.h"
 #include "script/messages.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::heat {

@@ -20,7 +20,7 @@
 #include "model/queries.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::heat {

@@ -8,7 +8,7 @@
 #include "model/numbers.h"
 #include "script/evaluator.h"
 #include "script/info_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::heat {
 namespace {

@@ -7,7 +7,7 @@
 #include "help/help_texts.h"
 #include "model/text.h"
 #include "platform/english_words.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::help {
 namespace {

@@ -6,7 +6,7 @@
 #include "help/help_texts.h"
 #include "model/text.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::help {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::help {
 namespace {

@@ -8,7 +8,7 @@
 #include "model/text.h"
 #include "platform/paths.h"
 #include "platform/english_words.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::help {
 namespace {

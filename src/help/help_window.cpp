@@ -18,7 +18,7 @@
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::help {
 namespace {

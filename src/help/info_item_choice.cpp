@@ -5,7 +5,7 @@
 #include "results/post_panel_play.h"
 #include "results/value_setters.h"
 #include "selection/info_export.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::help {
 

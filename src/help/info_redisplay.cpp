@@ -6,7 +6,7 @@
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_list.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::help {
 

@@ -15,7 +15,7 @@
 #include "platform/paths.h"
 #include "run/script_paths.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::help {
 namespace {

@@ -39,7 +39,7 @@
 #include "platform/parallel.h"
 #include "script/messages.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::import {

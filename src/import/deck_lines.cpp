@@ -16,7 +16,7 @@
 #include "platform/english_words.h"
 #include "script/literals.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/gcc12.h"
 #include "script/literals.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

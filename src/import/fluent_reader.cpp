@@ -14,7 +14,7 @@
 #include "platform/english_words.h"
 #include "script/literals.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::import {

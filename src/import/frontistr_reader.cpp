@@ -18,7 +18,7 @@
 #include "script/messages.h"
 #include "script/title_line.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::import {

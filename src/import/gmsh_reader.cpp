@@ -12,7 +12,7 @@
 #include "model/model_store.h"
 #include "model/text.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

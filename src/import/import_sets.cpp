@@ -17,7 +17,7 @@
 #include "platform/english_words.h"
 #include "script/messages.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::import {

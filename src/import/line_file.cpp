@@ -1,7 +1,7 @@
 #include "import/line_file.h"
 
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 

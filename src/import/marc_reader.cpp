@@ -19,7 +19,7 @@
 #include "platform/clock.h"
 #include "script/messages.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

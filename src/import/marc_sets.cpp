@@ -10,7 +10,7 @@
 #include "model/model_store.h"
 #include "model/text.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "import/text_lines.h"
 #include "model/text.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 

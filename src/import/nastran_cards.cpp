@@ -13,7 +13,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

@@ -35,7 +35,7 @@
 #include "script/messages.h"
 #include "script/title_line.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

@@ -11,7 +11,7 @@
 #include "model/text.h"
 #include "platform/clock.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

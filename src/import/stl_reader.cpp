@@ -9,7 +9,7 @@
 #include "import/text_lines.h"
 #include "script/literals.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

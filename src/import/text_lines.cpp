@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

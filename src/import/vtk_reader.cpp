@@ -13,7 +13,7 @@
 #include "platform/gcc12.h"
 #include "script/messages.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
 #include "shell/batch.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/openfoam_here.h"
 #include "solver/solver_state.h"
 #include "view/start_view.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "main/modules.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"
 

@@ -24,7 +24,7 @@
 #include "script/literals.h"
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

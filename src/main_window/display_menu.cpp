@@ -11,7 +11,7 @@
 #include "selection/info_export.h"
 #include "selection/info_list.h"
 #include "selection/set_display.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

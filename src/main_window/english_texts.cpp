@@ -7,7 +7,7 @@
 #include "main_window/main_window_state.h"
 #include "common/params_state.h"
 #include "model/formats.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::app {

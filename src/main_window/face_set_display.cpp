@@ -18,7 +18,7 @@
 #include "model/text.h"
 #include "selection/info_list.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

@@ -10,7 +10,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "results/contour_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

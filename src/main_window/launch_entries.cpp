@@ -14,7 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::app {

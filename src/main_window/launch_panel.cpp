@@ -16,7 +16,7 @@
 #include "common/params_state.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 #include "common/view_panel_state.h"
 

@@ -17,7 +17,7 @@
 #include "script/literals.h"
 #include "script/solver_pick.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

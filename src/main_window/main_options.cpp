@@ -25,7 +25,7 @@
 #include "selection/bar_layout.h"
 #include "selection/bar_state.h"
 #include "selection/filter_text.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "common/view_panel_state.h"
 
 namespace kv::app {

@@ -1,7 +1,7 @@
 // The main window as core state: captions, menus, geometry, the face panel,
 // the set lists and the script display. The widgets mirror these fields. The
 // status lines, the stop button and the error box are the session's
-// (StatusState in shell/session.h).
+// (StatusState in session/session.h).
 #pragma once
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "commands/element/element_state.h"
 #include "params/build.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

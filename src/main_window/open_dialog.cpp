@@ -1,6 +1,6 @@
 #include "main_window/open_dialog.h"
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

@@ -20,7 +20,7 @@
 #include "output/out_combo.h"
 #include "script/output_plan.h"
 #include "run/message_nav.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

@@ -20,7 +20,7 @@
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
 #include "selection/set_display.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

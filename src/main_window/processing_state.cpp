@@ -16,7 +16,7 @@
 #include "model/waits.h"
 #include "common/params_state.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

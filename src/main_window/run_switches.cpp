@@ -21,7 +21,7 @@
 #include "params/values.h"
 #include "platform/english_words.h"
 #include "run/continuous_count.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/marker.h"
 #include "solver/solver_state.h"
 

@@ -18,7 +18,7 @@
 #include "params/grids.h"
 #include "selection/bar_layout.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

@@ -4,7 +4,7 @@
 
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/slot_panel.h"
 #include "solver/solver_state.h"
 

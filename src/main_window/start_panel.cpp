@@ -9,7 +9,7 @@
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

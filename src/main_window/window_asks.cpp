@@ -18,7 +18,7 @@
 #include "params/window_asks.h"
 #include "script/view_step_asks.h"
 #include "script/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

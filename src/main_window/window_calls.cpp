@@ -6,7 +6,7 @@
 #include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::app {

@@ -17,7 +17,7 @@
 #include "script/card_template.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::output {

@@ -1,7 +1,7 @@
 #include "output/elem_kinds.h"
 
 #include "model/waits.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::output {
 

@@ -16,7 +16,7 @@
 #include "script/output_plan.h"
 #include "script/solver_pick.h"
 #include "script/string_items.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::output {
 namespace {

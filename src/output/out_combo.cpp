@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::output {
 

@@ -7,7 +7,7 @@
 #include "output/template_expand.h"
 #include "output/text_statements.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::output {
 

@@ -14,7 +14,7 @@
 #include "script/handlers.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::output {
 namespace {

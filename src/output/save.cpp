@@ -22,7 +22,7 @@
 #include "platform/file_identity.h"
 #include "platform/paths.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::output {

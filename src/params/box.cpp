@@ -16,7 +16,7 @@
 #include "results/contour_captions.h"
 #include "results/contour_state.h"
 #include "script/evaluator.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_make.h"
 #include "script/solver_pick.h"
 

@@ -42,7 +42,7 @@
 #include "selection/filter_bar.h"
 #include "selection/filter_bar.h"
 #include "selection/info_list.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/paths.h"
 #include "results/result_files.h"
 #include "script/info_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params {
 namespace {

@@ -29,7 +29,7 @@
 #include "params/values.h"
 #include "platform/paths.h"
 #include "run/run_start.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/marker.h"
 
 namespace kv::params::form17 {

@@ -14,7 +14,7 @@
 #include "params/repeat.h"
 #include "params/tabs.h"
 #include "params/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params {
 namespace {

@@ -20,7 +20,7 @@
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params {
 namespace {

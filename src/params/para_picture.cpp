@@ -5,7 +5,7 @@
 #include "model/text.h"
 #include "results/result_files.h"
 #include "common/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::params {

@@ -26,7 +26,7 @@
 #include "script/arrays.h"
 #include "script/messages.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_files.h"
 #include "script/solver_pick.h"
 

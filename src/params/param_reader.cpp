@@ -31,7 +31,7 @@
 #include "script/prepost_values.h"
 #include "selection/bar_state.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::params {

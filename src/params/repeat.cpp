@@ -15,7 +15,7 @@
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/names.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params {
 namespace {

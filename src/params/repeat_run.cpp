@@ -24,7 +24,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::params {

@@ -9,7 +9,7 @@
 #include "model/numbers.h"
 #include "params/values.h"
 #include "params/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/waits.h"
 #include "common/params_state.h"
 #include "results/result_files.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params {
 namespace {

@@ -9,7 +9,7 @@
 #include "script/output_plan.h"
 #include "platform/clock.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params {
 

@@ -8,7 +8,7 @@
 #include "params/grids.h"
 #include "params/values.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params {
 

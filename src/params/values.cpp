@@ -21,7 +21,7 @@
 #include "script/messages.h"
 #include "script/names.h"
 #include "common/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_panel.h"
 #include "solver/solver_state.h"
 

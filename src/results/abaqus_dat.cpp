@@ -11,7 +11,7 @@
 #include "results/element_axes.h"
 #include "results/listing_lines.h"
 #include "results/post_panel.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 namespace {

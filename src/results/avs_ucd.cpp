@@ -12,7 +12,7 @@
 #include "script/output_plan.h"
 #include "results/listing_lines.h"
 #include "results/result_files.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::results {

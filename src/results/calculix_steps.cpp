@@ -13,7 +13,7 @@
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 

@@ -18,7 +18,7 @@
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::results {

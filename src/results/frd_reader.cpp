@@ -22,7 +22,7 @@
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::results {

@@ -12,7 +12,7 @@
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 namespace {

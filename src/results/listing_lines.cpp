@@ -6,7 +6,7 @@
 #include "model/text.h"
 #include "results/result_files.h"
 #include "script/literals.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 

@@ -12,7 +12,7 @@
 #include "results/post_panel.h"
 #include "script/dispatch_state.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 namespace {

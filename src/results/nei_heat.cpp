@@ -12,7 +12,7 @@
 #include "platform/gcc12.h"
 #include "results/listing_lines.h"
 #include "script/title_line.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 namespace {

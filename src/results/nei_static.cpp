@@ -22,7 +22,7 @@
 #include "results/result_files.h"
 #include "script/title_line.h"
 #include "common/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 namespace {

@@ -11,7 +11,7 @@
 #include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 namespace {

@@ -23,7 +23,7 @@
 #include "results/value_setters.h"
 #include "script/literals.h"
 #include "common/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 

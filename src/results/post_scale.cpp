@@ -15,7 +15,7 @@
 #include "results/value_setters.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 

@@ -28,7 +28,7 @@
 #include "results/unv_series.h"
 #include "script/literals.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 

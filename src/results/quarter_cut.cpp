@@ -8,7 +8,7 @@
 #include "model/element_geometry.h"
 #include "model/trimming.h"
 #include "script/info_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 namespace {

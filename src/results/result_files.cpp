@@ -4,7 +4,7 @@
 
 #include "model/text.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::results {

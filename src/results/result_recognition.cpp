@@ -10,7 +10,7 @@
 #include "platform/line_reader.h"
 #include "results/result_files.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 namespace {

@@ -12,7 +12,7 @@
 #include "results/marc_t19.h"
 #include "results/nei_static.h"
 #include "results/post_panel.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/text.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::results {
 namespace {

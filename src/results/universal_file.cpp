@@ -17,7 +17,7 @@
 #include "results/quarter_cut.h"
 #include "model/set_store.h"
 #include "common/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::results {

@@ -16,7 +16,7 @@
 #include "results/result_files.h"
 #include "results/universal_file.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::results {

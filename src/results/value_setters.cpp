@@ -20,7 +20,7 @@
 #include "results/stress_setters.h"
 #include "script/handlers.h"
 #include "script/prepared_expression.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::results {

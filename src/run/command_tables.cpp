@@ -14,7 +14,7 @@
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "script/version.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

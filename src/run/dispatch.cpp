@@ -10,7 +10,7 @@
 #include "script/if_forms.h"
 #include "script/loops.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -28,7 +28,7 @@
 #include "script/messages.h"
 #include "selection/set_display.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

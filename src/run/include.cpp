@@ -13,7 +13,7 @@
 #include "run/script_paths.h"
 #include "script/if_forms.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

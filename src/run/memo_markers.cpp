@@ -9,7 +9,7 @@
 #include "script/messages.h"
 #include "script/output_plan.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/codepage.h"
 #include "run/precheck.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -11,7 +11,7 @@
 #include "run/script_paths.h"
 #include "script/messages.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -13,7 +13,7 @@
 #include "script/messages.h"
 #include "script/prepost_values.h"
 #include "script/string_items.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -5,7 +5,7 @@
 #include "run/prepost_commands.h"
 #include "run/prepost_link.h"
 #include "run/script_paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

@@ -20,7 +20,7 @@
 #include "script/messages.h"
 #include "script/tokenizer.h"
 #include "script/version.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 using model::ModelStore;

@@ -55,7 +55,7 @@
 #include "selection/filter_bar.h"
 #include "selection/set_display.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::script {

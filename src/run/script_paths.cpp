@@ -16,7 +16,7 @@
 #include "platform/paths.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/gcc12.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

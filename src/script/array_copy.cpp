@@ -11,7 +11,7 @@
 #include "script/evaluator.h"
 #include "script/lookup.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -10,7 +10,7 @@
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -19,7 +19,7 @@
 #include "script/names.h"
 #include "script/parameters.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 using model::lower_copy;

@@ -14,7 +14,7 @@
 #include "script/output_plan.h"
 #include "script/parametric_names.h"
 #include "script/prepost_values.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

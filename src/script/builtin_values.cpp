@@ -12,7 +12,7 @@
 #include "script/messages.h"
 #include "script/model_values.h"
 #include "script/plane_values.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 using model::lower_copy;

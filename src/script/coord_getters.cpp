@@ -8,7 +8,7 @@
 #include "model/coords.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

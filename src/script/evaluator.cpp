@@ -16,7 +16,7 @@
 #include "script/coord_getters.h"
 #include "script/literals.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 using model::lower_ascii;

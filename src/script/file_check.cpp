@@ -11,7 +11,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

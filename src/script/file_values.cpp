@@ -14,7 +14,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/value_items.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

@@ -3,7 +3,7 @@
 #include "script/dispatch_state.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

@@ -16,7 +16,7 @@
 #include "script/variables.h"
 #include "script/version.h"
 #include "script/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

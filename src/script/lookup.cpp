@@ -1,7 +1,7 @@
 #include "script/lookup.h"
 
 #include "model/text.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "platform/paths.h"
 #include "script/output_plan.h"
 #include "script/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

@@ -19,7 +19,7 @@
 #include "script/messages.h"
 #include "script/node_extremes.h"
 #include "script/value_items.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

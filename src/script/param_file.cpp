@@ -15,7 +15,7 @@
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "platform/english_words.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::script {

@@ -12,7 +12,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/names.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 using model::lower_copy;

@@ -13,7 +13,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

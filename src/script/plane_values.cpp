@@ -16,7 +16,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/value_items.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

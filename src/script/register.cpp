@@ -6,7 +6,7 @@
 #include "script/parameters.h"
 #include "script/variables.h"
 #include "script/version.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

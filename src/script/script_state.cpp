@@ -8,7 +8,7 @@
 
 #include "script/card_template.h"
 #include "script/memo_cells.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 

@@ -8,7 +8,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 using model::lower_ascii;

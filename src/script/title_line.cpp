@@ -12,7 +12,7 @@
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/gcc12.h"
 #include "script/tokenizer.h"
 #include "script/translation_pairs.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -23,7 +23,7 @@
 #include "script/prepost_values.h"
 #include "script/version.h"
 #include "script/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 using model::lower_ascii;

@@ -12,7 +12,7 @@
 #include "script/literals.h"
 #include "script/messages.h"
 #include "script/view_step_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -13,7 +13,7 @@
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::selection {
 namespace {

@@ -13,7 +13,7 @@
 #include "model/index.h"
 #include "model/waits.h"
 #include "platform/clock.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::selection {
 namespace {

@@ -24,7 +24,7 @@
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::selection {
 namespace {

@@ -31,7 +31,7 @@
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
 #include "selection/info_list.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::selection {

@@ -25,7 +25,7 @@
 #include "selection/bar_state.h"
 #include "selection/info_layout.h"
 #include "selection/info_list.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::selection {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "model/waits.h"  // RColor
 #include "selection/info_export.h"
 

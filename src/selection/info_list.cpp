@@ -22,7 +22,7 @@
 #include "selection/bar_layout.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::selection {
 namespace {

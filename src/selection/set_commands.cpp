@@ -22,7 +22,7 @@
 #include "selection/bar_state.h"
 #include "selection/set_display.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::selection {
 

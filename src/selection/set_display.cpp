@@ -11,7 +11,7 @@
 #include "selection/filter_bar.h"
 #include "selection/info_list.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::selection {
 

@@ -15,7 +15,7 @@
 #include "platform/gcc12.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::selection {
 namespace {

@@ -97,7 +97,7 @@
 #include "selection/set_commands.h"
 #include "shell/batch.h"
 #include "shell/batch_start.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"

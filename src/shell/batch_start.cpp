@@ -13,7 +13,7 @@
 #include "model/waits.h"
 #include "params/compare.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/marker.h"
 #include "solver/run_series.h"

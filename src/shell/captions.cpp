@@ -7,7 +7,7 @@
 #include "model/numbers.h"
 #include "script/info_state.h"
 #include "shell/instance_guard.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 
 namespace kv::app {

@@ -12,7 +12,7 @@
 #include "platform/gcc12.h"
 #include "script/info_state.h"
 #include "shell/captions.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "shell/startup_scripts.h"
 

@@ -8,7 +8,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "shell/captions.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 
 namespace kv::app {

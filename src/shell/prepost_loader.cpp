@@ -12,7 +12,7 @@
 #include "run/prepost_commands.h"
 #include "run/script_paths.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

@@ -36,7 +36,7 @@
 #include "selection/filter_bar.h"
 #include "selection/info_list.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "script/solver_pick.h"
 

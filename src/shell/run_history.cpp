@@ -3,7 +3,7 @@
 #include "main_window/main_form.h"
 #include "main_window/window_calls.h"
 #include "platform/english_words.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/run_history.h"
 #include "solver/solver_state.h"

@@ -5,7 +5,7 @@
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #include "common/face_build.h"
 #include "common/view_rotation.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "common/params_state.h"
 #pragma GCC diagnostic pop
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/settings_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

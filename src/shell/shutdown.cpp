@@ -13,7 +13,7 @@
 #include "platform/process.h"
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "solver/solver_state.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

@@ -37,7 +37,7 @@
 #include "run/view_captions.h"
 #include "script/prepost_values.h"
 #include "shell/batch_start.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "solver/install_detect.h"

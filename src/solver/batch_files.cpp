@@ -11,7 +11,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/install_detect.h"

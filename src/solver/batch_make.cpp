@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_files.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"

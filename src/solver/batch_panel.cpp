@@ -9,7 +9,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/english_words.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/sh_lines.h"
 #include "solver/slot_register.h"
 #include "solver/solver_state.h"

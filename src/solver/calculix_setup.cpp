@@ -4,7 +4,7 @@
 
 #include "model/text.h"
 #include "platform/gcc12.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
 #include "solver/install_detect.h"

@@ -8,7 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_files.h"
 #include "solver/file_copy.h"
 #include "solver/front_files.h"

@@ -13,7 +13,7 @@
 #include "platform/line_reader.h"
 #include "platform/paths.h"
 #include "platform/process.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"

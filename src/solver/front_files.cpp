@@ -8,7 +8,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_files.h"
 #include "solver/install_detect.h"
 #include "solver/marker.h"

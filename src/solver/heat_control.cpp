@@ -18,7 +18,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_state.h"
 

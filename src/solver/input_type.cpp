@@ -7,7 +7,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/line_reader.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
 #include "solver/install_detect.h"

@@ -12,7 +12,7 @@
 #include "model/waits.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/input_type.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_files.h"

@@ -12,7 +12,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "common/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
 

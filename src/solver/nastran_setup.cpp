@@ -13,7 +13,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "common/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_files.h"
 #include "solver/install_detect.h"
 #include "solver/marker.h"

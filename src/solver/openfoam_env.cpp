@@ -8,7 +8,7 @@
 #include "platform/english_words.h"
 #include "platform/paths.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_files.h"
 #include "solver/install_detect.h"
 #include "solver/openfoam_runs.h"

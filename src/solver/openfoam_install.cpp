@@ -8,7 +8,7 @@
 #include "model/waits.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/install_detect.h"
 #include "solver/openfoam_here.h"
 #include "solver/solver_files.h"

@@ -7,7 +7,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
 #include "solver/openfoam_state.h"

@@ -7,7 +7,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/gcc12.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"

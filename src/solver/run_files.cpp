@@ -6,7 +6,7 @@
 
 #include "model/text.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/chain_batch.h"
 #include "solver/front_files.h"
 #include "solver/install_detect.h"

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "model/waits.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::solver {

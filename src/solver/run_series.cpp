@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_files.h"
 #include "solver/front_files.h"
 #include "solver/input_type.h"

@@ -11,7 +11,7 @@
 #include "model/waits.h"
 #include "platform/paths.h"
 #include "platform/process.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/marker.h"
 #include "solver/slot_register.h"
 #include "solver/solver_state.h"

@@ -5,7 +5,7 @@
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/marker.h"
 
 namespace kv::solver {

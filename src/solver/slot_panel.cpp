@@ -6,7 +6,7 @@
 #include "common/waits.h"
 #include "model/waits.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_files.h"
 #include "solver/slot_register.h"
 #include "solver/solver_state.h"

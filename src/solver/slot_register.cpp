@@ -11,7 +11,7 @@
 #include "model/waits.h"
 #include "platform/paths.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/input_type.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"

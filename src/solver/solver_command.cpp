@@ -20,7 +20,7 @@
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "common/window_asks.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/continuous_mode.h"

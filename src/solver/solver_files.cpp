@@ -6,7 +6,7 @@
 #include "model/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 #include <cctype>
 

@@ -8,7 +8,7 @@
 #include "model/formats.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 #include "solver/install_detect.h"
 

@@ -10,7 +10,7 @@
 #include "model/waits.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/file_copy.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"

@@ -16,7 +16,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/batch_files.h"
 #include "solver/calculix_setup.h"
 #include "solver/input_type.h"

@@ -11,7 +11,7 @@
 #include "common/view_rotation.h"
 #include "model/numbers.h"
 #include "model/waits.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::view {
 namespace {

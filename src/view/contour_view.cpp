@@ -24,7 +24,7 @@
 #include "results/contour_state.h"
 #include "results/post_panel_play.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "view/axes_painter.h"
 #include "view/element_view.h"
 #include "view/face_raster.h"

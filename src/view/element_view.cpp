@@ -30,7 +30,7 @@
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 #include "view/axes_painter.h"
 #include "view/contour_view.h"

@@ -11,7 +11,7 @@
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/index.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "view/axes_painter.h"
 #include "view/element_view.h"
 

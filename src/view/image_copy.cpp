@@ -18,7 +18,7 @@
 #include "platform/paths.h"
 #include "script/output_plan.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "view/element_view.h"
 

@@ -14,7 +14,7 @@
 #include "params/box.h"
 #include "results/contour_captions.h"
 #include "results/contour_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 #include "view/canvas.h"
 #include "view/qt_text.h"

@@ -20,7 +20,7 @@
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "view/axes_painter.h"
 #include "view/element_view.h"
 #include "view/legend.h"

@@ -19,7 +19,7 @@
 #include "model/waits.h"
 #include "script/literals.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

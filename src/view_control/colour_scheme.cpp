@@ -13,7 +13,7 @@
 #include "model/waits.h"
 #include "script/solver_pick.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

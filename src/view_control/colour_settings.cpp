@@ -14,7 +14,7 @@
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "script/literals.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

@@ -6,7 +6,7 @@
 #include "common/view_panel_state.h"
 #include "model/path_names.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 

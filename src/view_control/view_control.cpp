@@ -24,7 +24,7 @@
 #include "script/evaluator.h"
 #include "selection/bar_layout.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 
 namespace kv::app {

@@ -13,7 +13,7 @@
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "script/literals.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/view_panel_state.h"
 #include "run/run_start.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

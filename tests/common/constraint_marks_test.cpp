@@ -13,7 +13,7 @@
 #include "run/run_start.h"
 #include "script/output_plan.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
 

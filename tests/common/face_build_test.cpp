@@ -17,7 +17,7 @@
 #include "model/faces.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

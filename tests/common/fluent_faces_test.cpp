@@ -16,7 +16,7 @@
 #include "script/output_plan.h"
 #include "run/run_start.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 #include "support/test_support.h"
 

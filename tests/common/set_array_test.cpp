@@ -5,7 +5,7 @@
 #include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::model {
 

@@ -14,7 +14,7 @@
 #include "model/view_transform.h"
 #include "script/script_state.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

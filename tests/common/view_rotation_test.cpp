@@ -11,7 +11,7 @@
 #include "model/model_store.h"
 #include "results/post_panel.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

@@ -4,7 +4,7 @@
 
 #include "main_window/main_window_state.h"
 #include "model/waits.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::model {
 

@@ -33,7 +33,7 @@
 #include "platform/codepage.h"
 #include "results/contour_state.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/ui/startup_windows.h"
 #include "view/qt_text.h"
 

@@ -21,7 +21,7 @@
 #include "e2e/e2e_support.h"
 #include "import/reader_state.h"
 #include "main_window/ui/main_window.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/solver_state.h"
 #include "solver/ui/foam_panel_widget.h"

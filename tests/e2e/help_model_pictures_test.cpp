@@ -22,7 +22,7 @@
 
 #include "e2e/e2e_support.h"
 #include "main_window/ui/main_window.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::test::e2e {
 namespace {

@@ -32,7 +32,7 @@
 #include "main_window/ui/main_window.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::test::e2e::post_views {
 namespace {

@@ -25,7 +25,7 @@
 #include "platform/paths.h"
 #include "results/contour_captions.h"
 #include "results/contour_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/solver_state.h"
 #include "support/qt_app.h"

@@ -47,7 +47,7 @@
 #include "platform/paths.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/marker.h"
 #include "solver/solver_state.h"
 

@@ -5,7 +5,7 @@
 #include "common/editor_state.h"
 #include "editor/output_link.h"
 #include "main_window/main_window_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/editor_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 namespace {

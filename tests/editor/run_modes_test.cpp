@@ -5,7 +5,7 @@
 #include "common/editor_state.h"
 #include "editor/script_files.h"
 #include "main_window/main_window_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::editor {

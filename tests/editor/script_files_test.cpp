@@ -10,7 +10,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/editor_state.h"
 #include "editor/run_modes.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::editor {

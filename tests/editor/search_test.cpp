@@ -4,7 +4,7 @@
 
 #include "common/editor_state.h"
 #include "editor/line_numbers.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::editor {
 namespace {

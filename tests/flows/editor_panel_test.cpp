@@ -9,7 +9,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "platform/ui_host.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
 

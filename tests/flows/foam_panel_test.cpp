@@ -21,7 +21,7 @@
 #include "results/contour_state.h"
 #include "script/builtin_names.h"
 #include "shell/assemble.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"

@@ -11,7 +11,7 @@
 #include "import/deck_state.h"
 #include "import/reader_state.h"
 #include "main_window/main_window_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
 

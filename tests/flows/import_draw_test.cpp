@@ -16,7 +16,7 @@
 #include "model/fluent_blue.h"
 #include "model/text.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

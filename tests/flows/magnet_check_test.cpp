@@ -17,7 +17,7 @@
 #include "model/waits.h"
 #include "selection/bar_state.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

@@ -10,7 +10,7 @@
 #include "platform/paths.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

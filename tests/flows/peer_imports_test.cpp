@@ -12,7 +12,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "model/coords.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

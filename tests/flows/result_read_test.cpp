@@ -21,7 +21,7 @@
 #include "results/result_recognition.h"
 #include "results/value_setters.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

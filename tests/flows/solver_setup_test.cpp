@@ -18,7 +18,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "model/waits.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_state.h"

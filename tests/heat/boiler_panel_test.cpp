@@ -6,7 +6,7 @@
 
 #include "common/heat_state.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::heat {
 namespace {

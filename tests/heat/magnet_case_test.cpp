@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::heat {

@@ -8,7 +8,7 @@
 #include "heat/qui_fixture.h"
 #include "main_window/main_window_state.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
 

@@ -14,7 +14,7 @@
 #include "import/deck_state.h"
 #include "import/frontistr_reader.h"
 #include "script/info_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

@@ -9,7 +9,7 @@
 #include "common/heat_state.h"
 #include "heat/heater_helpers.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::heat {

@@ -10,7 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/english_exceptions.h"
 #include "support/test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
 

@@ -11,7 +11,7 @@
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_layout.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::help {

@@ -7,7 +7,7 @@
 #include "platform/codepage.h"
 #include "script/info_state.h"
 #include "shell/init_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
 

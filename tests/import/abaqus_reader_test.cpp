@@ -13,7 +13,7 @@
 #include "model/constraint_table.h"
 #include "script/output_plan.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 #include "support/test_support.h"
 

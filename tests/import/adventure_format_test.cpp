@@ -5,7 +5,7 @@
 
 #include "import/adventure_reader.h"
 #include "import/mesh_format.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

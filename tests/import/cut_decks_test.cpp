@@ -10,7 +10,7 @@
 
 #include "flows/import_draw.h"
 #include "model/coords.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

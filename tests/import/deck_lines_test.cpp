@@ -7,7 +7,7 @@
 #include <string>
 
 #include "import/deck_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

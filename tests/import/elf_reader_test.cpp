@@ -12,7 +12,7 @@
 #include "common/view_panel_state.h"
 #include "flows/import_draw.h"
 #include "import/reader_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

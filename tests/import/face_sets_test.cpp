@@ -9,7 +9,7 @@
 #include "import/deck_lines.h"
 #include "import/import_sets.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

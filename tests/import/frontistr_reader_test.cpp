@@ -11,7 +11,7 @@
 #include "main_window/main_window_state.h"
 #include "model/set_store.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -14,7 +14,7 @@
 
 #include "main_window/main_window_state.h"
 #include "model/fluent_blue.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

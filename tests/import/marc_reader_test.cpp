@@ -10,7 +10,7 @@
 
 #include "commands/selection/set_upkeep.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -15,7 +15,7 @@
 #include "import/deck_lines.h"
 #include "import/deck_state.h"
 #include "model/coords.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

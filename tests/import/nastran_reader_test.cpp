@@ -20,7 +20,7 @@
 #include "common/graph_state.h"
 #include "script/output_plan.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

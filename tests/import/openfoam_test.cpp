@@ -16,7 +16,7 @@
 #include "import/openfoam/polymesh_reader.h"
 #include "import/reader_state.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -16,7 +16,7 @@
 #include "import/gmsh_reader.h"
 #include "import/vtk_reader.h"
 #include "results/universal_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -22,7 +22,7 @@
 #include "import/stl_reader.h"
 #include "import/vtk_reader.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

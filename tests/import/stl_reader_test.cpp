@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -8,7 +8,7 @@
 #include "model/face_paint.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

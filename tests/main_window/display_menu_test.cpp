@@ -9,7 +9,7 @@
 #include "script/script_state.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

@@ -11,7 +11,7 @@
 #include "common/view_panel_state.h"
 #include "import/deck_state.h"
 #include "main_window/main_window_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

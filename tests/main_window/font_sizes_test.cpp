@@ -7,7 +7,7 @@
 #include "main_window/main_window_state.h"
 #include "platform/ui_host.h"
 #include "results/contour_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

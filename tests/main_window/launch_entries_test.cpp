@@ -7,7 +7,7 @@
 #include "common/params_state.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "solver/solver_state.h"

@@ -11,7 +11,7 @@
 #include "params/launch_mark.h"
 #include "common/params_state.h"
 #include "platform/ui_host.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "script/solver_pick.h"
 #include "support/test_support.h"

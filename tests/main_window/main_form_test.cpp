@@ -14,7 +14,7 @@
 #include "model/model_store.h"
 #include "common/params_state.h"
 #include "main_window/english_texts.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "script/solver_pick.h"
 #include "shell/startup.h"

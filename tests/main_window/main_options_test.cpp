@@ -15,7 +15,7 @@
 #include "selection/bar_controls.h"
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
 #include "common/view_panel_state.h"

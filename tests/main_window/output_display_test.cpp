@@ -5,7 +5,7 @@
 #include "common/view_panel_state.h"
 #include "script/output_plan.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

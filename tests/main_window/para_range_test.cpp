@@ -10,7 +10,7 @@
 #include "model/numbers.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

@@ -7,7 +7,7 @@
 #include "platform/ui_host.h"
 #include "selection/bar_layout.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 
 namespace kv::app {

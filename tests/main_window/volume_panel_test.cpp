@@ -9,7 +9,7 @@
 #include "model/faces.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/waits.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::output {

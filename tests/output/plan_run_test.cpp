@@ -10,7 +10,7 @@
 #include "output/template_expand.h"
 #include "output/writers/card_writers.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::output {

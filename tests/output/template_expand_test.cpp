@@ -5,7 +5,7 @@
 #include "model/model_store.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::output {

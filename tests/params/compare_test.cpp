@@ -7,7 +7,7 @@
 #include "common/params_state.h"
 #include "main_window/main_window_state.h"
 #include "platform/ui_host.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params {
 namespace {

@@ -20,7 +20,7 @@
 #include "results/post_panel.h"
 #include "results/value_setters.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

@@ -6,7 +6,7 @@
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/ui_host.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

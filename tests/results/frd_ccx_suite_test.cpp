@@ -20,7 +20,7 @@
 #include "import/reader_state.h"
 #include "model/coords.h"
 #include "results/post_panel.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

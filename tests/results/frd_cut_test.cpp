@@ -12,7 +12,7 @@
 #include "model/coords.h"
 #include "results/calculix_steps.h"
 #include "results/post_panel.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

@@ -14,7 +14,7 @@
 #include "import/frontistr_reader.h"
 #include "import/reader_state.h"
 #include "results/avs_ucd.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
 

@@ -14,7 +14,7 @@
 #include "results/post_panel.h"
 #include "results/result_steps.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

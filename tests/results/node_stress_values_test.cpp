@@ -17,7 +17,7 @@
 #include "results/elem_temperature.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

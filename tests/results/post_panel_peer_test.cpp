@@ -20,7 +20,7 @@
 #include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

@@ -24,7 +24,7 @@
 #include "results/contour_captions.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

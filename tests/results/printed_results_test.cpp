@@ -19,7 +19,7 @@
 #include "results/post_panel.h"
 #include "results/stress_setters.h"
 #include "results/value_setters.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/result_kind.h"
 #include "support/test_support.h"
 

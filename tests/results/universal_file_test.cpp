@@ -25,7 +25,7 @@
 #include "results/unv_series.h"
 #include "results/value_setters.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 #include "support/test_support.h"
 

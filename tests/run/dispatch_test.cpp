@@ -14,7 +14,7 @@
 #include "run/sub_keyword_routing.h"
 #include "script/dispatch_state.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -13,7 +13,7 @@
 #include "script/tokenizer.h"
 #include "script/variables.h"
 #include "shell/batch.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

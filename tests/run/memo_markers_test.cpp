@@ -8,7 +8,7 @@
 #include "main_window/main_window_state.h"
 #include "script/output_plan.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

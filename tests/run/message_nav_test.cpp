@@ -9,7 +9,7 @@
 #include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "shell/batch.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

@@ -8,7 +8,7 @@
 #include "main_window/main_window_state.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

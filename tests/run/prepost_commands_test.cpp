@@ -8,7 +8,7 @@
 #include "run/run_start.h"
 #include "script/prepost_values.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "common/prepost_state.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

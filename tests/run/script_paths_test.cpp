@@ -10,7 +10,7 @@
 #include "platform/paths.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

@@ -4,7 +4,7 @@
 
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -10,7 +10,7 @@
 #include "script/parameters.h"
 #include "script/script_state.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

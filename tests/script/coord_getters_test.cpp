@@ -7,7 +7,7 @@
 #include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "script/evaluator.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -9,7 +9,7 @@
 #include "common/view_panel_state.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

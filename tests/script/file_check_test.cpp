@@ -7,7 +7,7 @@
 #include "common/editor_state.h"
 #include "common/prepost_state.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

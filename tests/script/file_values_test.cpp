@@ -9,7 +9,7 @@
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

@@ -7,7 +7,7 @@
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -12,7 +12,7 @@
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "script/solver_pick.h"
 
 namespace kv::script {

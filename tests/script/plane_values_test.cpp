@@ -13,7 +13,7 @@
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

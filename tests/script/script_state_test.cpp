@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 #include <vector>
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

@@ -8,7 +8,7 @@
 #include "script/info_state.h"
 #include "script/script_state.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -13,7 +13,7 @@
 #include "import/frontistr_reader.h"
 #include "script/script_state.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

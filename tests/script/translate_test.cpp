@@ -7,7 +7,7 @@
 
 #include "script/script_state.h"
 #include "script/translation_pairs.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "script/translate.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

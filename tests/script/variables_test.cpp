@@ -7,7 +7,7 @@
 #include "script/info_state.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/view_panel_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::script {
 namespace {

@@ -27,9 +27,9 @@ if real.returncode != 0:
 # The fixture's forbidden includes: a row above from model/, the session from
 # model/ (open to every folder but the bottom floors) also when named in angle
 # brackets, beside the file or through "..", script/ from platform/.
-expected = [('model/angle.cpp:3: ', '<shell/session.h>'), ('model/bad.cpp:3: ', '"run/dispatch.h"'),
-            ('model/folded.cpp:3: ', '"model/../shell/session.h"'),
-            ('model/relative.cpp:3: ', '"../shell/session.h"'), ('model/store.cpp:3: ', '"shell/session.h"'),
+expected = [('model/angle.cpp:3: ', '<session/session.h>'), ('model/bad.cpp:3: ', '"run/dispatch.h"'),
+            ('model/folded.cpp:3: ', '"model/../session/session.h"'),
+            ('model/relative.cpp:3: ', '"../session/session.h"'), ('model/store.cpp:3: ', '"session/session.h"'),
             ('platform/clock.cpp:3: ', '"script/lines.h"')]
 
 

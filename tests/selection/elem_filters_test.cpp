@@ -9,7 +9,7 @@
 #include "commands/selection/selection_state.h"
 #include "main_window/main_window_state.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::selection {

@@ -19,7 +19,7 @@
 #include "script/script_state.h"
 #include "script/solver_pick.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::selection {

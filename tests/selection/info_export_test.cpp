@@ -15,7 +15,7 @@
 #include "script/script_state.h"
 #include "selection/bar_state.h"
 #include "selection/info_list.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

@@ -11,7 +11,7 @@
 #include "script/output_plan.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::selection {

@@ -9,7 +9,7 @@
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::selection {

@@ -6,7 +6,7 @@
 
 #include "script/dispatch_state.h"
 #include "script/handlers.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "shell/batch.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

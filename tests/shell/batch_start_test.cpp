@@ -7,7 +7,7 @@
 #include "common/params_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"

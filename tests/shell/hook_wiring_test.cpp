@@ -46,7 +46,7 @@
 #include "script/view_step_asks.h"
 #include "script/window_asks.h"
 #include "selection/bar_controls.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/continuous_mode.h"
 #include "solver/emergency_buttons.h"

@@ -10,7 +10,7 @@
 #include "model/index.h"
 #include "script/output_plan.h"
 #include "script/prepost_values.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

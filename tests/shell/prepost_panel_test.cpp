@@ -12,7 +12,7 @@
 #include "model/waits.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "script/solver_pick.h"
 #include "support/script_run.h"

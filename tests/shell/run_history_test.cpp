@@ -7,7 +7,7 @@
 #include "shell/settings_copies.h"
 #include "shell/settings_file.h"
 #include "shell/run_history.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/run_history.h"
 #include "solver/solver_state.h"

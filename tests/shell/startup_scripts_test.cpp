@@ -15,7 +15,7 @@
 #include "script/output_plan.h"
 #include "platform/paths.h"
 #include "shell/batch.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"

@@ -15,7 +15,7 @@
 #include "run/trace_interval.h"
 #include "shell/assemble.h"
 #include "shell/batch.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/install_detect.h"
 #include "solver/solver_state.h"

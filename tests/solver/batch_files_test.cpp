@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"

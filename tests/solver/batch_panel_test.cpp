@@ -8,7 +8,7 @@
 
 #include "common/params_state.h"
 #include "import/reader_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
 

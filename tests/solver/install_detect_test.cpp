@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "common/view_panel_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/calculix_setup.h"
 #include "solver/install_detect.h"
 #include "solver/solver_state.h"

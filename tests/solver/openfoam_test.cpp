@@ -10,7 +10,7 @@
 
 #include "import/reader_state.h"
 #include "model/waits.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/openfoam_env.h"
 #include "solver/openfoam_here.h"
 #include "solver/openfoam_install.h"

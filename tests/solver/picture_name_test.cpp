@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

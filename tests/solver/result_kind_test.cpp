@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "model/waits.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/result_kind.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"

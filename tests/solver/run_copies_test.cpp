@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/clock.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/file_copy.h"
 #include "solver/result_kind.h"

@@ -9,7 +9,7 @@
 #include "main_window/main_window_state.h"
 #include "output/save.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/chain_batch.h"

@@ -10,7 +10,7 @@
 #include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "platform/clock.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/marker.h"
 #include "solver/run_series.h"

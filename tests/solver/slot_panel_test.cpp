@@ -4,7 +4,7 @@
 
 #include "main_window/main_window_state.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/slot_panel.h"
 #include "solver/slot_register.h"
 #include "solver/solver_state.h"

@@ -11,7 +11,7 @@
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_make.h"
 #include "solver/input_type.h"

@@ -7,7 +7,7 @@
 #include "script/info_state.h"
 #include "main_window/main_window_state.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
 

@@ -6,7 +6,7 @@
 
 #include "main_window/main_window_state.h"
 #include "model/waits.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
 

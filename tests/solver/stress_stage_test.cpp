@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "import/deck_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "solver/marker.h"
 #include "solver/run_series.h"

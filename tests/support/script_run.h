@@ -15,7 +15,7 @@
 #include "model/model_store.h"
 #include "run/run_start.h"
 #include "shell/batch.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::test {

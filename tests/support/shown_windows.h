@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/ui_host.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "shell/ui/startup_windows.h"
 #include "support/test_support.h"

@@ -2,7 +2,7 @@
 
 #include "common/set_array.h"
 #include "model/model_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::test {
 

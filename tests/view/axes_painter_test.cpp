@@ -13,7 +13,7 @@
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::view {

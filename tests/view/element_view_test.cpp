@@ -22,7 +22,7 @@
 #include "platform/codepage.h"
 #include "script/output_plan.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/qt_app.h"
 #include "support/script_run.h"
 #include "support/test_support.h"

@@ -12,7 +12,7 @@
 #include "common/view_rotation.h"
 #include "model/view_transform.h"
 #include "run/run_start.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 #include "view/element_view.h"
 

@@ -22,7 +22,7 @@
 #include "platform/ui_host.h"
 #include "results/contour_state.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 #include "view/contour_view.h"

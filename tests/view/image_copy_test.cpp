@@ -17,7 +17,7 @@
 #include "platform/ui_host.h"
 #include "script/output_plan.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"

@@ -17,7 +17,7 @@
 #include "script/script_state.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 #include "view/element_view.h"

@@ -17,7 +17,7 @@
 #include "params/build.h"
 #include "script/output_plan.h"
 #include "shell/batch.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 #include "view/element_view.h"
 

@@ -6,7 +6,7 @@
 #include "common/view_panel_state.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
 

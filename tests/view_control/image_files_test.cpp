@@ -5,7 +5,7 @@
 #include "common/view_panel_state.h"
 #include "platform/ui_host.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::app {
 namespace {

@@ -16,7 +16,7 @@
 #include "script/script_state.h"
 #include "script/solver_pick.h"
 #include "selection/bar_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
 

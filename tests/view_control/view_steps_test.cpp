@@ -6,7 +6,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
 

@@ -26,7 +26,7 @@
 #include "model/waits.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -14,7 +14,7 @@
 #include "platform/english_words.h"
 #include "script/dispatch_state.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -15,7 +15,7 @@
 #include "platform/parallel.h"
 #include "script/info_state.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -18,7 +18,7 @@
 #include "model/waits.h"
 #include "script/messages.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

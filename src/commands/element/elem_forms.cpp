@@ -4,7 +4,7 @@
 
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

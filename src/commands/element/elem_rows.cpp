@@ -8,7 +8,7 @@
 #include "script/info_state.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -12,7 +12,7 @@
 #include "model/index.h"
 #include "script/dispatch_state.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

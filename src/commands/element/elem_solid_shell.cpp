@@ -14,7 +14,7 @@
 #include "model/element_geometry.h"
 #include "model/index.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

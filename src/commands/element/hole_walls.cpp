@@ -11,7 +11,7 @@
 #include "commands/node/node_rows.h"
 #include "model/index.h"
 #include "model/queries.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -7,7 +7,7 @@
 #include "commands/element/element_state.h"
 #include "commands/selection/selection_state.h"
 #include "model/coords.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

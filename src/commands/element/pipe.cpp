@@ -15,7 +15,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -1,5 +1,5 @@
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "commands/element/cover.h"
 #include "commands/element/elem_attr.h"
 #include "commands/element/elem_check.h"

@@ -23,7 +23,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

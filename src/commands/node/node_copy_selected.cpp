@@ -22,7 +22,7 @@
 #include "script/handlers.h"
 #include "script/messages.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -19,7 +19,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

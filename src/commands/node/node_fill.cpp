@@ -21,7 +21,7 @@
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

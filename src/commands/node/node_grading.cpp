@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

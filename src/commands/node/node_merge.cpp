@@ -19,7 +19,7 @@
 #include "model/view_transform.h"
 #include "script/info_state.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -14,7 +14,7 @@
 #include "script/messages.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -12,7 +12,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -14,7 +14,7 @@
 #include "platform/gcc12.h"
 #include "script/messages.h"
 #include "script/variables.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -10,7 +10,7 @@
 #include "model/numbers.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

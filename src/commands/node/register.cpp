@@ -16,7 +16,7 @@
 #include "commands/node/node_shift.h"
 #include "commands/node/node_smoothing.h"
 #include "commands/node/node_symmetric.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -23,7 +23,7 @@
 #include "platform/english_words.h"
 #include "platform/parallel.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -9,7 +9,7 @@
 #include "model/faces.h"
 #include "model/index.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -15,7 +15,7 @@
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -20,7 +20,7 @@
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -6,7 +6,7 @@
 #include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -10,7 +10,7 @@
 #include "commands/selection/result_choice.h"
 #include "commands/selection/set_select.h"
 #include "commands/selection/tolerance.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -11,7 +11,7 @@
 #include "platform/codepage.h"
 #include "script/dispatch_state.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -3,7 +3,7 @@
 #include "commands/selection/selection_state.h"
 #include "model/text.h"
 #include "platform/parallel.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

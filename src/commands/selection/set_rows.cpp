@@ -8,7 +8,7 @@
 #include "commands/selection/set_upkeep.h"
 #include "model/coords.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -18,7 +18,7 @@
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

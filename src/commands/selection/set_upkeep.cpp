@@ -8,7 +8,7 @@
 #include "model/model_store.h"
 #include "script/messages.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -9,7 +9,7 @@
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands {
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "editor/line_compose.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 class QAction;
 class QComboBox;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/boiler_tables.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 class QLabel;
 class QWidget;

@@ -7,7 +7,7 @@
 #include <array>
 #include <map>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QLabel;
 class QListWidget;

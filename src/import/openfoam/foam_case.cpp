@@ -18,7 +18,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/literals.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

@@ -6,7 +6,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 

@@ -16,7 +16,7 @@
 #include "model/text.h"
 #include "script/literals.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

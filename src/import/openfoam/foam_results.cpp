@@ -10,7 +10,7 @@
 #include "import/vtk_reader.h"
 #include "model/text.h"
 #include "script/literals.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

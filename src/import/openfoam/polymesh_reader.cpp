@@ -14,7 +14,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::import {
 namespace {

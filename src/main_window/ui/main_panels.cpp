@@ -48,7 +48,7 @@
 #include "params/repeat_state.h"
 #include "params/ui/param_row.h"
 #include "results/contour_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "script/solver_pick.h"
 #include "view/qt_text.h"

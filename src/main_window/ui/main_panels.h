@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QLabel;
 class QMainWindow;

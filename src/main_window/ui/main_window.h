@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "common/view_panel_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::params::ui {
 class ParamRowWidget;

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <functional>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QAction;
 class QMainWindow;

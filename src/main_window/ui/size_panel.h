@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QGridLayout;

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <array>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QLabel;

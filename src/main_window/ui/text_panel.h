@@ -5,7 +5,7 @@
 
 #include <QFrame>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QLabel;

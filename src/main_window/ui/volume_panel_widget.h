@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QLabel;

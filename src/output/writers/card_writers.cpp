@@ -20,7 +20,7 @@
 #include "script/output_plan.h"
 #include "script/string_items.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::output {
 namespace {

@@ -13,7 +13,7 @@
 #include "output/deck_files.h"
 #include "output/writers/writer_loops.h"
 #include "script/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::output {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/english_words.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::output {
 namespace {

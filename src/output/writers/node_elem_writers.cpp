@@ -20,7 +20,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::output {
 namespace {

@@ -10,7 +10,7 @@
 #include "output/deck_files.h"
 #include "platform/clock.h"
 #include "script/output_plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::output {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "common/params_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QLineEdit;

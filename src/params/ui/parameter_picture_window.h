@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QLabel;
 

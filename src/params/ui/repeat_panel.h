@@ -7,7 +7,7 @@
 #include <QObject>
 #include <functional>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QFrame;

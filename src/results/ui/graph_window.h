@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QFrame;

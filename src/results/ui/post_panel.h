@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "selection/info_export.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QLabel;

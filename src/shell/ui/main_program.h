@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "platform/instance_lock.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/ui/qt_ui_host.h"
 #include "view/element_view.h"
 

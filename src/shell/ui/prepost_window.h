@@ -7,7 +7,7 @@
 #include <array>
 
 #include "common/prepost_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QFrame;

@@ -19,7 +19,7 @@ class QMenu;
 #include "shell/settings_file.h"
 #include "view_control/ui/colour_painter.h"
 #include "main_window/ui/main_window.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/startup.h"
 
 namespace kv::ui {

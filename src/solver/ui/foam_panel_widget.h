@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QLabel;

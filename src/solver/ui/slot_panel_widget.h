@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QFrame;
 class QWidget;

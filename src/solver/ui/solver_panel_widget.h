@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "script/solver_pick.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QLabel;

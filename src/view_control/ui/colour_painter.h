@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "view_control/colour_scheme.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::ui {
 

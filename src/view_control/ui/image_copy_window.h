@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "view_control/image_files.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 class QAction;
 class QLineEdit;

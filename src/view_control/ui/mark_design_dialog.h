@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "common/display_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 class QComboBox;
 class QLabel;

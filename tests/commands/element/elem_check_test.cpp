@@ -17,7 +17,7 @@
 #include "model/model_store.h"
 #include "script/messages.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::commands::test {

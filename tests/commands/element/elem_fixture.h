@@ -12,7 +12,7 @@
 #include "run/dispatch.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::commands::test {

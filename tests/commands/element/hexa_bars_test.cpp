@@ -19,7 +19,7 @@
 #include "model/waits.h"
 #include "model/model_store.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::model {
 

@@ -17,7 +17,7 @@
 #include "model/model_store.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::model {
 namespace {

@@ -13,7 +13,7 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::model {
 namespace {

@@ -12,7 +12,7 @@
 #include "model/model_store.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace kv::commands::test {
 

@@ -24,7 +24,7 @@
 #include "platform/ui_host.h"
 #include "run/run_start.h"
 #include "script/script_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/ui/startup_windows.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"

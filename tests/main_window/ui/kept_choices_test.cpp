@@ -13,7 +13,7 @@
 #include "results/contour_state.h"
 #include "selection/bar_state.h"
 #include "selection/info_list.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/shell_state.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/solver_panel.h"

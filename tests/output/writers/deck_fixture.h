@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "output/deck_files.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::output {

@@ -14,7 +14,7 @@
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "model/set_store.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/test_support.h"
 
 namespace kv::output {

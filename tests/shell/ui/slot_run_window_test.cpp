@@ -26,7 +26,7 @@
 #include "main_window/ui/main_panels.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/ui/main_program.h"
 #include "shell/ui/qt_ui_host.h"
 #include "shell/ui/startup_windows.h"

@@ -1,4 +1,4 @@
 #include "model/store.h"
 
-#include <shell/session.h>
+#include <session/session.h>
 #include <vector>

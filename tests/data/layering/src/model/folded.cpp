@@ -1,4 +1,4 @@
 #include "model/store.h"
 
-#include "model/../shell/session.h"
+#include "model/../session/session.h"
 #include "../model/store.h"

@@ -1,3 +1,3 @@
 #include "model/store.h"
 
-#include "../shell/session.h"
+#include "../session/session.h"

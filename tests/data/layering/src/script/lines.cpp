@@ -1,3 +1,3 @@
-#include "shell/session.h"
+#include "session/session.h"
 #include "model/store.h"
 #include "script/lines.h"

@@ -1,3 +1,3 @@
-#include "shell/session.h"
+#include "session/session.h"
 #include "run/dispatch.h"
 #include "view/paint.h"
