@@ -253,37 +253,6 @@ void import_item(Session& s, std::string_view name) {
   if (mark) *mark = false;
 }
 
-void ReadNas21Click(Session& s) {
-  s.deck.import_node_offset = model::Nodemax(s.model);
-  read_nisa_nas_rr(s, std::string(model::format_row(Format::Nastran).dialog));
-  Idou(s);
-}
-
-void Idou(Session& s) {
-  model::ModelStore& m = s.model;
-  const int offset = s.deck.import_node_offset;
-  auto xyz = [&](int r) -> const model::TNodeRow& { return m.node_xyz[static_cast<std::size_t>(r)]; };
-  auto is_old = [&](int r) { return m.node_num[static_cast<std::size_t>(r)] <= offset; };
-  constexpr double kInf = std::numeric_limits<double>::infinity();
-  double y_min = kInf, y_max = -kInf;
-  for (int r = 1; r <= m.node_count; ++r)
-    if (is_old(r)) y_min = std::min(y_min, xyz(r)[2]), y_max = std::max(y_max, xyz(r)[2]);
-  if (y_min > y_max) return;  // no old part to place beside
-  double x_max_old = -kInf, x_min_new = kInf;
-  for (int r = 1; r <= m.node_count; ++r) {
-    const double y = xyz(r)[2];
-    if (y > y_min + 4 && y < y_max - 4) continue;
-    if (is_old(r))
-      x_max_old = std::max(x_max_old, xyz(r)[1]);
-    else
-      x_min_new = std::min(x_min_new, xyz(r)[1]);
-  }
-  if (x_max_old == -kInf || x_min_new == kInf) return;
-  const double dx = x_max_old - x_min_new;
-  for (int r = 1; r <= m.node_count; ++r)
-    if (!is_old(r)) m.node_xyz[static_cast<std::size_t>(r)][1] += dx;
-}
-
 void list_renzokuClick(Session& s) {
   if (const int i = run_list_choice(s); i >= 0) set_number_box(s, i + 1);
 }

@@ -33,11 +33,6 @@ std::string qt_filter(std::string_view vcl);
 // ABAQUS solver chosen, else ".inpc").
 std::vector<std::string> import_item_names();
 void import_item(Session& s, std::string_view name);
-// Append import of a NASTRAN deck, its part placed beside the model.
-void ReadNas21Click(Session& s);
-// Moves the nodes numbered above import_node_offset in x so that the new
-// part starts where the old one ends; nothing without old or new nodes.
-void Idou(Session& s);
 
 // The continuous-run list: a click notes the item number, a double click
 // reads the selected deck, the button reads item number Edit17.

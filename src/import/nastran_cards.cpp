@@ -152,12 +152,6 @@ void blank_repair_b2(std::string_view buf, std::string& out) {
   out += ',';
 }
 
-void cord_refused(Session& s, std::string_view buf) {
-  s.ui.notice(s.app.eng_mode
-                  ? "ERROR CORD2C system number must be 1 to 199, at most 200 cards   " + std::string(buf)
-                  : "エラー　CORD2C の座標系番号は 1～199、カードは 200 枚までです   " + std::string(buf));
-}
-
 }  // namespace
 
 void clear_nastran_cards(NastranCards& c) {
@@ -234,50 +228,6 @@ CardRead set_node_grid_comma(Session& s, std::string_view buf) {
   return set_node_grid_C(s, repaired);
 }
 
-CardRead set_cord_nas(Session& s, std::string_view buf) {
-  NastranCards& c = s.deck.nastran;
-  const size_t L = buf.size();
-  const bool commas = buf.find(',') != std::string_view::npos;
-  // Separator positions (from 1); at most 11 kept, further ones replace the 11th.
-  size_t sep[12] = {};
-  int n = 0;
-  for (size_t p = 1; p + 1 <= L; ++p) {
-    const bool is_sep = commas ? buf[p - 1] == ',' : (buf[p - 1] != ' ' && buf[p] == ' ');
-    if (!is_sep) continue;
-    if (n < 11) ++n;
-    sep[n] = p;
-  }
-  double v[9] = {};
-  std::string& t = c.work[0];
-  for (int k = 1; k <= n && k <= 8; ++k) {
-    // Value k runs to the next separator, the last one to the line's end.
-    const size_t from = sep[k], to = k < n ? sep[k + 1] : L;
-    compress_to(t, buf.substr(from, to - from));
-    if (commas && !t.empty() && t.back() == ',') t.pop_back();
-    double x = 0;
-    if (script::Floatcheck(t) && script::to_real(t, x)) v[k] = x;
-  }
-  const double cid = model::round_half_away(v[1]);
-  if (c.nas_cord[0] >= NastranCards::kMaxCord || !(cid >= 1 && cid <= NastranCards::kMaxSystem)) {
-    cord_refused(s, buf);
-    return CardRead::NotRead;
-  }
-  const int r = static_cast<int>(c.nas_cord[0]) + 1;
-  c.nas_cord[0] = r;
-  for (int k = 1; k <= 8; ++k) c.nas_cord[static_cast<size_t>(9 * r - 1 + k)] = v[k];
-  c.nas_cord[static_cast<size_t>(9 * static_cast<int>(cid) + 8)] = r;
-  return CardRead::Ok;
-}
-
-void set_entou_nas(Session& s, int ii) {
-  const NastranCards& c = s.deck.nastran;
-  if (ii < 1 || ii > NastranCards::kMaxSystem) return;
-  const double card = model::round_half_away(c.nas_cord[static_cast<size_t>(9 * ii + 8)]);
-  if (!(card >= 0 && card <= NastranCards::kMaxCord)) return;
-  const int r = static_cast<int>(card);
-  for (int k = 1; k <= 6; ++k) s.model.csys[static_cast<size_t>(k)] = c.nas_cord[static_cast<size_t>(9 * r + 1 + k)];
-}
-
 int elem_fixcheck_nas(int nee, std::string_view buf) {
   const int sign = buf.find(',') != std::string_view::npos ? -1 : 1;
   int last = 0;
@@ -326,12 +276,6 @@ int set_elem_gyou11_c(Session& s, std::string_view buf) {
   kept.count = std::min(f.count, 3);
   store_elem(s, kept, true);
   return std::max(0, f.count - 1);
-}
-
-std::string set_buf_B1(std::string_view buf) {
-  std::string out;
-  blank_repair_b1(buf, out);
-  return out;
 }
 
 int set_elem_comma_1(Session& s, std::string_view buf) {

@@ -60,11 +60,6 @@ CardRead set_node_grid_C(Session& s, std::string_view buf);
 // closing comma.
 std::string set_buf_B2(std::string_view buf);
 
-// CORD2C: appends the card's system. A 201st card or a system number outside
-// 1..199 is reported and not kept (NotRead).
-CardRead set_cord_nas(Session& s, std::string_view buf);
-// Makes system ii current: origin A, angles B (the csys kind stays).
-void set_entou_nas(Session& s, int ii);
 
 // Element cards. Results counting node numbers are kBadNumberResult (deck
 // lines) when a field does not convert; nothing is stored then.
@@ -83,8 +78,6 @@ int set_elem_comma_2(Session& s, std::string_view buf, std::string_view buf2);
 int set_elem_gyou1_c(Session& s, std::string_view buf);
 int set_elem_gyou11_c(Session& s, std::string_view buf);
 int set_elem_gyou2_c(Session& s, std::string_view buf1, std::string_view buf2);
-// The element line with its blanks between values made commas, and a closing comma.
-std::string set_buf_B1(std::string_view buf);
 
 // PSHELL, PSOLID, PBAR with commas: the material of the property; i is the
 // reader's line number for the messages. Duplicates and numbers outside

@@ -50,6 +50,7 @@ constexpr EnglishRow kRows[] = {
     {Ctl::Output_1, K::MenuCaption, 0, "Save(OverWrite Replace)"},
     {Ctl::output_3, K::MenuCaption, 0, "Save(Thermal Stress Analysis)"},
     {Ctl::out_kinkyuu, K::MenuCaption, 0, "Write down Parameter File"},
+    {Ctl::Version_information_Start, K::MenuCaption, 0, "Version information"},
     {Ctl::kidou_0, K::MenuCaption, 0, "Set_Script"},
     {Ctl::TS_jikkou, K::MenuCaption, 0, "Execute Script"},
     {Ctl::mac_num, K::MenuCaption, 0, "Delete_Script"},

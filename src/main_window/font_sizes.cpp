@@ -29,7 +29,7 @@ void font_size_set(Session& s, int size) {
   s.app.settings.font_size = size;
   MainForm& form = s.win.form;
   // The script window follows editor.font_size (its memo, lists and menu).
-  for (Ctl n : {Ctl::Memo_macro_2, Ctl::Edit11, Ctl::list_renzoku, Ctl::Form7_ListBox_NXYZ, Ctl::Form7_ListBox_Elem, Ctl::Form7_Memo_NList, Ctl::Form7_Memo_Elist, Ctl::HELP_list_top, Ctl::HELP_ListBox1, Ctl::HELP_ListBox2, Ctl::HELP_ListBox3, Ctl::HELP_ListBox4, Ctl::HELP_ListBox5, Ctl::HELP_ListBox6})
+  for (Ctl n : {Ctl::Memo_macro_2, Ctl::Edit11, Ctl::list_renzoku, Ctl::Form6_ListBox_NXYZ, Ctl::Form6_ListBox_Elem, Ctl::Form6_Memo_NList, Ctl::Form6_Memo_Elist, Ctl::HELP_list_top, Ctl::HELP_ListBox1, Ctl::HELP_ListBox2, Ctl::HELP_ListBox3, Ctl::HELP_ListBox4, Ctl::HELP_ListBox5, Ctl::HELP_ListBox6})
     font_of(form, n) = size;
   // The parameter window's grids keep their small size.
   for (Ctl n : {Ctl::Form17_StringGrid1, Ctl::Form17_StringGrid2, Ctl::Form17_StringGrid3, Ctl::Form17_StringGrid4, Ctl::Form17_StringGrid5, Ctl::Form17_StringGridk})

@@ -65,6 +65,7 @@ void macro_panel_hyouji(Session& s) {
 void DEL_VTKClick(Session& s) {
   if (s.status.stop_button_shown) return;
   s.readers.foam.panel_shown = false;
+  place(s, Ctl::VTK_PANEL).visible = false;
   place(s, Ctl::foam_mesh_panel).visible = false;
 }
 

@@ -45,19 +45,4 @@ void node_from_elem(ModelStore& m) {
   m.node_count = i;
 }
 
-int Del_elem(ModelStore& m, int /*line*/, double r1, double r2, double th1, double th2, double z1, double z2) {
-  const double rlo = std::min(r1, r2) - 0.1, rhi = std::max(r1, r2) + 0.1;
-  const double tlo = std::min(th1, th2) + 0.1, thi = std::max(th1, th2) - 0.1;
-  const double zlo = std::min(z1, z2) + 0.1, zhi = std::max(z1, z2) - 0.1;
-  const auto& w = m.xyz_work;
-  int found = 0;
-  const int rows = node_rows_in_use(m);
-  for (int r = 1; r <= rows; ++r) {
-    const TNodeRow& p = m.node_xyz[static_cast<std::size_t>(r)];
-    Define_r_the(m, p[1], p[2], p[3]);
-    if (rlo < w[1] && w[1] < rhi && tlo < w[2] && w[2] < thi && zlo < w[3] && w[3] < zhi) ++found;
-  }
-  return found;
-}
-
 }  // namespace kv::model

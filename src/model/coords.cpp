@@ -144,16 +144,6 @@ bool Define_r_the(ModelStore& m, double x, double y, double z) {
 }
 
 
-void Define_xyz_kyuu(ModelStore& m, double x, double y, double z, double R) {
-  const TCoordSys& c = m.csys;
-  double p[3] = {x, y, z};
-  double d = bkyori_get(c[1], c[2], c[3], x, y, z);
-  for (int k = 1; k <= 3; ++k) {
-    auto ku = static_cast<std::size_t>(k);
-    m.xyz_work[ku] = d > 0.0 ? c[ku] + (p[k - 1] - c[ku]) * R / d : c[ku];
-  }
-}
-
 double bkyori_get(double x1, double y1, double z1, double x2, double y2, double z2) {
   double dx = x1 - x2, dy = y1 - y2, dz = z1 - z2;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -250,22 +240,6 @@ double skyori_get(ModelStore& m, const MessageChannel& msg, int line, int a, int
   return sum;
 }
 
-int node_search(const ModelStore& m, double x, double y, double z) {
-  const int rows = node_rows_in_use(m);
-  double best = kSearchStart;
-  int found = kNoNode;
-  for (int k = 1; k <= rows; ++k) {
-    const TNodeRow& p = m.node_xyz[static_cast<std::size_t>(k)];
-    double dx = p[1] - x, dy = p[2] - y, dz = p[3] - z;
-    double d = dx * dx + dy * dy + dz * dz;
-    if (d < best) {
-      best = d;
-      found = k;
-    }
-  }
-  return found;
-}
-
 namespace {
 
 // The node's (r, theta, axial) in the current system, or its global
@@ -286,52 +260,5 @@ struct LocalCoords {
 };
 
 }  // namespace
-
-int node_search_th1(ModelStore& m, double r, double th, double z) {
-  const int rows = node_rows_in_use(m);
-  const LocalCoords lc(m);
-  double best = kSearchStart;
-  int found = kNoNode;
-  for (int k = 1; k <= rows; ++k) {
-    double c[3];
-    lc.of(m.node_xyz[static_cast<std::size_t>(k)], c);
-    if (std::fabs(c[0] - r) > 1.0) continue;
-    double a = (c[1] - th) * r, b = c[2] - z;
-    double d = a * a + b * b;
-    if (d < best) {
-      best = d;
-      found = k;
-    }
-  }
-  return found;
-}
-
-void node_search_th(ModelStore& m, double r, double th1, double th2, double z1, double z2) {
-  const int rows = node_rows_in_use(m);
-  const LocalCoords lc(m);
-  const int room = static_cast<int>(m.ibuf.size()) - 1;  // entry 0 takes the count
-  const bool along_axis = std::fabs(th1 - th2) < 0.1;
-  const bool around = std::fabs(z1 - z2) < 0.1;
-  int n = 0;
-  for (int k = 1; k <= rows && n < room; ++k) {
-    double c[3];
-    lc.of(m.node_xyz[static_cast<std::size_t>(k)], c);
-    if (!(std::fabs(c[0] - r) < 0.1 && z1 - 0.1 < c[2] && c[2] < z2 + 0.1 && th1 - 0.1 < c[1] && c[1] < th2 + 0.1))
-      continue;
-    // A patch that is neither a line along the axis nor a ring keeps the order found.
-    double key = around ? c[1] : along_axis ? c[2] : 0.0;
-    // Insert in key order; equal keys keep the order they were found in.
-    int j = n;
-    while (j > 0 && m.atai[static_cast<std::size_t>(j - 1)] > key) {
-      m.atai[static_cast<std::size_t>(j)] = m.atai[static_cast<std::size_t>(j - 1)];
-      m.ibuf[static_cast<std::size_t>(j + 1)] = m.ibuf[static_cast<std::size_t>(j)];
-      --j;
-    }
-    m.atai[static_cast<std::size_t>(j)] = key;
-    m.ibuf[static_cast<std::size_t>(j + 1)] = k;
-    ++n;
-  }
-  m.ibuf[0] = n;
-}
 
 }  // namespace kv::model

@@ -35,9 +35,6 @@ void Define_xyz(ModelStore& m, double r, double th, double z);
 // Global point -> (r, theta, axial) of the current system into xyz_work[1..3]
 // when its kind is exactly 11; otherwise copies the point. Always true.
 bool Define_r_the(ModelStore& m, double x, double y, double z);
-// Projects the point from the current origin onto the sphere of radius R
-// about it, into xyz_work[1..3]; the origin itself stays the origin.
-void Define_xyz_kyuu(ModelStore& m, double x, double y, double z, double R);
 
 // Straight distance between two points.
 double bkyori_get(double x1, double y1, double z1, double x2, double y2, double z2);
@@ -64,15 +61,6 @@ int node_rows_in_use(const ModelStore& m);
 // largest and 100000 as the smallest when there is none.
 double prop_extent(ModelStore& m, int c, int p, int q, bool largest);
 
-// Row of the node nearest to a global point (squared distance below
-// 100,000; the first row wins ties), or kNoNode.
-int node_search(const ModelStore& m, double x, double y, double z);
-// Row of the node nearest to (r, theta, z) on a cylinder of the current
-// system (radius within 1), or kNoNode.
-int node_search_th1(ModelStore& m, double r, double th, double z);
-// The nodes on a cylinder patch, ordered by axial coordinate (a line along
-// the axis) or angle, into ibuf and atai; at most 199 are kept.
-void node_search_th(ModelStore& m, double r, double th1, double th2, double z1, double z2);
 
 // Coordinate conversions kept for the node commands: the value unchanged.
 inline double Zahyou_Henkan_x(double v) { return v; }

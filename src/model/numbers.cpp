@@ -383,14 +383,6 @@ std::string Sishago(double x, int k) {
 
 double Sgn(double x) { return x >= 0 ? 1.0 : -1.0; }
 
-std::string change_to_Unix(std::string_view t) {
-  std::string s;
-  s.reserve(t.size() + 2);
-  s.append(t);
-  s += "\\n";
-  return s;
-}
-
 double round_half_away(double x) { return std::round(x); }
 
 int Roun2(double x) {

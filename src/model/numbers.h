@@ -102,8 +102,6 @@ std::string Sishago(double x, int k);
 // 1 for x >= 0 (and for -0.0), -1 otherwise.
 double Sgn(double x);
 
-// t followed by the two characters "\n" (backslash, n).
-std::string change_to_Unix(std::string_view t);
 
 // The rounding rules: a half away from zero (2.5 -> 3, -2.5 -> -3) and a half
 // to the even neighbour (2.5 -> 2, 3.5 -> 4). Non-finite values pass through.

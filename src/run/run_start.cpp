@@ -43,10 +43,12 @@
 #include "run/precheck.h"
 #include "run/prepost_link.h"
 #include "run/run_end.h"
+#include "run/script_paths.h"
 #include "run/run_loop.h"
 #include "run/view_panel_switch.h"
 #include "script/dispatch_state.h"
 #include "script/file_check.h"
+#include "script/info_state.h"
 #include "script/messages.h"
 #include "script/prepost_values.h"
 #include "script/variables.h"
@@ -279,6 +281,12 @@ bool Kirikae_macro(Session& s, int k) {
   if (k == 6 && panel.prepost_edit1_set) panel.prepost_edit1_set(path);
   // Bare include names are looked up beside the model script.
   if (k == 1 || ((k == 2 || k == 3) && st.renzoku)) st.script_dir[0] = model::Dname_path_yn(path);
+  // The information window's path box names the main script; a script in a
+  // Program Files folder is marked there while the window shows.
+  if (k == 1) {
+    s.info.script_path_e = path;
+    if (s.info.shown) s.info.script_path_look = progra_check(s, path) ? help::BoxLook::Yellow : help::BoxLook::White;
+  }
   std::string why;
   // The memo ends with one blank line and the file is pre-checked.
   if (!Read_macrof(s, &why)) {

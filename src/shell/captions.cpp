@@ -94,7 +94,8 @@ void Version_information_StartClick(Session& s) {
   auto& vi = s.app.shell.version_info;
   vi.lower_panel_shown = false;
   const std::string ver = model::Sishago(s.app.program_version, 6);
-  vi.script_path_e = s.app.eng_mode ? "     Version=" + ver : "     バージョン=" + ver;
+  // The information window's own script-path box shows the version.
+  s.info.script_path_e = s.app.eng_mode ? "     Version=" + ver : "     バージョン=" + ver;
 }
 
 }  // namespace kv::app

@@ -33,7 +33,6 @@ struct VersionInfo {
   std::string edit_task; // "Task=" and the task number
   std::string l_panel;   // edition label
   std::string w_set = "0";  // face factor label: "<copy>-<factor>"
-  std::string script_path_e;  // the short form's version line
   bool lower_panel_shown = true;  // Panel4; hidden by the short form
 };
 

@@ -22,9 +22,4 @@ bool rireki_enable(Session& s) {
   return false;
 }
 
-void Copy_LSTClick(Session& s, int item) {
-  s.solver.files.copy_lst = item == 1 ? 1 : 0;
-  if (item == 1) s.ui.notice("Save LST File not better.  Because LST File is too Large.");
-}
-
 }  // namespace kv::solver

@@ -17,7 +17,4 @@ bool rireki_host(const Session& s);
 // The same, greying and disabling Rireki_group when the host is missing.
 bool rireki_enable(Session& s);
 
-// Copy_LST's choice: item 1 ("Save_LST") warns that the listings are large.
-void Copy_LSTClick(Session& s, int item);
-
 }  // namespace kv::solver

@@ -1,6 +1,8 @@
 #include "e2e/e2e_support.h"
 
 #include <QAbstractButton>
+#include <cstdio>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -125,6 +127,19 @@ bool click_at(QPoint global) {
   return true;
 }
 
+bool double_click_at(QPoint global) {
+  QWidget* w = QApplication::widgetAt(global);
+  if (!w) return false;
+  const QPointF at = w->mapFromGlobal(QPointF(global));
+  for (const QEvent::Type press : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+    QMouseEvent down(press, at, QPointF(global), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, QPointF(global), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+  }
+  return true;
+}
+
 QPoint centre_of(const QWidget* w) { return w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)); }
 
 bool click_menu(QWidget& w, const char* item) {
@@ -132,7 +147,13 @@ bool click_menu(QWidget& w, const char* item) {
   if (!a) return false;
   // The chain of menus from the bar down to the item.
   std::vector<QAction*> chain{a};
-  for (QAction* at = a;;) {
+  auto on_bar = [&w](QAction* x) {
+    for (QObject* o : x->associatedObjects())
+      if (auto* b = qobject_cast<QMenuBar*>(o); b && b->window() == &w && b->isVisible() && b->actionGeometry(x).isValid())
+        return true;
+    return false;
+  };
+  for (QAction* at = a; !on_bar(at);) {
     QMenu* menu = nullptr;
     for (QObject* o : at->associatedObjects())
       if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
@@ -140,24 +161,48 @@ bool click_menu(QWidget& w, const char* item) {
     chain.insert(chain.begin(), menu->menuAction());
     at = menu->menuAction();
   }
-  auto* bar = w.findChild<QMenuBar*>();
-  if (!bar || chain.size() < 2) return false;
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    QPoint at;
-    if (i == 0) {
-      at = bar->mapToGlobal(bar->actionGeometry(chain[0]).center());
-    } else {
-      QMenu* open = chain[i - 1]->menu();
-      QElapsedTimer wait;
-      wait.start();
-      while (!open->isVisible() && wait.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-      if (!open->isVisible()) return false;
-      at = open->mapToGlobal(open->actionGeometry(chain[i]).center());
+  // The head is on the bar, or, when the bar is too narrow for it, in the
+  // bar's extension menu behind its » button.
+  QWidget* head = nullptr;
+  QPoint head_at;
+  for (QObject* o : chain[0]->associatedObjects()) {
+    if (auto* b = qobject_cast<QMenuBar*>(o); b && b->window() == &w && b->actionGeometry(chain[0]).isValid()) {
+      head = b;
+      head_at = b->mapToGlobal(b->actionGeometry(chain[0]).center());
+    } else if (auto* x = qobject_cast<QWidget*>(o); x && !qobject_cast<QMenu*>(x) && x->window() == &w && x->isVisible() && !head) {
+      head = x;
+      head_at = centre_of(x);
     }
-    if (!click_at(at)) return false;
-    QApplication::processEvents();
   }
-  return true;
+  if (!head || chain.size() < 2) {
+    std::fprintf(stderr, "no head for %s (%zu steps)\n", item, chain.size());
+    return false;
+  }
+  // Each next step waits for its menu to show. The steps run from a timer:
+  // a button's menu opens in a loop of its own, inside the click.
+  std::size_t next = 1;
+  bool failed = false;
+  QTimer steps;
+  QObject::connect(&steps, &QTimer::timeout, [&] {
+    if (next >= chain.size() || failed) return;
+    QMenu* open = chain[next - 1]->menu();
+    if (!open || !open->isVisible()) return;
+    const QPoint at = open->mapToGlobal(open->actionGeometry(chain[next]).center());
+    ++next;
+    if (!click_at(at)) failed = true;
+  });
+  steps.start(20);
+  if (!click_at(head_at)) return false;
+  QElapsedTimer wait;
+  wait.start();
+  while (next < chain.size() && !failed && wait.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  steps.stop();
+  QApplication::processEvents();
+  if (next < chain.size() || failed)
+    std::fprintf(stderr, "menu step %zu of %zu failed (%d); head %s at %d,%d is %s\n", next, chain.size(), failed,
+                 head->metaObject()->className(), head_at.x(), head_at.y(),
+                 QApplication::widgetAt(head_at) ? QApplication::widgetAt(head_at)->metaObject()->className() : "none");
+  return next >= chain.size() && !failed;
 }
 
 LoadedMachine::LoadedMachine(int seconds) {

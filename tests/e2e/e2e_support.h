@@ -63,6 +63,9 @@ void press(QWidget* w);
 // A press and release of the left button at a place on the screen: the
 // widget there takes it, whichever that is (false when none is there).
 bool click_at(QPoint global);
+// A double click of the left button there, as the server sends it: press,
+// release, double-click press, release.
+bool double_click_at(QPoint global);
 // The middle of w on the screen.
 QPoint centre_of(const QWidget* w);
 // A menu item of window w chosen as a user does: a click on its head in the

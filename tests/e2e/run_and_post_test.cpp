@@ -38,6 +38,10 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "e2e/e2e_support.h"
@@ -101,15 +105,56 @@ std::optional<long> group_of(long pid) {
 }
 
 // Live members of process group g.
-int members(long g) {
-  int n = 0;
+std::vector<long> members(long g) {
+  std::vector<long> out;
   for (const auto& e : fs::directory_iterator("/proc")) {
     const std::string name = e.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    if (group_of(std::stol(name)) == g) ++n;
+    if (group_of(std::stol(name)) == g) out.push_back(std::stol(name));
   }
-  return n;
+  return out;
 }
+
+// The moment the last of some processes ended, taken by the kernel's wake-up
+// of a thread blocked on their process descriptors: no polling interval and
+// no scan of /proc stand between the end and its time, so a loaded machine
+// delays the reading by a scheduling slice at most.
+class EndWatch {
+ public:
+  explicit EndWatch(const std::vector<long>& pids) {
+    for (long pid : pids)
+      if (const int fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0)); fd >= 0)
+        fds_.push_back(fd);
+    opened_ = !fds_.empty();
+    thread_ = std::thread([this] {
+      std::vector<pollfd> left;
+      for (int fd : fds_) left.push_back({fd, POLLIN, 0});
+      while (!left.empty() && !quit_) {
+        if (::poll(left.data(), left.size(), 100) <= 0) continue;
+        std::erase_if(left, [](const pollfd& p) { return p.revents != 0; });
+        for (pollfd& p : left) p.revents = 0;
+      }
+      if (left.empty()) ended_ = std::chrono::steady_clock::now().time_since_epoch().count();
+    });
+  }
+  ~EndWatch() {
+    quit_ = true;
+    thread_.join();
+    for (int fd : fds_) ::close(fd);
+  }
+  bool opened() const { return opened_; }
+  // When all had ended (zero: not yet).
+  std::chrono::steady_clock::time_point ended() const {
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(ended_.load()));
+  }
+
+ private:
+  std::vector<int> fds_;
+  bool opened_ = false;
+  std::atomic<bool> quit_ = false;
+  std::atomic<long long> ended_ = 0;
+  std::thread thread_;
+};
 
 template <class W>
 W* child(QWidget& w, const char* name) {
@@ -219,18 +264,10 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
 
   // The press is timed on a loaded machine: a busy loop on every core.
   const LoadedMachine load(40);
-  std::atomic<long> group = 0;
-  std::atomic<bool> watching = true;
-  std::atomic<long long> gone_at = 0;  // steady-clock ns at which the group had no member left
-  // The group is watched from a thread of its own: the window's thread may be
-  // inside the stop handler when the group ends.
-  std::thread watcher([&] {
-    while (watching) {
-      if (const long g = group; g != 0 && gone_at == 0 && members(g) == 0)
-        gone_at = std::chrono::steady_clock::now().time_since_epoch().count();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  });
+  long group = 0;
+  // The group's members at the press, watched from a thread of their own:
+  // the window's thread is inside the stop handler when the group ends.
+  std::unique_ptr<EndWatch> end;
   bool stop_on_screen = false, alive_at_stop = false;
   std::string enabled_during_run;  // slot boxes a user could still click while the series runs
   std::chrono::steady_clock::time_point pressed{};
@@ -245,9 +282,11 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
     shot(form1, "run_stop_shown");
     const std::optional<long> g = group_of(std::stol(read_all(pid_file)));
     alive_at_stop = g.has_value();
-    pressed = std::chrono::steady_clock::now();
     group = g.value_or(0);
-    // A press and release in the middle of the button, as the mouse gives them.
+    if (g) end = std::make_unique<EndWatch>(members(*g));
+    // A press and release in the middle of the button, as the mouse gives
+    // them; the time runs from here.
+    pressed = std::chrono::steady_clock::now();
     press(stop);
   });
   watch.start(50);
@@ -259,13 +298,14 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
   ASSERT_TRUE(alive_at_stop) << "the stand-in ended before the stop";
   EXPECT_NE(group, 0);
   // The stand-in, its sleeping child and the batch are gone within 2 s of the press.
-  while (gone_at == 0 && std::chrono::steady_clock::now() - pressed < std::chrono::seconds(4))
+  ASSERT_TRUE(end && end->opened());
+  while (end->ended() == std::chrono::steady_clock::time_point{} &&
+         std::chrono::steady_clock::now() - pressed < std::chrono::seconds(4))
     QThread::msleep(20);
-  watching = false;
-  watcher.join();
-  ASSERT_NE(gone_at, 0) << "the group still runs 4 s after the press";
-  const auto took = std::chrono::nanoseconds(gone_at.load()) - pressed.time_since_epoch();
+  ASSERT_NE(end->ended(), std::chrono::steady_clock::time_point{}) << "the group still runs 4 s after the press";
+  const auto took = end->ended() - pressed;
   EXPECT_LT(took, std::chrono::seconds(2)) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+  EXPECT_TRUE(members(group).empty()) << "a member of the group outlived the stop";
   ASSERT_FALSE(said.empty());
   EXPECT_TRUE(QString::fromStdString(said.front()).startsWith(QStringLiteral("計算を停止させました"))) << said.front();
   shot(form1, "run_stopped");

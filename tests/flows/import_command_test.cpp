@@ -128,25 +128,6 @@ TEST_F(ImportCommand, CancelledMissingUnknownAndRefused) {
   EXPECT_TRUE(s.win.form.busy);
 }
 
-TEST_F(ImportCommand, AppendedPartStartsWhereTheOldEnds) {
-  // Old part x 0..6000, new part x 0..2000, both in the y band 0..100.
-  test::add_node(s, 1, 0, 0);
-  test::add_node(s, 2, 6000, 100);
-  test::add_node(s, 3, 0, 0);
-  test::add_node(s, 4, 2000, 100);
-  s.deck.import_node_offset = 2;
-  Idou(s);
-  EXPECT_EQ(s.model.node_xyz[3][1], 6000);
-  EXPECT_EQ(s.model.node_xyz[4][1], 8000);
-  EXPECT_EQ(s.model.node_xyz[2][1], 6000);
-
-  // No old nodes (the main edition emptied the model): nothing moves.
-  s.deck.import_node_offset = 0;
-  Idou(s);
-  EXPECT_EQ(s.model.node_xyz[1][1], 0);
-  EXPECT_EQ(s.model.node_xyz[3][1], 6000);
-}
-
 TEST_F(ImportCommand, ContinuousRunListReadsOnlyAnItemItHolds) {
   s.win.form.renzoku_items = {file("a.inp", kDeck), (dir / "missing.inp").string()};
   for (const char* text : {"abc", "0", "3", "1.5", ""}) {

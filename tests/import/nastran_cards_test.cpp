@@ -115,36 +115,6 @@ TEST_F(Cards, GridLimitsStopTheRead) {
   }
 }
 
-TEST_F(Cards, CylindricalSystems) {
-  auto& c = s.deck.nastran;
-  EXPECT_EQ(set_cord_nas(s, "cord2c,5,0,1.,2.,3.,0.,0.,90.,+c1"), CardRead::Ok);
-  EXPECT_EQ(grid("grid,7,5,2.,0.,0.", false), CardRead::Ok);
-  EXPECT_EQ(c.nas_cord[0], 1);
-  EXPECT_EQ(c.nas_cord[9 * 5 + 8], 1);
-  // The card stores the point as given; the deck reader turns points of a
-  // local system into basic ones once it has read every system.
-  const auto& m = s.model;
-  EXPECT_EQ(m.csys, (model::TCoordSys{}));
-  EXPECT_EQ(m.node_xyz[1][1], 2);
-  EXPECT_EQ(m.node_xyz[1][2], 0);
-  // Blank-separated: the last value is read to the line's end.
-  EXPECT_EQ(set_cord_nas(s, "cord2c   6  0  0. 0. 0. 0. 0. 45."), CardRead::Ok);
-  EXPECT_EQ(c.nas_cord[9 * 2], 6);
-  EXPECT_EQ(c.nas_cord[9 * 2 + 7], 45);
-  EXPECT_EQ(c.nas_cord[9 * 6 + 8], 2);
-  EXPECT_TRUE(ui.notices.empty());
-  // Systems outside 1..199, and a 201st card, have no place in the table.
-  for (const char* line : {"cord2c,200,0,1.,2.,3.,0.,0.,90.", "cord2c,0,0,1.,2.,3.", "cord2c,,0,1."}) {
-    ui.notices.clear();
-    EXPECT_EQ(set_cord_nas(s, line), CardRead::NotRead) << line;
-    EXPECT_EQ(ui.notices.size(), 1u) << line;
-  }
-  EXPECT_EQ(c.nas_cord[0], 2);
-  c.nas_cord[0] = NastranCards::kMaxCord;
-  EXPECT_EQ(set_cord_nas(s, "cord2c,7,0,1.,2.,3.,0.,0.,90."), CardRead::NotRead);
-  EXPECT_EQ(c.nas_cord[9 * 7 + 8], 0);
-}
-
 TEST_F(Cards, ElementCards) {
   enum Parser { One, Rbar, Two, Fix };
   struct Case {

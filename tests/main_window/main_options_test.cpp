@@ -69,6 +69,7 @@ TEST_F(MainOptionsTest, VtkPanelStaysWhileARunShowsTheStopButton) {
   s.status.stop_button_shown = false;
   DEL_VTKClick(s);
   EXPECT_FALSE(s.readers.foam.panel_shown);
+  EXPECT_FALSE(place(s, Ctl::VTK_PANEL).visible);
   EXPECT_FALSE(place(s, Ctl::foam_mesh_panel).visible);
 }
 

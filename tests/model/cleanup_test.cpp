@@ -59,15 +59,5 @@ TEST_F(CleanupTest, CleanupSlotRules) {
   EXPECT_EQ(m.node_num[11], 12);
 }
 
-TEST_F(CleanupTest, CylindricalBoxScanOnlyConverts) {
-  m.csys = {11, 0, 0, 0, 0, 0, 0};
-  node(1, 1, 0, 0.5);
-  node(2, 0, 3, 0.5);
-  EXPECT_EQ(Del_elem(m, 0, 0.5, 1.5, -10, 10, 0, 1), 1);
-  EXPECT_NEAR(m.xyz_work[1], 3, 1e-12);
-  EXPECT_NEAR(m.xyz_work[2], 90, 1e-12);
-  EXPECT_EQ(row(1)[1], 1);
-}
-
 }  // namespace
 }  // namespace kv::model

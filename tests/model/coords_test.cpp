@@ -95,12 +95,8 @@ TEST_F(Coords, OtherKindsLeaveGlobalCoordinates) {
   }
 }
 
-TEST_F(Coords, SphereProjection) {
+TEST_F(Coords, SphereDistance) {
   m.csys = {12, 1, 1, 1, 0, 0, 0};
-  Define_xyz_kyuu(m, 4, 5, 1, 10);
-  EXPECT_EQ(work(), (std::array<double, 3>{7, 9, 1}));
-  Define_xyz_kyuu(m, 1, 1, 1, 10);  // the centre itself stays put
-  EXPECT_EQ(work(), (std::array<double, 3>{1, 1, 1}));
   EXPECT_DOUBLE_EQ(bkyori_get(0, 0, 0, 3, 4, 12), 13);
 }
 
@@ -165,45 +161,6 @@ TEST_F(Coords, LookupIsRepairedNotTrusted) {
   m.node_index[20] = 40;
   EXPECT_EQ(node_row(m, 20), 0);
   for (int n : {0, -7, 151, 5000000}) EXPECT_EQ(node_row(m, n), 0) << n;
-}
-
-TEST_F(Coords, NearestNode) {
-  add_node(1, 0, 0, 0);
-  add_node(2, 10, 0, 0);
-  add_node(3, 10, 0, 0);  // same place: the first row wins
-  EXPECT_EQ(node_search(m, 9, 1, 0), 2);
-  EXPECT_EQ(node_search(m, 1, 0, 0), 1);
-  EXPECT_EQ(node_search(m, 0, 400, 0), kNoNode);  // 400 squared is too far
-}
-
-TEST_F(Coords, NearestNodeOnACylinderAndPatches) {
-  cylindrical(0, 0, 0, 0, 0, 0);
-  auto at = [&](int num, double r, double th, double z) {
-    Define_xyz(m, r, th, z);
-    return add_node(num, work()[0], work()[1], work()[2]);
-  };
-  int r60 = at(1, 10, 60, 0);
-  int r0 = at(2, 10, 0, 0);
-  int r30 = at(3, 10, 30, 0);
-  int far = at(4, 12, 30, 0);  // another radius
-  int up = at(5, 10, 30, 5);
-  int up2 = at(6, 10, 30, 2);
-  EXPECT_EQ(node_search_th1(m, 10, 28, 0), r30);
-  EXPECT_EQ(node_search_th1(m, 12, 30, 0), far);
-  EXPECT_EQ(node_search_th1(m, 20, 30, 0), kNoNode);
-
-  node_search_th(m, 10, 0, 60, 0, 0);  // a ring: ordered by angle
-  ASSERT_EQ(m.ibuf[0], 3);
-  EXPECT_EQ(m.ibuf[1], r0);
-  EXPECT_EQ(m.ibuf[2], r30);
-  EXPECT_EQ(m.ibuf[3], r60);
-  EXPECT_NEAR(m.atai[1], 30, 1e-9);
-  node_search_th(m, 10, 30, 30, 0, 5);  // a line along the axis: ordered by z
-  ASSERT_EQ(m.ibuf[0], 3);
-  EXPECT_EQ(m.ibuf[1], r30);
-  EXPECT_EQ(m.ibuf[2], up2);
-  EXPECT_EQ(m.ibuf[3], up);
-  EXPECT_EQ(m.atai[2], 5);
 }
 
 }  // namespace

@@ -156,7 +156,6 @@ TEST(Numbers, SignAndRounding) {
   EXPECT_EQ(Sgn(-0.0), 1.0);
   EXPECT_EQ(Sgn(2), 1.0);
   EXPECT_EQ(Sgn(-1e-300), -1.0);
-  EXPECT_EQ(change_to_Unix("ab"), "ab\\n");
   struct {
     double x, away, even;
   } cases[] = {{2.5, 3, 2}, {-2.5, -3, -2}, {3.5, 4, 4}, {0.5, 1, 0}, {-0.5, -1, -0.0},

@@ -8,6 +8,7 @@
 #include "main_window/main_window_state.h"
 #include "shell/settings_copies.h"
 #include "shell/captions.h"
+#include "script/info_state.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "support/test_support.h"
@@ -181,7 +182,7 @@ TEST_F(Captions, TheVersionWindowAddsTheFaceFactorOnce) {
   Version_information_StartClick(s);
   EXPECT_EQ(vi.edit4, " Ver.=1.434309");
   EXPECT_EQ(s.status.status_bar1_panel0, " Ver.=1.434309");
-  EXPECT_EQ(vi.script_path_e, "     Version=1.434309");
+  EXPECT_EQ(s.info.script_path_e, "     Version=1.434309");
   EXPECT_FALSE(vi.lower_panel_shown);
   EXPECT_EQ(vi.w_set, "0-4");
 }

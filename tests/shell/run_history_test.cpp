@@ -81,15 +81,5 @@ TEST_F(RunHistory, WithoutTheHostItStaysOff) {
   EXPECT_TRUE(ui.notices.empty());
 }
 
-TEST_F(RunHistory, ListingChoiceWarns) {
-  solver::Copy_LSTClick(s, 0);
-  EXPECT_TRUE(ui.notices.empty());
-  EXPECT_EQ(s.solver.files.copy_lst, 0);
-  solver::Copy_LSTClick(s, 1);
-  ASSERT_EQ(ui.notices.size(), 1u);
-  EXPECT_EQ(ui.notices[0], "Save LST File not better.  Because LST File is too Large.");
-  EXPECT_EQ(s.solver.files.copy_lst, 1);
-}
-
 }  // namespace
 }  // namespace kv::app

@@ -74,7 +74,7 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   box("edit28", panel9, 176, 44, 230);
   box("edit_task", panel9, 410, 44, W - 414);
   for (const char* n : {"Panel17", "Panel18", "edit27", "edit28"}) controls_[n]->installEventFilter(this);
-  box("Script_Path_E", this, 0, 70, W - 20);
+  box("Script_Path_E", this, 0, 70, W - 20)->installEventFilter(this);
   box("Script_Num", this, W - 20, 70, 20);
 
   auto* panel1 = new QWidget(this);
@@ -246,8 +246,13 @@ void TForm13::closeEvent(QCloseEvent* e) {
 }
 
 bool TForm13::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() != QEvent::MouseButtonPress) return false;
   const QString n = o->objectName();
+  if (e->type() == QEvent::MouseButtonDblClick && n == QLatin1String("Script_Path_E")) {
+    help::Script_Path_EDblClick(s_);
+    sync();
+    return false;
+  }
+  if (e->type() != QEvent::MouseButtonPress) return false;
   if (n == QLatin1String("Panel17") || n == QLatin1String("edit27")) help::Panel17Click(s_);
   else if (n == QLatin1String("Panel18") || n == QLatin1String("edit28")) help::Panel18Click(s_);
   else return false;

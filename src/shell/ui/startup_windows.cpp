@@ -69,6 +69,7 @@
 #include "selection/ui/filter_bar.h"
 #include "selection/ui/selection_lists.h"
 #include "shell/captions.h"
+#include "solver/batch_panel.h"
 #include "main_window/english_texts.h"
 #include "shell/instance_guard.h"
 #include "shell/run_history.h"
@@ -141,6 +142,7 @@ const MenuCaption kMenuCaptions[] = {
     {"RhVetch1", "File1", u"Rh-Vetch読み込み"},
     {"Output_1", "Output", u"&前回のバッチ計算ファイルに上書保存"},
     {"Output_2", "Output", u"&出力ファイルに名前をつけて保存"},
+    {"output_3", "Output", u"熱応力入力ファイルとして保存&"},
     {"out_kinkyuu", "Output", u"緊急用パラメータ保存"},
     {"Dread", "File1", u"計算結果読込　&"},
     {"y_solve", "File1", u"ポストデータ指定（ソルバー設定）　&"},
@@ -178,6 +180,7 @@ const MenuCaption kMenuCaptions[] = {
     {"fsize_13", "N31", u"13"},
     {"fsize_14", "N31", u"14"},
     {"N38", "settei", u"現在の状態を保存&"},
+    {"Version_information_Start", "settei", u" バージョン情報&"},
     {"rireki_set", "settei", u" 計算履歴保存"},
     {"rireki_set_no", "rireki_set", u" 履歴保存しない"},
     {"rireki_set_yes", "rireki_set", u" 履歴保存をする"},
@@ -196,6 +199,8 @@ const MenuCaption kMenuCaptions[] = {
     {"shoumen_v", "hyouji", u"正面&"},
     {"sokumen_v", "hyouji", u"側面&"},
     {"jyoumen_v", "hyouji", u"上面&"},
+    {"AutoFocus1", "hyouji", u"Auto_Focus Auto_Size"},
+    {"AutoSize1", "hyouji", u"Auto_Size"},
     {"h_zahyou_1", "hyouji", u" なし"},
     {"h_zahyou_2", "hyouji", u" 全体座標"},
     {"h_zahyou_3", "hyouji", u" 全体座標＆円筒座標"},
@@ -438,7 +443,8 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     }
     action->setObjectName(QString::fromLatin1(m.name));
   }
-  for (const char* hidden : {"RjVetch", "kinkyuu", "k_set", "Read_Para", "yusen", "RhVetch_read"})
+  for (const char* hidden :
+       {"RjVetch", "kinkyuu", "k_set", "Read_Para", "yusen", "RhVetch_read", "output_3", "Version_information_Start", "AutoSize1"})
     if (QAction* a = menu_item(hidden)) a->setVisible(false);
   if (QAction* a = menu_item("Start_KST"))
     QObject::connect(a, &QAction::triggered, form1_.get(), [this] { capa_->start_button()->click(); });
@@ -534,6 +540,8 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   on("jyoumen_v", app::jyoumen_vClick);
   on("sokumen_v", app::sokumen_vClick);
   on("shoumen_v", app::shoumen_vClick);
+  on("AutoFocus1", app::AutoFocus1Click);
+  on("AutoSize1", app::AutoSize1Click);
   static constexpr void (*kRegister[6])(Session&) = {
       [](Session& t) { app::touroku_zz(t, 1); }, [](Session& t) { app::touroku_zz(t, 2); },
       [](Session& t) { app::touroku_zz(t, 3); }, [](Session& t) { app::touroku_zz(t, 4); },
@@ -691,9 +699,18 @@ void StartupWindows::connect_main_menu() {
       s_.bar.bar_shown = true;
       auto& bar = static_cast<TForm4&>(window("Form4"));
       bar.show();
-      bar.Panel_set(k);
+      if (QScreen* sc = bar.screen()) s_.bar.screen_width = sc->geometry().width();
+      app::Pane_Click(s_, k);
+      bar.refresh();
     });
   }
+  on("Version_information_Start", [this] {
+    app::Version_information_StartClick(s_);
+    QWidget& info = window("Form13");
+    info.show();
+    info.raise();
+  });
+  on("output_3", [this] { solver::output_3Click(s_); });
   on("N38", [this] {
     copy_geometry_in();
     app::N38Click(s_);

@@ -10,6 +10,7 @@
 #include "flows/import_command.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_options.h"
 #include "main_window/ui/kept_choices.h"
 #include "solver/install_detect.h"
 #include "solver/openfoam_install.h"
@@ -21,12 +22,6 @@ namespace {
 
 const QString kPanelColour = QStringLiteral("background-color: rgb(215,215,215);");
 const QString kBoxColour = QStringLiteral("background-color: rgb(210,255,255);");
-
-void hide_panels(Session& s) {
-  s.readers.foam.panel_shown = false;
-  app::place(s, app::Ctl::VTK_PANEL).visible = false;
-  app::place(s, app::Ctl::foam_mesh_panel).visible = false;
-}
 
 }  // namespace
 
@@ -63,7 +58,7 @@ FoamPanelWidget::FoamPanelWidget(Session& s, QWidget* parent) : QFrame(parent), 
     run([this] { s_.readers.foam.case_path = view::from_qstring(case_->text()); });
   });
   for (QWidget* w : {static_cast<QWidget*>(kind_), static_cast<QWidget*>(case_)}) w->setStyleSheet(kBoxColour);
-  button(this, "DEL_VTK", u"パネル消去", hide_panels);
+  button(this, "DEL_VTK", u"パネル消去", app::DEL_VTKClick);
   button(this, "VTK_S", u"VTK-作成", app::VTK_SClick);
   button(this, "vtks_panel", u"クリック　/constant/polyMesh/内　読み登録後に、ボタンを押します", app::touroku_foam);
   button(this, "Read_VTKG2", u"VTK-読込", app::Read_VTKG2Click);
