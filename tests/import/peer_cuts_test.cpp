@@ -89,9 +89,11 @@ TEST(PeerCuts, EveryCutIsReadWholeOrRefusedWithItsLine) {
       const Model whole = model_of(s);
       ASSERT_GT(whole.elements.size(), 0u) << said(s, ui);
       ASSERT_FALSE(s.script.err_flag) << said(s, ui);
-      // Every byte of the last 40, and 160 places spread over the rest.
+      // Every byte of the last 40, and 160 places spread over the rest (40
+      // for a script run, which costs a run's start each).
       std::vector<std::size_t> cuts;
-      for (std::size_t k = 0; k < 160; ++k) cuts.push_back(whole_text.size() * k / 160);
+      const std::size_t spread = by_script ? 40 : 160;
+      for (std::size_t k = 0; k < spread; ++k) cuts.push_back(whole_text.size() * k / spread);
       for (std::size_t k = 1; k <= 40 && k < whole_text.size(); ++k) cuts.push_back(whole_text.size() - k);
       int partial = 0;
       for (std::size_t cut : cuts) {
