@@ -7,8 +7,8 @@
 // repaint: the nodes turned, the face list built, the picture painted and
 // shown. On an X server (bench/rotate_vs_gmsh.sh runs it under Xvfb) the
 // pointer is moved and released by xdotool, so the events come from the
-// server, the tool's start counted in; elsewhere the events are sent to the
-// window. A drag that turns nothing, a picture without the model or a run
+// server; the time runs from the release's arrival, and from_sending_ms
+// counts from the tool's start. Elsewhere the events are sent to the window. A drag that turns nothing, a picture without the model or a run
 // that fails fails the case.
 // Target: within 0.25 s on 8 cores, within twice BM_DrawHexBoxFlat on 2.
 #include <benchmark/benchmark.h>
@@ -77,8 +77,12 @@ bool xdotool(const std::vector<std::string>& args) {
 // Watches the main window: whether a paint came after the release.
 struct PaintWatch : QObject {
   bool released = false, painted = false;
+  std::chrono::steady_clock::time_point release_time;
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease) released = true;
+    if (e->type() == QEvent::MouseButtonRelease && !released) {
+      released = true;
+      release_time = std::chrono::steady_clock::now();
+    }
     if (e->type() == QEvent::Paint && released) painted = true;
     return false;
   }
@@ -162,6 +166,7 @@ void BM_RotateHexBoxWindow(benchmark::State& state) {
     QApplication::sendEvent(&form1, &e);
   };
   int sign = 1;
+  double from_tool = 0;  // from the release's sending, the tool's start counted in
   const auto& rot = s.view_panel.geo.rec.view_rot;
   for (auto _ : state) {
     const QPoint to = from + QPoint(sign * 80, 0);
@@ -189,10 +194,12 @@ void BM_RotateHexBoxWindow(benchmark::State& state) {
     while (!watch.painted && wait.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 1);
     const auto t1 = std::chrono::steady_clock::now();
     if (!watch.painted) return state.SkipWithError("no repaint came after the release");
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    state.SetIterationTime(std::chrono::duration<double>(t1 - watch.release_time).count());
+    from_tool += std::chrono::duration<double>(t1 - t0).count();
     if (rot[2][1] == before) return state.SkipWithError("the drag turned nothing");
   }
   state.counters["faces_kept"] = s.model.face_count;
+  state.counters["from_sending_ms"] = 1e3 * from_tool / static_cast<double>(state.iterations());
   // KV_ROTATE_SHOT=<file.png>: the main window as the last drag left it.
   if (const char* shot = std::getenv("KV_ROTATE_SHOT"); shot && *shot) form1.grab().save(QString::fromLocal8Bit(shot));
   if (painted_share(picture) < 0.05) return state.SkipWithError("the picture does not hold the model");
