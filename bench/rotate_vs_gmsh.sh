@@ -94,7 +94,7 @@ echo "== gmsh, reading the box and printing its picture against reading it"
 kcmd=(xvfb-run -a -s "-screen 0 1280x1024x24" gmsh box.msh box_print.geo)
 pcmd=(xvfb-run -a -s "-screen 0 1280x1024x24" gmsh box.msh box_leave.geo)
 res=$(versus "gmsh box.msh + Print (1000 x 653)" "gmsh box.msh + Exit")
-echo "$res"
+grep -v "^ratio" <<< "$res"
 [ -s "$work/box_gmsh.png" ] || { echo "gmsh printed no picture of the box" >&2; exit 1; }
 figure() { awk '{ for (i = 1; i < NF; i++) if ($(i + 1) == "s") { print $i; exit } }'; }
 awk -v a="$(sed -n 2p <<< "$res" | figure)" -v b="$(sed -n 3p <<< "$res" | figure)" \
