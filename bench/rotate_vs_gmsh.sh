@@ -43,9 +43,9 @@ if command -v openbox >/dev/null; then
   sleep 1
 fi
 
-# one CASE PLATFORM [taskset cores]: "wall-ms cpu-ms" of one kv_bench run of
-# CASE (its median of five iterations and the process's processor time per
-# iteration); a failed or skipped case fails the script.
+# one CASE PLATFORM [taskset cores]: "wall-ms cpu-s" of one kv_bench run of
+# CASE (its median of five iterations, and the whole process's processor
+# time, the box's build included); a failed or skipped case fails the script.
 one() {
   local name=$1 platform=$2 pin=${3:-} out pre=()
   [ -n "$pin" ] && pre=(taskset -c "$pin")
