@@ -313,10 +313,7 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
   import::ImportGuard guard(s);
   if (reader == model::Reader::Nastran) {
     // Bulk data ends with ENDDATA: a deck without it was cut.
-    if (const int last = import::nastran_without_enddata(s, data)) {
-      const std::string L = std::to_string(last);
-      script::Write_Message(s, 0, "ERROR " + data + " ends without its ENDDATA line (line " + L + "): the file is cut and is not read.",
-                            "エラー " + data + " が ENDDATA 行なしで終わっています (" + L + " 行目)。切れたファイルのため読込みません。");
+    if (import::refuse_nastran_without_enddata(s, 0, data)) {
       guard.mark_stopped();
     } else {
       guard.reader_said(import::Read_NEi_file(s, data, false, app::status_show(s.status)) ? app::ReadFault::None

@@ -958,6 +958,15 @@ int nastran_without_enddata(const Session& s, std::string_view path) {
   return last;
 }
 
+bool refuse_nastran_without_enddata(Session& s, int i, const std::string& path) {
+  const int last = nastran_without_enddata(s, path);
+  if (last == 0) return false;
+  const std::string L = std::to_string(last);
+  script::Write_Message(s, i, "ERROR " + path + " ends without its ENDDATA line (line " + L + "): the file is cut and is not read.",
+                        "エラー " + path + " が ENDDATA 行なしで終わっています (" + L + " 行目)。切れたファイルのため読込みません。");
+  return true;
+}
+
 bool Read_NEi_file(Session& s, std::string_view path, bool node_only, const app::ReadShow& show) {
   Reader r(s, node_only, show);
   return r.read(path);

@@ -25,5 +25,8 @@ bool Read_NEi_file(Session& s, std::string_view path, bool node_only, const app:
 // 0 when the deck's bulk data ends with its ENDDATA line; else the number of
 // its last line (a deck that was cut).
 int nastran_without_enddata(const Session& s, std::string_view path);
+// True, after an error message naming the deck's last line (line i of the
+// script), when a deck a user reads ends without its ENDDATA line.
+bool refuse_nastran_without_enddata(Session& s, int i, const std::string& path);
 
 }  // namespace kv::import

@@ -89,6 +89,14 @@ bool refuse_binary(Session& s, std::string_view path) {
   return true;
 }
 
+bool refuse_blank_file(Session& s, int i, std::string_view path) {
+  const auto head = text_lines_head(s, path);
+  if (!head || head->size() == 4096 || head->find_first_not_of(" \t\r\n") != std::string::npos) return false;
+  const std::string P(path);
+  script::Write_Message(s, i, "ERROR " + P + " holds no node: no model is read.", "エラー " + P + " に節点がないため、モデルを読込みません。");
+  return true;
+}
+
 bool refuse_unreadable_text(Session& s, std::string_view path) {
   const auto head = text_lines_head(s, path);
   if (!head) return false;

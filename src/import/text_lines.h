@@ -33,6 +33,10 @@ bool refuse_binary(Session& s, std::string_view path);
 // byte-order mark, or NUL bytes among its first bytes) or lines ended by CR
 // alone. The error saying how to save it is written and true returned.
 bool refuse_unreadable_text(Session& s, std::string_view path);
+// A file of blanks and line ends alone (a file cut before its first
+// line): the error saying no model is read is written (for script line i)
+// and true returned.
+bool refuse_blank_file(Session& s, int i, std::string_view path);
 // The bytes of the file; false when it cannot be read.
 bool read_mesh_file(const Session& s, std::string_view path, std::string& bytes);
 

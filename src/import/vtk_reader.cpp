@@ -211,12 +211,14 @@ const CellKind* cell_kind(int type, int points) {
   }
 }
 
+constexpr int kVtkPolyhedron = 42;
+
 std::string kind_name(int type) {
   switch (type) {
     case 4: return "VTK_POLY_LINE";
     case 6: return "VTK_TRIANGLE_STRIP";
     case 7: return "VTK_POLYGON";
-    case 42: return "VTK_POLYHEDRON";
+    case kVtkPolyhedron: return "VTK_POLYHEDRON";
     default: return "VTK cell type " + std::to_string(type);
   }
 }
@@ -384,6 +386,22 @@ bool ReaderVtkReader::build(const std::vector<long long>& start, const std::vect
                             const std::vector<int>& type_lines) {
   const size_t cells = start.size() - 1;
   cell_row.assign(cells, 0);
+  // Polyhedra are solids the store has no row for: the model without them
+  // would have holes, so the file is not read.
+  long long polyhedra = 0;
+  int first = 0;
+  for (size_t i = 0; i < cells; ++i)
+    if (types[i] == kVtkPolyhedron && polyhedra++ == 0) first = type_lines[i];
+  if (polyhedra > 0) {
+    const std::string N = std::to_string(polyhedra), L = std::to_string(first);
+    script::Write_Message(s, 0,
+                          "ERROR " + path + " holds " + N + " VTK_POLYHEDRON cells (the first in line " + L +
+                              "), which the model cannot hold: the file is not read.",
+                          "エラー " + path + " にはモデルが持てない VTK_POLYHEDRON のセルが " + N + " 個あります (最初は " + L +
+                              " 行目)。ファイルを読込みません。");
+    fault = app::ReadFault::Invalid;
+    return false;
+  }
   for (size_t i = 0; i < cells; ++i) {
     const long long c = start[i + 1] - start[i];
     const int* p = points.data() + start[i];

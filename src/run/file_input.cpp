@@ -199,7 +199,8 @@ void input_infile(Session& s, int i) {
     platform::sleep_ms(100);
   }
 
-  // 11. The reader.
+  // 11. The reader. A blank file was cut before its model.
+  if (!result_form && !temperatures && import::refuse_blank_file(s, i, file)) return;
   import::ImportGuard guard(s);
   guard.refuse_model_numbers();
   const app::ReadShow show = app::status_show(s.status);
@@ -210,6 +211,8 @@ void input_infile(Session& s, int i) {
   } else if (temperatures) {
     return results::read_Temperature(s, i, file);
   } else if (reader == model::Reader::Nastran) {
+    // Bulk data ends with ENDDATA: a deck without it was cut. Nothing is read yet.
+    if (import::refuse_nastran_without_enddata(s, i, file)) return;
     guard.reader_said(import::Read_NEi_file(s, file, false, show) ? app::ReadFault::None : app::ReadFault::Invalid);
   } else if (reader == model::Reader::Marc) {
     guard.reader_said(import::Read_Marc_file(s, file, show));

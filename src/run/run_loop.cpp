@@ -13,6 +13,7 @@
 #include "platform/english_words.h"
 #include "run/dispatch.h"
 #include "run/include.h"
+#include "run/script_paths.h"
 #include "run/trace_interval.h"
 #include "run/view_panel_switch.h"
 #include "script/evaluator.h"
@@ -134,6 +135,15 @@ long long Trace_memo(Session& s) {
     }
     ++L;
     ++lines_read;
+    // A line is taken whole or not at all: a cut sum would still evaluate.
+    if (const std::string_view text = memo_line(L); text.size() > kMemoLineChars) {
+      if (const std::size_t chars = memo_line_chars(text); chars > kMemoLineChars) {
+        const std::string k = std::to_string(chars), most = std::to_string(kMemoLineChars);
+        Write_Message(s, L, "Error Error too long sentence k=" + k + "  (a script line holds at most " + most + " characters)",
+                      "エラー　１行が長過ぎます　区切って記述してみて下さい　K1=" + k + "  (1行は " + most + " 文字まで)");
+        break;
+      }
+    }
     Define_buf2x(s, L, memo_line(L));
     if (st.err_flag) break;
 

@@ -202,18 +202,17 @@ bool read_script_lines(Session& s, std::string_view path, std::vector<std::strin
     std::size_t end = nl == std::string_view::npos ? text.size() : nl;
     const std::size_t next = nl == std::string_view::npos ? text.size() : nl + 1;
     if (end > at && text[end - 1] == '\r') --end;
-    lines[k].assign(memo_line_cut(text.substr(at, end - at)));
+    lines[k].assign(text.substr(at, end - at));
     at = next;
   }
   return true;
 }
 
-std::string_view memo_line_cut(std::string_view line) {
-  if (line.size() <= kMemoLineChars) return line;
-  std::size_t b = 0;
-  for (std::size_t chars = 0; b < line.size() && chars < kMemoLineChars; ++chars)
+std::size_t memo_line_chars(std::string_view line) {
+  std::size_t chars = 0;
+  for (std::size_t b = 0; b < line.size(); ++chars)
     b += platform::is_cp932_lead(static_cast<unsigned char>(line[b])) && b + 1 < line.size() ? 2 : 1;
-  return line.substr(0, b);
+  return chars;
 }
 
 platform::TextEncoding script_encoding(Session& s, std::string_view path) {

@@ -30,15 +30,16 @@ bool is_script_folder(const Session& s, std::string_view path);
 struct ScriptEncodings {
   std::map<std::filesystem::path, platform::TextEncoding> by_file;
 };
-// The longest memo line in characters (a CP932 pair counts once).
+// The longest script line a run takes, in characters (a CP932 pair counts
+// once); a run refuses a longer line rather than reading a part of it.
 inline constexpr std::size_t kMemoLineChars = 4096;
 // The longest line of a script file in bytes (1 MiB). A longer line is no
 // script text: the file is refused before it is read whole.
 inline constexpr std::size_t kScriptLineBytes = std::size_t{1} << 20;
-// line cut to its first kMemoLineChars characters.
-std::string_view memo_line_cut(std::string_view line);
+// The characters of a CP932 line (a pair counts once).
+std::size_t memo_line_chars(std::string_view line);
 // The lines of a script file (CR LF or LF) as CP932, a UTF-8 file converted,
-// each cut to its first 4096 characters as the memo holds them. False, with
+// each whole (the run refuses one above kMemoLineChars). False, with
 // a reason in *why and lines untouched, when it is no readable regular file,
 // has a line above kScriptLineBytes or holds a character with no CP932 form
 // (the reason names its line and the character).

@@ -332,7 +332,7 @@ struct FileInputNastran : test::ScriptRun {
 
 TEST_F(FileInputNastran, BadFieldStopsTheScript) {
   test::write_all(drive / "bad.nas", "BEGIN BULK\n" + fixed_nastran_reader({"GRID", "3", "0", "1.0", "2.0", "3.0"}) + "\n" +
-                                         "GRID    4       0       1.0     x.0     0.0\nGRID,5,,0.,0.,0.\n");
+                                         "GRID    4       0       1.0     x.0     0.0\nGRID,5,,0.,0.,0.\nENDDATA\n");
   EXPECT_NE(run("ファイル入力,bad,.nas\nend\n"), 0);
   EXPECT_TRUE(said("ERROR Line 3  grid    4       0       1.0     x.0     0.0")) << last_message();
   // Nothing of a file whose read stopped is kept.
@@ -342,23 +342,36 @@ TEST_F(FileInputNastran, BadFieldStopsTheScript) {
 }
 
 TEST_F(FileInputNastran, Force1OnAPointNeverDefinedStopsTheScript) {
-  test::write_all(drive / "f1.nas", "grid,1,,0.,0.,0.\nforce1,1,1,10.,1,9\ngrid,2,,1.,0.,0.\n");
+  test::write_all(drive / "f1.nas", "grid,1,,0.,0.,0.\nforce1,1,1,10.,1,9\ngrid,2,,1.,0.,0.\nenddata\n");
   EXPECT_NE(run("ファイル入力,f1,.nas\nend\n"), 0);
   EXPECT_TRUE(said("ERROR Line 2  force1,1,1,10.,1,9")) << last_message();
 }
 
 TEST_F(FileInputNastran, Force1IsReadAlongItsPoints) {
-  test::write_all(drive / "f2.nas", "grid,1,,0.,0.,0.\nforce1,1,1,10.,1,2\ngrid,2,,0.,0.,-3.\n");
+  test::write_all(drive / "f2.nas", "grid,1,,0.,0.,0.\nforce1,1,1,10.,1,2\ngrid,2,,0.,0.,-3.\nenddata\n");
   ASSERT_EQ(run("ファイル入力,f2,.nas\nend\n"), 0) << last_message();
   ASSERT_EQ(s.output.load_count, 1);
   EXPECT_EQ(s.model.res_layer.at(1, 3, 1), -10);
 }
 
 TEST_F(FileInputNastran, BdfIsReadAsNas) {
-  test::write_all(drive / "peer.bdf", "grid,1,,0.,0.,0.\ngrid,2,,1.,0.,0.\ncbar,1,1,1,2\n");
+  test::write_all(drive / "peer.bdf", "grid,1,,0.,0.,0.\ngrid,2,,1.,0.,0.\ncbar,1,1,1,2\nenddata\n");
   ASSERT_EQ(run("ファイル入力,peer,.bdf\nend\n"), 0) << last_message();
   EXPECT_EQ(s.model.node_count, 2);
   EXPECT_EQ(s.model.elem_count, 1);
+}
+
+// A deck cut before its ENDDATA line is refused by the file input command as
+// by the import menu, naming its last line; the model is left as it was.
+TEST_F(FileInputNastran, ADeckWithoutEnddataIsRefused) {
+  test::write_all(drive / "cut.nas", "BEGIN BULK\ngrid,1,,0.,0.,0.\ngrid,2,,1.,0.,0.\ncbar,1,1,1,2\n");
+  EXPECT_EQ(run("節点,500,5,6,7\nファイル入力,cut,.nas\nend\n"), 1);
+  EXPECT_TRUE(last_message().starts_with("ERROR ")) << last_message();
+  EXPECT_TRUE(last_message().ends_with("cut.nas ends without its ENDDATA line (line 4): the file is cut and is not read."))
+      << last_message();
+  EXPECT_EQ(s.model.node_count, 1);
+  EXPECT_EQ(s.model.elem_count, 0);
+  EXPECT_EQ(at(500), (std::array<double, 3>{5, 6, 7}));
 }
 
 // gmsh 4.8.4 writes the deck; meshio reads the same file with "BEGIN BULK"
@@ -531,7 +544,7 @@ TEST_F(FileInputNastran, APointInAnUndefinedSystemStopsTheRun) {
   };
   for (const auto& c : cases) {
     OwnNasRun r;
-    test::write_all(r.drive / "u.nas", std::string("BEGIN BULK\n") + c.deck);
+    test::write_all(r.drive / "u.nas", std::string("BEGIN BULK\n") + c.deck + "ENDDATA\n");
     EXPECT_EQ(r.run("節点,500,5,6,7\nファイル入力,u,.nas\nend\n"), 1) << c.deck;
     bool found = false;
     for (const auto& m : r.messages()) found = found || m.find(c.said) != std::string::npos;

@@ -1,5 +1,6 @@
 // Files gmsh and meshio wrote, cut at many places and imported as a user
-// imports them: each read is either the whole file's model or refused with a
+// imports them (the import menu, and decks also by the script's file input
+// command): each read is either the whole file's model or refused with a
 // line named and nothing kept, never a part of the model without a word (an
 // ABAQUS deck, which has no end line, cut at a line end excepted).
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "flows/import_draw.h"
 #include "model/coords.h"
 #include "session/session.h"
+#include "shell/batch.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -56,49 +58,64 @@ TEST(PeerCuts, EveryCutIsReadWholeOrRefusedWithItsLine) {
     const std::string whole_text = test::read_all(peer / file);
     // The import menu takes NASTRAN decks as ".nas".
     const std::string ext = fs::path(file).extension() == ".bdf" ? ".nas" : fs::path(file).extension().string();
-    test::TempDir dir;
-    platform::HeadlessUiHost ui;
-    Session s{ui, dir.path()};
-    ASSERT_TRUE(test::small_store(s, 3000, 9000, 20));
-    s.app.batch_mode = true;
-    s.app.eng_mode = true;
-    const std::string path = (dir / ("m" + ext)).string();
-    auto read = [&](std::size_t cut) {
-      ui.notices.clear();
-      s.script.process_list.clear();
-      s.script.err_flag = false;
-      test::write_all(dir / ("m" + ext), whole_text.substr(0, cut));
-      if (ext == ".nas") Read_Nei_Draw(s, path);
-      else Read_aba_Draw(s, path);
-    };
-    read(whole_text.size());
-    const Model whole = model_of(s);
-    ASSERT_GT(whole.elements.size(), 0u) << said(s, ui);
-    ASSERT_FALSE(s.script.err_flag) << said(s, ui);
-    // Every byte of the last 40, and 160 places spread over the rest.
-    std::vector<std::size_t> cuts;
-    for (std::size_t k = 0; k < 160; ++k) cuts.push_back(whole_text.size() * k / 160);
-    for (std::size_t k = 1; k <= 40 && k < whole_text.size(); ++k) cuts.push_back(whole_text.size() - k);
-    int partial = 0;
-    for (std::size_t cut : cuts) {
-      read(cut);
-      const Model got = model_of(s);
-      if (got == whole) continue;
-      const std::string t = said(s, ui);
-      // Nothing kept, and an error of the run that names the line (a file
-      // cut before anything of its model, or before its elements, needs none).
-      const bool empty = s.model.elem_count == 0 && s.model.node_count == 0;
-      const bool line = t.find("line") != std::string::npos || t.find("Line") != std::string::npos ||
-                        t.find("no model is read") != std::string::npos;
-      const bool refused = empty && s.script.err_flag && (line || cut < 100);
-      // A deck has no end line: cut at a line end it is the deck of the
-      // lines before, read as such.
-      if (ext == ".inp" && cut > 0 && whole_text[cut - 1] == '\n') continue;
-      if (!refused && ++partial <= 3)
-        ADD_FAILURE() << "cut at " << cut << " of " << whole_text.size() << ": " << got.elements.size() << " of "
-                      << whole.elements.size() << " elements kept\n" << t;
+    // Decks are read by the script's file input command too.
+    const bool deck = ext == ".nas" || ext == ".inp";
+    for (const bool by_script : {false, true}) {
+      if (by_script && !deck) continue;
+      SCOPED_TRACE(by_script ? "file input command" : "import menu");
+      test::TempDir dir;
+      platform::HeadlessUiHost ui;
+      Session s{ui, dir.path()};
+      ASSERT_TRUE(test::small_store(s, 3000, 9000, 20));
+      s.app.batch_mode = true;
+      s.app.eng_mode = true;
+      const std::string path = (dir / ("m" + ext)).string();
+      test::write_all(dir / "r.kva", "input_file,m," + ext + "\nend\n");
+      auto read = [&](std::size_t cut) {
+        ui.notices.clear();
+        s.script.process_list.clear();
+        s.script.err_flag = false;
+        test::write_all(dir / ("m" + ext), whole_text.substr(0, cut));
+        if (by_script) {
+          std::ostringstream out, err;
+          app::run_batch(s, {(dir / "r.kva").string()}, dir.path(), out, err);
+        } else if (ext == ".nas") {
+          Read_Nei_Draw(s, path);
+        } else {
+          Read_aba_Draw(s, path);
+        }
+      };
+      read(whole_text.size());
+      const Model whole = model_of(s);
+      ASSERT_GT(whole.elements.size(), 0u) << said(s, ui);
+      ASSERT_FALSE(s.script.err_flag) << said(s, ui);
+      // Every byte of the last 40, and 160 places spread over the rest (40
+      // for a script run, which costs a run's start each).
+      std::vector<std::size_t> cuts;
+      const std::size_t spread = by_script ? 40 : 160;
+      for (std::size_t k = 0; k < spread; ++k) cuts.push_back(whole_text.size() * k / spread);
+      for (std::size_t k = 1; k <= 40 && k < whole_text.size(); ++k) cuts.push_back(whole_text.size() - k);
+      int partial = 0;
+      for (std::size_t cut : cuts) {
+        read(cut);
+        const Model got = model_of(s);
+        if (got == whole) continue;
+        const std::string t = said(s, ui);
+        // Nothing kept, and an error of the run that names the line (a file
+        // cut before anything of its model, or before its elements, needs none).
+        const bool empty = s.model.elem_count == 0 && s.model.node_count == 0;
+        const bool line = t.find("line") != std::string::npos || t.find("Line") != std::string::npos ||
+                          t.find("no model is read") != std::string::npos;
+        const bool refused = empty && s.script.err_flag && (line || cut < 100);
+        // A deck has no end line: cut at a line end it is the deck of the
+        // lines before, read as such.
+        if (ext == ".inp" && cut > 0 && whole_text[cut - 1] == '\n') continue;
+        if (!refused && ++partial <= 3)
+          ADD_FAILURE() << "cut at " << cut << " of " << whole_text.size() << ": " << got.elements.size() << " of "
+                        << whole.elements.size() << " elements kept\n" << t;
+      }
+      EXPECT_EQ(partial, 0);
     }
-    EXPECT_EQ(partial, 0);
   }
 }
 

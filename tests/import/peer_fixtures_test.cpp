@@ -91,7 +91,7 @@ TEST_F(Peer, TwentyNodeHexaKeepsItsCornersInBothForms) {
 TEST_F(Peer, ABlankSeparatedHexaThatLosesANodeEndsTheRead) {
   std::string deck = "BEGIN BULK\n";
   for (int n = 1; n <= 8; ++n) deck += "GRID," + std::to_string(n) + ",," + std::to_string(n) + ".,0.,0.\n";
-  deck += "CHEXA 1 2 1 2 3 4 5 6 +h1\n+h1 7 8\n";
+  deck += "CHEXA 1 2 1 2 3 4 5 6 +h1\n+h1 7 8\nENDDATA\n";
   test::write_all(drive / "b.nas", deck);
   EXPECT_EQ(run("ファイル入力,b,.nas\nend\n"), 1);
   EXPECT_EQ(s.model.elem_count, 0);

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "import/vtk_reader.h"
 #include "results/universal_file.h"
 #include "session/session.h"
+#include "support/peer_cells.h"
 #include "support/test_support.h"
 
 namespace kv::import {
@@ -24,58 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Cell {
-  std::string kind;
-  std::vector<int> nodes;
-};
+using Cell = test::PeerCell;
+using test::kept;
+using test::kind_of_row;
 
-// The kind a store row holds, named as meshio names it.
-std::string kind_of_row(const model::TElemNodeRow& r, const model::TElemAttrRow& a) {
-  int filled = 0;
-  for (std::size_t k = 1; k <= 10; ++k) filled += r[k] != 0;
-  switch (filled) {
-    case 2: return "line";
-    case 3: return "line3";
-    case 4: return r[3] == r[4] ? "triangle" : a[1] < 0 ? "tetra" : "quad";
-    case 5: return "pyramid";
-    case 8:
-      if (r[3] == r[4] && r[7] == r[8]) return a[3] < 0 ? "triangle6" : "wedge";
-      return a[3] < 0 ? "quad8" : "hexahedron";
-    case 10: return "tetra10";
-    default: return "slots " + std::to_string(filled);
-  }
-}
-
-// What a reader keeps of a meshio kind: the kind stored and how many of the
-// cell's first points. Solids of higher order keep their corners, a
-// nine-node quadrilateral its eight edge nodes; the VTK reader keeps all ten
-// nodes of a quadratic tetrahedron, the others its corners.
-std::pair<std::string, std::size_t> kept(const std::string& kind, bool vtk) {
-  static const std::map<std::string, std::pair<std::string, std::size_t>> k = {
-      {"line", {"line", 2}},        {"line3", {"line3", 3}},         {"triangle", {"triangle", 3}},
-      {"triangle6", {"triangle6", 6}}, {"quad", {"quad", 4}},       {"quad8", {"quad8", 8}},
-      {"quad9", {"quad8", 8}},      {"tetra", {"tetra", 4}},         {"hexahedron", {"hexahedron", 8}},
-      {"hexahedron20", {"hexahedron", 8}}, {"hexahedron27", {"hexahedron", 8}}, {"wedge", {"wedge", 6}},
-      {"wedge15", {"wedge", 6}},    {"wedge18", {"wedge", 6}},       {"pyramid", {"pyramid", 5}},
-      {"pyramid13", {"pyramid", 5}},
-  };
-  if (kind == "tetra10") return vtk ? std::pair<std::string, std::size_t>{"tetra10", 10} : std::pair<std::string, std::size_t>{"tetra", 4};
-  const auto it = k.find(kind);
-  return it == k.end() ? std::pair<std::string, std::size_t>{"? " + kind, 0} : it->second;
-}
-
-std::vector<Cell> truth(const fs::path& file) {
-  std::vector<Cell> out;
-  std::ifstream in(file);
-  for (std::string l; std::getline(in, l);) {
-    std::istringstream w(l);
-    Cell c;
-    w >> c.kind;
-    for (int n; w >> n;) c.nodes.push_back(n);
-    out.push_back(c);
-  }
-  return out;
-}
+std::vector<Cell> truth(const fs::path& file) { return test::peer_truth(file); }
 
 class PeerKinds : public ::testing::Test {
  protected:

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "flows/import_draw.h"
 #include "session/session.h"
 #include "support/test_support.h"
 
@@ -216,10 +219,10 @@ TEST_F(Vtk, CellTypesDecideTheKind) {
       // A vertex is no element; a pixel and a voxel take the corner order of a quadrilateral and a hexahedron.
       {"CELLS 3 16\n1 7\n4 0 1 3 2\n8 0 1 3 2 4 5 7 6\nCELL_TYPES 3\n1\n8\n11\n",
        {{1, 2, 3, 4, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8}}, {1, 0}, ""},
-      // A polyhedron (a cube as its six faces) is passed over and said.
+      // A polyhedron (a cube as its six faces) is a solid the store has no
+      // row for: the file is refused, naming kind, count and line.
       {"CELLS 2 41\n8 0 1 2 3 4 5 6 7\n31 6 4 0 3 2 1 4 4 5 6 7 4 0 1 5 4 4 1 2 6 5 4 2 3 7 6 4 3 0 4 7\nCELL_TYPES 2\n12\n42\n",
-       {{1, 2, 3, 4, 5, 6, 7, 8}}, {0},
-       "WARNING 1 elements of kinds this reader does not read are passed over (1 VTK_POLYHEDRON; the first in "},
+       {}, {}, "ERROR "},
       // Tabs and a separator line of blanks and a tab.
       {" \t \nCELLS\t1\t5\n4\t0\t1\t2\t3\nCELL_TYPES 1\n9\n", {{1, 2, 3, 4, 0, 0, 0, 0}}, {1}, ""},
       // A type whose point count the cell does not have is refused with its line.
@@ -247,6 +250,80 @@ TEST_F(Vtk, CellTypesDecideTheKind) {
   ASSERT_EQ(s.model.elem_count, 2);
   EXPECT_DOUBLE_EQ(s.model.res_val[1][4], 8);
   EXPECT_DOUBLE_EQ(s.model.res_val[2][4], 9);
+}
+
+// Polyhedra (foamToVTK -poly writes them among its hexahedra) have no row in
+// the store: imported as a user imports them, the file is refused by kind,
+// count and line, and nothing of it is kept, in a window run as in a batch.
+TEST_F(Vtk, PolyhedraRefuseTheFile) {
+  const std::string cube = "31 6 4 0 3 2 1 4 4 5 6 7 4 0 1 5 4 4 1 2 6 5 4 2 3 7 6 4 3 0 4 7\n";
+  const std::string text = kHead + "POINTS 8 float\n0 0 0 1 0 0 1 1 0 0 1 0 0 0 1 1 0 1 1 1 1 0 1 1\n" +
+                           "CELLS 3 73\n8 0 1 2 3 4 5 6 7\n" + cube + cube + "CELL_TYPES 3\n12\n42\n42\n";
+  s.app.eng_mode = true;
+  for (const bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "batch" : "window");
+    s.app.batch_mode = batch;
+    s.app.stop_flag = s.script.err_flag = false;
+    s.script.process_list.clear();
+    const std::string path = file(text);
+    app::Read_aba_Draw(s, path);
+    EXPECT_EQ(s.model.elem_count, 0);
+    EXPECT_EQ(s.model.node_count, 0);
+    EXPECT_TRUE(s.script.err_flag);
+    ASSERT_FALSE(s.script.process_list.empty());
+    EXPECT_EQ(s.script.process_list[0], "ERROR " + path + " holds 2 VTK_POLYHEDRON cells (the first in line 13), which the model cannot hold: the file is not read.");
+  }
+}
+
+// The same with the peer that writes them: OpenFOAM's dual of a block mesh,
+// written by foamToVTK -legacy -poly; the message counts the file's polyhedra.
+TEST_F(Vtk, FoamToVtkPolyhedraRefuseTheFile) {
+  const std::filesystem::path etc = "/usr/share/openfoam";
+  if (!std::filesystem::exists("/usr/bin/polyDualMesh") || !std::filesystem::exists(etc / "etc/controlDict"))
+    GTEST_SKIP() << "OpenFOAM (Debian package openfoam) is not installed";
+  const std::string head = "FoamFile\n{\n    version 2.0;\n    format ascii;\n    class dictionary;\n    object ";
+  std::filesystem::create_directories(dir / "m/system");
+  test::write_all(dir / "m/system/controlDict", head + "controlDict;\n}\napplication icoFoam;\nstartTime 0;\nendTime 1;\n"
+                                                       "deltaT 1;\nwriteControl timeStep;\nwriteInterval 1;\n");
+  test::write_all(dir / "m/system/fvSchemes", head + "fvSchemes;\n}\nddtSchemes{}\ngradSchemes{}\ndivSchemes{}\n"
+                                                     "laplacianSchemes{}\ninterpolationSchemes{}\nsnGradSchemes{}\n");
+  test::write_all(dir / "m/system/fvSolution", head + "fvSolution;\n}\n");
+  test::write_all(dir / "m/system/blockMeshDict",
+                  head + "blockMeshDict;\n}\nconvertToMeters 1;\nvertices\n(\n(0 0 0)\n(1 0 0)\n(1 1 0)\n(0 1 0)\n(0 0 1)\n"
+                         "(1 0 1)\n(1 1 1)\n(0 1 1)\n);\nblocks\n(\nhex (0 1 2 3 4 5 6 7) (4 4 4) simpleGrading (1 1 1)\n);\n"
+                         "edges\n(\n);\nboundary\n(\nwalls\n{\ntype wall;\nfaces\n(\n(3 7 6 2)\n(0 4 7 3)\n(2 6 5 1)\n"
+                         "(1 5 4 0)\n(0 3 2 1)\n(4 5 6 7)\n);\n}\n);\nmergePatchPairs\n(\n);\n");
+  const std::vector<std::string> env{"WM_PROJECT_DIR=" + etc.string(), "HOME=" + dir.path().string()};
+  const std::string c = (dir / "m").string();
+  for (const std::vector<std::string>& step : {std::vector<std::string>{"/usr/bin/blockMesh", "-case", c},
+                                               std::vector<std::string>{"/usr/bin/polyDualMesh", "-case", c, "60", "-overwrite"},
+                                               std::vector<std::string>{"/usr/bin/foamToVTK", "-case", c, "-legacy", "-poly", "-ascii"}}) {
+    const auto r = test::run_program(step[0], {step.begin() + 1, step.end()}, dir.path(), env);
+    ASSERT_EQ(r.exit_code, 0) << step[0] << r.out << r.err;
+  }
+  const std::string path = (dir / "m/VTK/m_0.vtk").string();
+  // The file's polyhedra and the line of the first, as its CELL_TYPES lists them.
+  std::istringstream in(test::read_all(dir / "m/VTK/m_0.vtk"));
+  int line = 0, polyhedra = 0, first = 0;
+  bool types = false;
+  for (std::string l; std::getline(in, l);) {
+    ++line;
+    if (types && (l.empty() || l[0] < '0' || l[0] > '9')) break;
+    if (l.starts_with("CELL_TYPES")) types = true;
+    else if (types) {
+      std::istringstream w(l);
+      for (std::string v; w >> v;)
+        if (v == "42" && polyhedra++ == 0) first = line;
+    }
+  }
+  ASSERT_GT(polyhedra, 0);
+  s.app.eng_mode = true;
+  app::Read_aba_Draw(s, path);
+  EXPECT_EQ(s.model.elem_count, 0);
+  EXPECT_EQ(s.model.node_count, 0);
+  ASSERT_FALSE(s.script.process_list.empty());
+  EXPECT_EQ(s.script.process_list[0], "ERROR " + path + " holds " + std::to_string(polyhedra) + " VTK_POLYHEDRON cells (the first in line " +
+                                          std::to_string(first) + "), which the model cannot hold: the file is not read.");
 }
 
 }  // namespace

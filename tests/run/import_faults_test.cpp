@@ -42,7 +42,7 @@ TEST(ImportFaults, AnElementOnAnUndefinedNodeRefusesTheRead) {
       {"bad.inp", "*NODE,NSET=N\n1,0,0,0\n2,1,0,0\n3,1,1,0\n*ELEMENT,TYPE=S3,ELSET=E\n1,1,2,3\n2,1,3,9\n", ".inp"},
       // A Marc-like cut is not needed: a FrontISTR mesh names node 9 too.
       {"bad.msh", "!NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,0,1\n!ELEMENT, TYPE=341, EGRP=E\n1,1,2,3,4\n2,1,2,3,9\n", ".msh,frontistr"},
-      {"bad.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\nCTRIA3,1,1,1,2,3\nCTRIA3,2,1,1,3,9\n", ".nas"},
+      {"bad.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\nCTRIA3,1,1,1,2,3\nCTRIA3,2,1,1,3,9\nENDDATA\n", ".nas"},
   };
   for (bool english : {true, false}) {
     for (const Case& c : cases) {
@@ -94,7 +94,7 @@ TEST(ImportFaults, RepeatedNumbersKeepTheLastDefinition) {
        ".inp"},
       {"dup.nas",
        "BEGIN BULK\nGRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,1,,9.,9.,9.\nGRID,3,,1.,1.,0.\nGRID,4,,0.,1.,0.\n"
-       "CQUAD4,1,1,1,2,3,4\nCQUAD4,1,1,4,3,2,1\nCQUAD4,2,1,1,2,3,4\n",
+       "CQUAD4,1,1,1,2,3,4\nCQUAD4,1,1,4,3,2,1\nCQUAD4,2,1,1,2,3,4\nENDDATA\n",
        ".nas"},
   };
   for (bool english : {true, false}) {

@@ -118,6 +118,47 @@ TEST_F(Run, ARunStopsAtTheMessageLimit) {
   EXPECT_EQ(messages().back(), "Error Exceed Limitation.   Number of Process must be Less than 20 ERROR Run stopped.");
 }
 
+// A line is run whole or refused by its length in characters (a CP932 pair
+// counts once), never cut: a cut sum would still evaluate, to another value.
+TEST_F(Run, ALineAboveTheLimitIsRefusedNotCut) {
+  // "a=" and a sum of ones padded with leading zeros to `chars` characters,
+  // `wide` of them two-byte ones in a comment; the number of ones.
+  auto sum_line = [](std::size_t chars, std::size_t wide, std::string& line) {
+    const std::size_t tail = wide == 0 ? 0 : wide + 1;
+    const std::size_t room = chars - 2 - tail, ones = (room - 1) / 2;
+    line = "a=" + std::string(room - 2 * ones, '0');
+    for (std::size_t k = 0; k < ones; ++k) line += "+1";
+    if (wide > 0) line += "!";
+    for (std::size_t k = 0; k < wide; ++k) line += "あ";
+    return static_cast<double>(ones);
+  };
+  struct Case {
+    std::size_t chars, wide;
+    bool refused;
+  } cases[] = {{4095, 0, false}, {4096, 0, false}, {4097, 0, true},
+               {4101, 0, true},  // 2,050 terms
+               {4096, 300, false}, {4097, 300, true}};
+  for (bool english : {true, false}) {
+    s.app.eng_mode = english;
+    for (const Case& c : cases) {
+      std::string line;
+      const double ones = sum_line(c.chars, c.wide, line);
+      SCOPED_TRACE(std::to_string(c.chars) + " characters, " + std::to_string(line.size()) + " bytes");
+      EXPECT_EQ(run("b=0\n" + line + "\nb=1\nend\n"), c.refused ? 1 : 0) << messages().back();
+      if (!c.refused) {
+        EXPECT_EQ(var("a"), ones);
+        EXPECT_EQ(var("b"), 1);
+        continue;
+      }
+      const std::string k = std::to_string(c.chars);
+      EXPECT_EQ(messages().back(), english ? "Error Error too long sentence k=" + k + "  (a script line holds at most 4096 characters)"
+                                           : "エラー　１行が長過ぎます　区切って記述してみて下さい　K1=" + k + "  (1行は 4096 文字まで)");
+      EXPECT_EQ(var("a"), -1e300);
+      EXPECT_EQ(var("b"), 0);
+    }
+  }
+}
+
 TEST_F(Run, FalseBranchesAreSkipped) {
   EXPECT_EQ(run("a=0\nb=1\nif,a>0,then,begin\nb=2\nend,else,begin\nb=3\nendif\nend\n"), 0) << messages().back();
   EXPECT_EQ(var("b"), 3);

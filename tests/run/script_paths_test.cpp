@@ -237,20 +237,20 @@ TEST_F(ScriptPaths, NamesDifferingInCaseAreFound) {
   EXPECT_EQ(lines, std::vector<std::string>{"end"});
 }
 
-// Lines are cut to 4096 characters (a CP932 pair counts once, and is never
-// split); line ends CR LF, LF or none at the end.
-TEST_F(ScriptPaths, MemoLinesAreCutTo4096Characters) {
+// Lines are read whole (line ends CR LF, LF or none at the end); their
+// length in characters (a CP932 pair counts once) is what a run holds
+// against its limit.
+TEST_F(ScriptPaths, MemoLinesAreReadWholeAndCountedInCharacters) {
   const std::string kanji = "\x8A\xBF";  // one double-byte character
   struct Case {
     std::string line;
-    std::string kept;
+    std::size_t chars;
   };
   const Case cases[] = {
-      {std::string(4096, 'a'), std::string(4096, 'a')},
-      {std::string(5000, 'a'), std::string(4096, 'a')},
-      {std::string(4095, 'a') + kanji + "b", std::string(4095, 'a') + kanji},
-      {"x" + [&] { std::string k; for (int j = 0; j < 4100; ++j) k += kanji; return k; }(),
-       "x" + [&] { std::string k; for (int j = 0; j < 4095; ++j) k += kanji; return k; }()},
+      {std::string(4096, 'a'), 4096},
+      {std::string(5000, 'a'), 5000},
+      {std::string(4095, 'a') + kanji + "b", 4097},
+      {"x" + [&] { std::string k; for (int j = 0; j < 4100; ++j) k += kanji; return k; }(), 4101},
   };
   for (const Case& c : cases) {
     test::write_all(drive / "w/m/long.kva", "node,1\r\n" + c.line + "\nend");
@@ -258,7 +258,8 @@ TEST_F(ScriptPaths, MemoLinesAreCutTo4096Characters) {
     ASSERT_TRUE(read_script_lines(s, "C:\\w\\m\\long.kva", lines));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "node,1");
-    EXPECT_EQ(lines[1], c.kept) << c.line.size();
+    EXPECT_TRUE(lines[1] == c.line) << c.line.size();
+    EXPECT_EQ(memo_line_chars(lines[1]), c.chars) << c.line.size();
     EXPECT_EQ(lines[2], "end");
   }
   // A file that cannot be read leaves the lines as they were.
@@ -268,7 +269,8 @@ TEST_F(ScriptPaths, MemoLinesAreCutTo4096Characters) {
 }
 
 // A line above the limit refuses the file, named in the session's language;
-// a line at the limit, with or without its carriage return, is read and cut.
+// a line at the limit, with or without its carriage return, is read whole
+// (a run refuses it, not the read).
 TEST_F(ScriptPaths, ALineAboveTheLimitRefusesTheFile) {
   const std::string at_limit(kScriptLineBytes, 'a');
   struct Case {
@@ -287,7 +289,7 @@ TEST_F(ScriptPaths, ALineAboveTheLimitRefusesTheFile) {
     const bool read = read_script_lines(s, "C:\\w\\m\\long.kva", lines, &why);
     EXPECT_EQ(read, c.refused_line == 0) << c.refused_line;
     if (read) {
-      EXPECT_EQ(lines[c.text.starts_with("node") ? 1 : 0], std::string(kMemoLineChars, 'a'));
+      EXPECT_EQ(lines[c.text.starts_with("node") ? 1 : 0], at_limit);
       continue;
     }
     EXPECT_EQ(lines, std::vector<std::string>{"kept"});
