@@ -50,7 +50,6 @@ constexpr EnglishRow kRows[] = {
     {Ctl::Output_1, K::MenuCaption, 0, "Save(OverWrite Replace)"},
     {Ctl::output_3, K::MenuCaption, 0, "Save(Thermal Stress Analysis)"},
     {Ctl::out_kinkyuu, K::MenuCaption, 0, "Write down Parameter File"},
-    {Ctl::Version_information_Start, K::MenuCaption, 0, "Version information"},
     {Ctl::kidou_0, K::MenuCaption, 0, "Set_Script"},
     {Ctl::TS_jikkou, K::MenuCaption, 0, "Execute Script"},
     {Ctl::mac_num, K::MenuCaption, 0, "Delete_Script"},
@@ -294,6 +293,8 @@ void size(Session& s, Ctl name, int w, int h) {
 // The controls the longer English texts need to be larger or elsewhere.
 void english_layout(Session& s) {
   auto& f = s.win.form;
+  // The version item's English caption is the start-up's own, beside the table.
+  text_of(f, Ctl::Version_information_Start).caption = "Version information";
   // Cylindrical display and the view-step panel.
   size(s, Ctl::j_Panel_2, 108, 82);
   size(s, Ctl::KI_panel_2, 108, 67);
