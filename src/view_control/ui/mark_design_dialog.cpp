@@ -1,6 +1,7 @@
 #include "view_control/ui/mark_design_dialog.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,6 +203,11 @@ void TForm5::showEvent(QShowEvent* e) {
   app::axis_dialog_show(s_);
   zen_prepo_->hide();
   refresh();
+  // The scheme's caption whole in either language, its list box after it.
+  const int caption = std::max(70, xjiku_panel_->fontMetrics().horizontalAdvance(xjiku_panel_->text()) + 10);
+  xjiku_panel_->resize(caption, xjiku_panel_->height());
+  const int left = xjiku_panel_->geometry().right() + 2;
+  xjiku_combo_->setGeometry(left, xjiku_combo_->y(), std::max(184 - left, 56), xjiku_combo_->height());
 }
 
 void TForm5::close_click() {
