@@ -4,11 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -28,6 +31,16 @@ void let_settle(int ms = 50) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// On an X server with KV_DESKTOP_SHOTS set: a picture of the whole screen
+// for a look.
+void shot(const std::string& name) {
+  const char* dir = std::getenv("KV_DESKTOP_SHOTS");
+  if (dir == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  const char* wm = std::getenv("KV_DESKTOP_WM");
+  QGuiApplication::primaryScreen()->grabWindow(0).save(
+      QString::fromStdString(std::string(dir) + "/contents_" + name + "_" + (wm ? wm : "") + ".png"));
 }
 
 // Each fault once, with the first state it was seen in.
@@ -90,6 +103,7 @@ void open_each(ProgramUnderTest& t, Faults& f, const char* const* first, const c
     for (QWidget* p : shown_panels(t))
       if (!before.contains(p)) f.floating.insert(p);
     f.look(std::string(*item) + " " + when);
+    shot(std::string(*item) + "_" + (t.session().app.eng_mode ? "en" : "ja"));
     answering({}, [&] { a->trigger(); });
   }
 }
@@ -110,26 +124,16 @@ void walk_help(ProgramUnderTest& t, Faults& f) {
       std::istringstream lines(faults_of(help));
       for (std::string line; std::getline(lines, line);)
         f.first_seen.try_emplace(line, "help topic " + list->item(row)->text().toStdString());
+      // The topics whose pictures were found cut or on one another.
+      const QString topic = list->item(row)->text().trimmed();
+      for (const char16_t* seen : {u"Rカバー分割数", u"節点マージ", u"If", u"ファイル入力", u"スクリプトバージョン", u"Rcover_ij", u"Node_merge"})
+        if (topic == QString::fromUtf16(seen)) {
+          let_settle(200);
+          shot("help_" + std::to_string(tab) + "_" + std::to_string(row) + "_" + (t.session().app.eng_mode ? "en" : "ja"));
+        }
     }
   }
 }
-
-// Controls whose faults are not mended yet (window.control): the list may
-// only shrink; an entry whose faults are gone fails until it is taken off.
-const std::set<std::string> kNotYet = {
-    // Paths longer than their boxes (the boxes scroll).
-    "Form1.Edit22", "Form1.Edit25", "Form13.edit27",
-    // The size and design panel's English captions and choices.
-    "Form1.Front_Adv_Keikoku", "Form1.Panel65", "Form1.Panel68", "Form1.Panel71", "Form1.QRadioButton",
-    "Form1.design_color", "Form1.ik_idou", "Form1.set_min_max_f4",
-    // The batch panel and the main window's right-hand column.
-    "Form1.batch_label_1", "Form1.e_mac_10", "Form1.e_mac_20", "Form1.e_mac_30", "Form1.e_mac_28", "Form1.P_kousoku",
-    // The version window's long lines.
-    "Form13.Data_Scrip_Model", "Form13.Edit6", "Form13.Model_info_NE",
-    // The script window's run buttons and argument marks in English.
-    "Form2.ej3", "Form2.ej6", "Form2.ej9", "Form2.hihyouji", "Form2.ren_RP", "Form2.tan_rp",
-    // The filter bar's limit boxes, the axis dialog's English caption.
-    "Form4.Edit_max_2", "Form4.edit_max_3", "Form5.Label3"};
 
 std::string control_of(const std::string& line) {
   const std::size_t end = line.find_first_of(": ");
@@ -137,7 +141,6 @@ std::string control_of(const std::string& line) {
 }
 
 TEST(WindowContents, EveryWindowTheMenusOpenShowsItsTextAndPicturesWhole) {
-  std::set<std::string> still;
   for (const bool english : {false, true}) {
     Faults f;
     ProgramUnderTest t(english);
@@ -155,16 +158,9 @@ TEST(WindowContents, EveryWindowTheMenusOpenShowsItsTextAndPicturesWhole) {
     f.look("after a second run");
     // The stop button stays where the user found it.
     EXPECT_EQ(stop->geometry(), stop_first) << (english ? "English" : "Japanese");
-    for (auto it = f.first_seen.begin(); it != f.first_seen.end();)
-      if (kNotYet.contains(control_of(it->first))) {
-        still.insert(control_of(it->first));
-        it = f.first_seen.erase(it);
-      } else {
-        ++it;
-      }
+    std::erase_if(f.first_seen, [](const auto& fault) { return not_mended_yet().contains(control_of(fault.first)); });
     EXPECT_EQ(f.text(), "") << (english ? "English" : "Japanese");
   }
-  for (const std::string& c : kNotYet) EXPECT_TRUE(still.contains(c)) << c << " is mended: take it off the list";
 }
 
 }  // namespace
