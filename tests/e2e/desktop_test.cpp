@@ -127,8 +127,10 @@ std::string rect_text(const QRect& r) {
 QRect global_rect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
 
 // What a user needs to see of a window, in screen pixels: the main window's
-// menu bar, the legend and the model drawn; the script window's menu row and
-// tool bar; the post-processing panel whole (it is all buttons).
+// menu bar, its controls (the run slots, the status line, the parameter row,
+// the buttons at the right), the legend and the model drawn; the script
+// window's menu row and tool bar; the post-processing panel whole (it is all
+// buttons).
 std::vector<std::pair<std::string, QRect>> needed_parts(ProgramUnderTest& t, QWidget* w) {
   std::vector<std::pair<std::string, QRect>> out;
   ui::TForm1& form1 = t.program().main_window();
@@ -139,6 +141,10 @@ std::vector<std::pair<std::string, QRect>> needed_parts(ProgramUnderTest& t, QWi
     const auto& b = t.session().contour.scale_box;
     if (t.session().contour.post_mode && b.height > 0)
       out.emplace_back("the legend", QRect(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height)));
+    // Every child of the client is a control (the picture is drawn on the window).
+    for (QObject* o : form1.centralWidget()->children())
+      if (auto* c = qobject_cast<QWidget*>(o); c && c->isVisible())
+        out.emplace_back("the main window's " + c->objectName().toStdString(), global_rect(c));
   } else if (w == &t.program().script_window()) {
     ui::TForm2& form2 = t.program().script_window();
     out.emplace_back("the script window's menu row", global_rect(form2.menuBar()));
@@ -151,7 +157,7 @@ std::vector<std::pair<std::string, QRect>> needed_parts(ProgramUnderTest& t, QWi
 }
 
 // Every window higher in the stacking order leaves the needed parts of those
-// below it uncovered.
+// below it uncovered, and every window stands inside the screen.
 std::string covered(ProgramUnderTest& t, const std::string& when) {
   std::string out;
   const std::vector<QWidget*> order = stacked_windows();
@@ -161,10 +167,35 @@ std::string covered(ProgramUnderTest& t, const std::string& when) {
         if (order[j]->frameGeometry().intersects(r))
           out += when + ": " + order[j]->objectName().toStdString() + " at " + rect_text(order[j]->frameGeometry()) +
                  " covers " + part + " at " + rect_text(r) + "\n";
+  for (QWidget* w : order)
+    if (const QRect screen = w->screen()->geometry(); !screen.contains(w->frameGeometry()))
+      out += when + ": " + w->objectName().toStdString() + " at " + rect_text(w->frameGeometry()) + " runs off the screen " +
+             rect_text(screen) + "\n";
   return out;
 }
 
-// A run of the beam and a read of its results (when the solver is installed).
+// The share of the model's pixels, as the main window shows them, that the
+// X screen shows: what another window covers is lost.
+double model_seen(ProgramUnderTest& t) {
+  ui::TForm1& form1 = t.program().main_window();
+  const QImage own = form1.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect drawn = measure(t.picture()).drawn & own.rect();
+  if (!drawn.isValid()) return 0;
+  const QPoint origin = form1.mapToGlobal(QPoint(0, 0));
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  long long same = 0, all = 0;
+  for (int y = drawn.top(); y <= drawn.bottom(); y += 2)
+    for (int x = drawn.left(); x <= drawn.right(); x += 2) {
+      ++all;
+      const QPoint at = QPoint(x, y) + origin;
+      if (screen.rect().contains(at) && (screen.pixel(at) & 0xFFFFFF) == (own.pixel(x, y) & 0xFFFFFF)) ++same;
+    }
+  return all ? static_cast<double>(same) / static_cast<double>(all) : 0;
+}
+
+// The states a user reaches one after another: a run of the beam's script,
+// a read of its results, a read of its deck (a mesh), the results read
+// again (the reads when the solver is installed).
 void run_and_read(ProgramUnderTest& t, const std::function<void(const std::string&)>& check) {
   const fs::path script = t.copy_in(example("beam.kva"));
   t.run_script(script);
@@ -177,6 +208,18 @@ void run_and_read(ProgramUnderTest& t, const std::function<void(const std::strin
   answering(t.drive() / "w" / "beam.frd", [&] { t.menu("Dread")->trigger(); });
   settle(1300);
   check("after a read");
+  answering(deck, [&] { t.menu("Read_CALX")->trigger(); });
+  settle(1300);
+  check("after a mesh read");
+  answering(t.drive() / "w" / "beam.frd", [&] { t.menu("Dread")->trigger(); });
+  settle(1300);
+  check("after a second read");
+}
+
+// A name for a screenshot from the state's words.
+std::string shot_name(std::string when) {
+  std::replace(when.begin(), when.end(), ' ', '_');
+  return when;
 }
 
 // Every tool window belongs to the main window: a click in the main view
@@ -215,14 +258,16 @@ TEST(Desktop, AClickInTheViewLeavesEveryToolWindowInFront) {
       EXPECT_GT(std::find(order.begin(), order.end(), w), main_at)
           << when << ": " << w->objectName().toStdString() << " went behind the main window after a click at "
           << at.x() << "," << at.y();
-    screenshot("click_in_view_" + std::string(when == "after a run" ? "run" : when == "after a read" ? "read" : "start"));
+    screenshot("click_in_view_" + shot_name(when));
   };
   check("after start");
   run_and_read(t, check);
 }
 
 // The places the windows open at, in both languages, leave what the user
-// needs uncovered: after start, after a run and after a read.
+// needs uncovered and stand on the screen: after start, after a run, after
+// a read of results, of a mesh and of results again. The model the first run
+// drew is seen on the screen.
 TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
   for (const bool english : {false, true}) {
     const std::string language = english ? "English" : "Japanese";
@@ -234,9 +279,12 @@ TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
     screenshot("places_start_" + language);
     run_and_read(t, [&](const std::string& when) {
       faults += covered(t, language + " " + when);
-      screenshot("places_" + std::string(when == "after a run" ? "run_" : "read_") + language);
+      screenshot("places_" + shot_name(when) + "_" + language);
       // The model is drawn where it can be seen.
       EXPECT_TRUE(measure(t.picture()).drawn.isValid()) << language << " " << when;
+      if (when == "after a run") {
+        EXPECT_GT(model_seen(t), 0.97) << language << ": the model is hidden on the screen";
+      }
     });
     EXPECT_EQ(faults, "");
   }

@@ -257,8 +257,8 @@ long long area(const QRect& r) { return r.isValid() ? static_cast<long long>(r.w
 }  // namespace
 
 // What a user needs to see, in screen pixels: the main window's menu bar,
-// the contour legend and the model; the script window's menu row and tool
-// bars; the post-processing panel whole (it is all buttons).
+// its controls, the contour legend and the model; the script window's menu
+// row and tool bars; the post-processing panel whole (it is all buttons).
 std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
   std::vector<QRect> out;
   TForm1& form1 = windows_->form1();
@@ -269,11 +269,11 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
     const results::TCaptionBox& b = session_.contour.scale_box;
     if (session_.contour.post_mode && b.height > 0)
       out.emplace_back(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height));
-    // The OpenFOAM panel and the solver set-up panel lie in the main window:
-    // their buttons stay reachable.
-    for (const char* name : {"VTK_PANEL", "a_panel"})
-      if (const auto* panel = form1.findChild<QWidget*>(QLatin1String(name)); panel != nullptr && panel->isVisible())
-        out.push_back(global_rect(*panel));
+    // Its controls (buttons, panels, the parameter row, the run slots, the
+    // status line; the OpenFOAM and solver panels) stay reachable: the
+    // picture is drawn on the window itself, every child is a control.
+    for (const QObject* o : form1.centralWidget()->children())
+      if (const auto* c = qobject_cast<const QWidget*>(o); c != nullptr && c->isVisible()) out.push_back(global_rect(*c));
   }
   TForm2& form2 = script_window();
   if (&except != &form2 && form2.isVisible()) {
@@ -349,8 +349,13 @@ void MainProgram::keep_on_screen(QWidget& w) {
       if (o != &w && o != &windows_->form1() && o->isVisible() && !qobject_cast<QMenu*>(o) &&
           (o->windowType() == Qt::Tool || o->windowType() == Qt::Window || o->windowType() == Qt::Dialog))
         others.push_back(o->frameGeometry());
+    // Never below the window's own smallest size (the script window's is
+    // wider in English): a cut it refuses would leave it off the screen.
     const bool may_cut = w.objectName() == QLatin1String("Form2") || w.objectName() == QLatin1String("Form10");
-    const int min_w = std::min(g.width(), may_cut ? 500 : g.width()), min_h = std::min(g.height(), may_cut ? 300 : g.height());
+    const QSize frame = f.size() - w.size();
+    const QSize least = w.minimumSize().expandedTo(w.minimumSizeHint()) + frame;
+    const int min_w = std::min(g.width(), may_cut ? std::max(500, least.width()) : g.width());
+    const int min_h = std::min(g.height(), may_cut ? std::max(300, least.height()) : g.height());
     std::vector<int> xs{g.x(), a.left(), a.right() + 1 - g.width()}, ys{g.y(), a.top(), a.bottom() + 1 - g.height()};
     for (const std::vector<QRect>* list : {&needed, static_cast<const std::vector<QRect>*>(&others)})
       for (const QRect& r : *list) {
