@@ -745,3 +745,58 @@ TEST(Desktop, ACountBoxOpensTheFloatingEditBoxOfItsColumn) {
 
 }  // namespace
 }  // namespace kv::test::e2e
+namespace kv::test::e2e {
+namespace {
+
+// Every window a main-menu item opens, chosen by clicks at its places on the
+// screen after a run: it opens inside the screen, off the main menu bar, and
+// (with a window manager) in front of the main window.
+TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
+  // (The settings menu's items open panels inside the main window.)
+  const char* items[] = {"macro_h", "para_tomo", "h_Graph", "jyouhou_h", "jiku_h", "color_p", "V_info",
+                         "SHELP",   "HELP_EX",   "gcopy",   "P_Prem",    "p_Post", "bpanel_h"};
+  for (const bool english : {false}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
+    t.start();
+    t.run_script(t.copy_in(example("beam.kva")));
+    settle(800);
+    ui::TForm1& form1 = t.program().main_window();
+    const QRect menus = global_rect(form1.menuBar());
+    for (const char* item : items) {
+      SCOPED_TRACE(language + " " + item);
+      // The script window is open since the start: closed first.
+      if (std::string_view(item) == "macro_h") t.program().script_window().hide();
+      settle(200);
+      const auto before = shown_windows();
+      bool clicked = false;
+      answering({}, [&] {
+        clicked = click_menu(form1, item);
+        settle(900);  // a window manager frames it and the placer follows
+      });
+      EXPECT_TRUE(clicked) << "no place to click";
+      const auto after = shown_windows();
+      std::vector<QWidget*> opened;
+      for (const auto& [w, name] : after)
+        if (!before.count(w) && !qobject_cast<QMenu*>(w) && w != &form1) opened.push_back(w);
+      const std::vector<QWidget*> order = stacked_windows();
+      const auto main_at = std::find(order.begin(), order.end(), &form1);
+      for (QWidget* w : opened) {
+        const std::string name = w->objectName().toStdString();
+        const QRect f = w->frameGeometry();
+        EXPECT_TRUE(w->screen()->geometry().contains(f)) << name << " at " << rect_text(f) << " runs off the screen";
+        EXPECT_FALSE(f.intersects(menus)) << name << " at " << rect_text(f) << " covers the main menu bar";
+        if (window_manager() != "none" && main_at != order.end()) {
+          EXPECT_GT(std::find(order.begin(), order.end(), w), main_at) << name << " opened under the main window";
+        }
+      }
+      screenshot("menu_" + std::string(item) + "_" + language);
+      for (QWidget* w : opened) w->hide();
+      settle(200);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv::test::e2e

@@ -335,8 +335,8 @@ void MainProgram::keep_clear(QWidget& w) {
 
 // The window's place: inside the screen, off what a user needs to see of the
 // other windows, and off the other windows where it can be; the nearest such
-// place to where it stands. A window too large for any free place is cut
-// (not below 500 x 300) when that frees it.
+// place to where it stands. A large window with no free place is cut (not
+// below 500 x 300 nor its own smallest size) when that frees it.
 void MainProgram::keep_on_screen(QWidget& w) {
   QScreen* screen = w.screen();
   const QRect f = w.frameGeometry();
@@ -351,7 +351,10 @@ void MainProgram::keep_on_screen(QWidget& w) {
         others.push_back(o->frameGeometry());
     // Never below the window's own smallest size (the script window's is
     // wider in English): a cut it refuses would leave it off the screen.
-    const bool may_cut = w.objectName() == QLatin1String("Form2") || w.objectName() == QLatin1String("Form10");
+    // The script and graph windows, and any window over a quarter of the
+    // screen (the help window, the list window), may be cut.
+    const bool may_cut = w.objectName() == QLatin1String("Form2") || w.objectName() == QLatin1String("Form10") ||
+                         4 * area(g) > area(a);
     const QSize frame = f.size() - w.size();
     const QSize least = w.minimumSize().expandedTo(w.minimumSizeHint()) + frame;
     const int min_w = std::min(g.width(), may_cut ? std::max(500, least.width()) : g.width());
