@@ -999,6 +999,8 @@ void TForm2::F2_Resize(int nup) {
   for (int k = 0; k <= editor::kArgBoxes; ++k)
     guide_box(k)->setGeometry(L.memo.left + k * guide_w, L.memo.bottom(), guide_w, kGuideHeight);
   control(QStringLiteral("kinkyuu_panel_4"))->setGeometry(c->width() - 28, 2, 24, 22);
+  // The replace box gives way to it in a window at its smallest.
+  tikan_->resize(std::clamp(c->width() - 30 - tikan_->x(), 20, 70), tikan_->height());
   const int mw = memo_->viewport()->width(), mh = memo_->viewport()->height();
   henkou_->adjustSize();
   henkou_->move(mw - 24 - henkou_->width(), mh - 1 - henkou_->height());
