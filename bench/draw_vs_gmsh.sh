@@ -5,7 +5,9 @@
 # draws it $draws times (draw,angle then draw,4, each at another angle, at
 # the batch picture's size), beside the same script without the draws: the
 # difference over $draws is the time of one draw (target: the box within
-# 0.25 s on 8 cores). The peak memory of the drawing run is printed beside
+# 0.25 s on 8 cores). The first draw of a model pairs its faces; the runs
+# of one draw against $draws draws give the time of each later draw, the one
+# a view change makes (beside BM_DrawHexBox*, which times those). The peak memory of the drawing run is printed beside
 # that of a save of the same model (target: within 100 MB). Beside them,
 # gmsh reading the same mesh and printing its picture under Xvfb, beside
 # gmsh reading it and leaving: the difference is gmsh's picture. A run that
@@ -38,6 +40,10 @@ s[] = Extrude {0, 1, 0} { Line{l[1]}; Layers{$q}; Recombine; };
 GEO
 for m in box plate; do
   { cat "$work/${m}_model.kva"; echo end; } > "$work/${m}_none.kva"
+  {
+    cat "$work/${m}_model.kva"
+    printf 'draw,scale,auto\ndraw,focus,auto\ndraw,angle,23,30,10\ndraw,4\nend\n'
+  } > "$work/${m}_one.kva"
   {
     cat "$work/${m}_model.kva"
     echo "draw,scale,auto"
@@ -93,7 +99,7 @@ GEO
   printf 'Exit;\n' > "$work/${m}_leave.geo"
 done
 
-declare -A kd kn gp gl
+declare -A kd kn ko kt gp gl
 figure() { awk '{ for (i = 1; i < NF; i++) if ($(i + 1) == "s") { print $i; exit } }'; }
 peak() { awk '{ for (i = 1; i < NF; i++) if ($(i + 1) == "MB") { print $i; exit } }'; }
 for m in box plate; do
@@ -105,6 +111,12 @@ for m in box plate; do
   kd[$m]=$(sed -n 2p <<< "$res" | figure)
   kn[$m]=$(sed -n 3p <<< "$res" | figure)
   dpeak=$(sed -n 2p <<< "$res" | peak)
+  echo "== $m: kestrovan, $draws draws against one"
+  pcmd=("$kv" "${m}_one.kva")
+  res=$(versus "kestrovan ${m}_draws.kva ($draws draws)" "kestrovan ${m}_one.kva (one draw)")
+  echo "$res"
+  kt[$m]=$(sed -n 2p <<< "$res" | figure)
+  ko[$m]=$(sed -n 3p <<< "$res" | figure)
   save=$(alone "kestrovan ${m}_save.kva (the save)" "$kv" "${m}_save.kva" "${m}_saved.inp")
   echo "$save"
   [ -s "$work/${m}_saved.inp" ] && [ -s "$work/${m}_saved_temp.jpg" ] || { echo "the save of the $m wrote no deck or no picture" >&2; exit 1; }
@@ -123,4 +135,7 @@ printf '%-52s %10s %10s\n' "one picture (median difference, wall)" "kestrovan" "
 for m in box plate; do
   awk -v a="${kd[$m]}" -v b="${kn[$m]}" -v n="$draws" -v c="${gp[$m]}" -v d="${gl[$m]}" -v m="$m" \
     'BEGIN { printf "%-52s %8.3f s %8.3f s\n", m, (a - b) / n, c - d }'
+  awk -v a="${kt[$m]}" -v b="${ko[$m]}" -v n="$draws" -v m="$m" \
+    'BEGIN { printf "%-52s %8.3f s\n", m ", each draw after the first", (a - b) / (n - 1) }'
 done
+echo "load average now: $(load)"

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kNx = 50, kNy = 100, kNz = 100;
-constexpr int kNodes = 2 * (kNx + 1) * (kNy + 1) * (kNz + 1);
+constexpr int kNodesMeshEdit = 2 * (kNx + 1) * (kNy + 1) * (kNz + 1);
 constexpr int kElems = 2 * kNx * kNy * kNz;
 
 struct Blocks {
@@ -26,10 +26,10 @@ struct Blocks {
 
   Blocks() {
     auto& caps = s.model.caps;
-    caps.ne_capacity = kNodes + 200;
-    caps.node_num_max = kNodes + 200;
+    caps.ne_capacity = kNodesMeshEdit + 200;
+    caps.node_num_max = kNodesMeshEdit + 200;
     caps.data_capacity = 1000;
-    caps.face_limit = -(kNodes + 200);
+    caps.face_limit = -(kNodesMeshEdit + 200);
     caps.set_capacity = 2;
     caps.out_group_capacity = 2;
     if (kv::app::Set_array(s) != kv::app::AllocResult::Ok) return;
@@ -52,7 +52,7 @@ struct Blocks {
             m.node_flag[static_cast<std::size_t>(n)] = {false, false, true, false, false};
             kv::model::set_node_index(m, n, n);
           }
-    m.node_count = kNodes;
+    m.node_count = kNodesMeshEdit;
     int e = 0;
     for (int b = 0; b < 2; ++b)
       for (int z = 0; z < kNz; ++z)

@@ -324,7 +324,14 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
   const int bar_max = std::max(ne, 100), step = std::max(ne / 8, 100);
   FacePairs& pairs = s.part<FacePairs>();
   FaceBuildNote& note = s.part<FaceBuildNote>();
-  if (rules.pair_first && reduce != Reduce::None && pairs.shared.empty() && any_shown_solid(m)) pair_shown_faces(s, false);
+  if (note.no_faces) {
+    // Nothing of the model shows: an empty list, left as reduced.
+    reduced = true;
+    m.face_total = 0;
+    return true;
+  }
+  if ((rules.pair_first || pairs.owed) && reduce != Reduce::None && pairs.shared.empty() && any_shown_solid(m))
+    pair_shown_faces(s, false);
   reduced = reduce != Reduce::None && !pairs.shared.empty();
   if (reduced && (pairs.shared.size() != z(ne) + 1 || pairs.stamp != shown_stamp(m)))
     pair_shown_faces(s, pairs.by_material);
@@ -687,6 +694,7 @@ int pair_shown_faces(Session& s, bool by_material) {
   platform::reserve_taken(pairs.shared, z(ne) + 1);
   pairs.shared.assign(z(ne) + 1, 0);
   pairs.by_material = by_material;
+  pairs.owed = false;
   pairs.stamp = shown_stamp(m);
   // Faces meet in list order, each the one waiting with its key: the first
   // with the second, the third with the fourth. On several cores each takes

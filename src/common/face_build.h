@@ -37,6 +37,9 @@ struct FacePairs {
   std::vector<unsigned char> shared;
   std::uint64_t stamp = 0;
   bool by_material = false;  // pairs of two materials stay apart (Fluent)
+  // A pairing was passed over while nothing of the model showed: the next
+  // build that reduces pairs first.
+  bool owed = false;
 };
 
 // Pairs the faces of the shown elements afresh into FacePairs; the number of
@@ -49,11 +52,15 @@ int coincident_row(Session& s, int r);
 
 // Set by the save's picture step: a face list cut short by the limit is
 // noted here (cut, the reason) instead of being reported as an error. While
-// box_only is on, only the parameter box's part of the picture is wanted.
+// box_only is on, only the parameter box's part of the picture is wanted;
+// box_hides_model (installed by the view) tells whether the box covers that
+// part, and while no_faces is on the builders make no list and pair nothing.
 struct FaceBuildNote {
   bool quiet = false;
   bool box_only = false;
+  bool no_faces = false;
   std::string cut;
+  std::function<bool(Session&)> box_hides_model;
 };
 
 // Builds the list from the shown elements. mm 0: every row selected, coloured

@@ -268,9 +268,14 @@ void men_ura_omo_taiou(Session& s) {
       fluent = false;
     }
   }
-  // 4.-5.
+  // 4.-5. A save's picture that shows none of the model pairs nothing; the
+  // next build that reduces does.
   std::string status;
-  if (fluent) {
+  if (!fluent && s.part<FaceBuildNote>().no_faces) {
+    FacePairs& pairs = s.part<FacePairs>();
+    pairs.shared.clear();
+    pairs.owed = true;
+  } else if (fluent) {
     ElemIndex index(m);
     status = "Fluent_面処理実施 sum5=";
     init_zones(m, fc, index);

@@ -28,7 +28,7 @@ struct ViewHooks {
   std::function<void()> byouga_nmaru;       // draw the nodes
   std::function<void()> byouga_nmaru_t;     // draw the nodes by their sharing counts
   std::function<void()> byouga_x;           // the ordinary redraw
-  std::function<void(int mode)> men_make_mac;  // face list; 2: the script's selected elements
+  std::function<void(int mode)> men_make_mac;  // nodes projected, face list; 2: the script's selected elements
   std::function<void()> jiku_shokika_0;     // reset the axes
   std::function<void()> ipanel_push;        // draw coloured by e_zokusei_mat
   std::function<void(int mode)> byouga_e;   // element drawing

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/face_build.h"
 #include "common/view_panel_state.h"
 #include "main/modules.h"
 #include "output/save.h"
@@ -81,6 +82,8 @@ class BatchPictures {
     auto& post = s.part<kv::results::PostPanelPlay>();
     stand_in(post.paint_contour, [](kv::Session& t) -> auto& { return t.part<kv::results::PostPanelPlay>().paint_contour; });
     stand_in(post.paint_arrows, [](kv::Session& t) -> auto& { return t.part<kv::results::PostPanelPlay>().paint_arrows; });
+    auto& note = s.part<kv::app::FaceBuildNote>();
+    stand_in(note.box_hides_model, [](kv::Session& t) -> auto& { return t.part<kv::app::FaceBuildNote>().box_hides_model; });
     s.part<kv::output::SaveSeams>().view_ahead = [this] { load_ahead(); };
   }
 
@@ -121,13 +124,13 @@ class BatchPictures {
 
   // The module's view replaces the hook, and with it this closure, while it
   // runs: after load() only locals are used.
-  template <class... A, class Get>
-  void stand_in(std::function<void(A...)>& hook, Get get) {
-    hook = [this, get](A... a) {
+  template <class R, class... A, class Get>
+  void stand_in(std::function<R(A...)>& hook, Get get) {
+    hook = [this, get](A... a) -> R {
       kv::Session& s = *s_;
       const Get own = get;
-      if (!load()) return;
-      own(s)(std::forward<A>(a)...);
+      if (!load()) return R();
+      return own(s)(std::forward<A>(a)...);
     };
   }
 

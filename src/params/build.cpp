@@ -7,6 +7,7 @@
 #include "common/axes.h"
 #include "common/bounding_frame.h"
 #include "common/face_build.h"
+#include "common/fluent_faces.h"
 #include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
@@ -27,6 +28,7 @@
 #include "output/out_combo.h"
 #include "common/params_state.h"
 #include "script/output_plan.h"
+#include "script/solver_pick.h"
 #include "params/repeat.h"
 #include "params/row_layout.h"
 #include "params/summary.h"
@@ -233,6 +235,13 @@ void show_whole_model(Session& s) {
     return;
   }
   v.draw_mode = -11;
+  // A save's picture that shows only the parameter box, where the box covers
+  // it: no face list is made for it. The Fluent face table and the pairing
+  // note of the script mode still want the pairs.
+  if (app::FaceBuildNote& note = s.part<app::FaceBuildNote>(); note.box_only && note.box_hides_model) {
+    const auto& note_checked = s.part<app::PairingNoteHook>().p_prem_checked;
+    note.no_faces = s.solver_pick.solver_code[10] != 80 && !(note_checked && note_checked(s)) && note.box_hides_model(s);
+  }
   // A new model: its coincident faces are paired afresh (which turns the
   // nodes), then projected again for the face list.
   s.sel.sel_rec.shown_elems = 0;

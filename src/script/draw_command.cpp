@@ -77,9 +77,13 @@ void display(Session& s, int i) {
 
     if (v.draw_mode == 11 || v.draw_mode == 12) {
       show_all(s.model);
-      call(h.men_make_mac, 2);
+      // The axes first, so that the one projection of the face build turns
+      // them too: a second pass over every node would give the same picture.
       call(h.jiku_shokika_0);
-      call(s.model.kaiten_no_scale, v.geo.rec.angle(1), v.geo.rec.angle(2), v.geo.rec.angle(3));
+      if (h.men_make_mac)
+        h.men_make_mac(2);
+      else
+        call(s.model.kaiten_no_scale, v.geo.rec.angle(1), v.geo.rec.angle(2), v.geo.rec.angle(3));
       if (by_attr) call(h.ipanel_push);
       else call(h.byouga_e, 1);
       if (routine) v.prepost_elem_buttons = true;

@@ -341,7 +341,7 @@ void install_hooks(Session& s) {
     } catch (const std::bad_alloc&) {
       why = "out of memory";
     }
-    note.quiet = note.box_only = false;
+    note.quiet = note.box_only = note.no_faces = false;
     // The picture file changes only once the decks are in place.
     if (const auto& placed = t.part<output::SaveStage>().placed; placed && !placed()) return;
     if (jpeg) jpeg(-k);

@@ -352,9 +352,13 @@ void ElementView::Byouga_e() {
       // A save's picture without a window takes the parameter box's part of
       // the view alone: where the box covers that part, the faces under it
       // are not painted.
-      const bool box_only = s.part<app::FaceBuildNote>().box_only && !show;
+      app::FaceBuildNote& note = s.part<app::FaceBuildNote>();
+      const bool box_only = note.box_only && !show;
       const bool boxed = paint(!box_only);
       if (box_only && !(boxed && box_covers_its_picture(s))) {
+        // The box no longer covers the part it covered when the list was
+        // left unmade: no picture rather than one without the model.
+        if (note.no_faces && note.cut.empty()) note.cut = "the parameter box moved";
         BakBMP.fill(Qt::white);
         paint(true);
       }
@@ -422,6 +426,15 @@ bool ElementView::jpeg_Save_all(std::string_view path) {
   return true;
 }
 
+bool ElementView::box_hides_model() {
+  Session& s = s_;
+  if (show || s.model.elem_count <= 0) return false;
+  begin_paint();
+  BakBMP.fill(Qt::white);
+  QPainter p(&BakBMP);
+  return Para_out(s, p) && box_covers_its_picture(s);
+}
+
 void connect_element_view(Session& s, ElementView& v) {
   centre_view(s.view_panel.geo.rec, v.picture_width(), v.picture_height());
   connect_element_hooks(s, v);
@@ -432,6 +445,7 @@ void connect_element_hooks(Session& s, ElementView& v) {
   s.view_panel.hooks.byouga_x = [&v] { v.byouga_x(); };
   s.view_panel.hooks.jpeg_save_all = [&v](std::string_view path) { v.jpeg_Save_all(path); };
   s.view_panel.hooks.jpeg_save_para = [&s, &v](int k) { jpeg_Save_para(s, v, k); };
+  s.part<app::FaceBuildNote>().box_hides_model = [&v](Session&) { return v.box_hides_model(); };
   // The post-processing panel's distribution and arrows.
   results::PostPanelPlay& post = s.part<results::PostPanelPlay>();
   post.paint_contour = [&v](Session& t) { Byouga_bunpu(t, v); };

@@ -39,6 +39,9 @@ class ElementView {
   // existing file is replaced only when the user agrees. False when nothing
   // was written.
   bool jpeg_Save_all(std::string_view path);
+  // A save's picture without a window: the parameter box alone painted on
+  // white; true when the box covers the part of the view the picture takes.
+  bool box_hides_model();
 
   QImage BakBMP;
   QImage BBAKBMP;  // the part of BakBMP that a copy or a picture file takes

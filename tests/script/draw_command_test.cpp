@@ -88,8 +88,15 @@ TEST_F(DrawCommandTest, ElementsColouredByMaterial) {
   EXPECT_TRUE(s.view_panel.mesh_but_raised);
   EXPECT_EQ(s.model.face_sel[7], -1);
   EXPECT_EQ(s.model.face_sel[8], -1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"faces2", "axes", "project0,0,0", "attr"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"axes", "faces2", "attr"}));
   EXPECT_EQ(messages(), std::vector<std::string>{"画像を表示"});
+}
+
+// The face build projects the nodes; without one the draw projects them itself, once.
+TEST_F(DrawCommandTest, NodesProjectedOncePerDraw) {
+  s.view_panel.hooks.men_make_mac = nullptr;
+  run("描画,4");
+  EXPECT_EQ(calls, (std::vector<std::string>{"axes", "project0,0,0", "elems1"}));
 }
 
 TEST_F(DrawCommandTest, ModeOutsideOneToFourKeepsTheLastDisplay) {
@@ -99,8 +106,7 @@ TEST_F(DrawCommandTest, ModeOutsideOneToFourKeepsTheLastDisplay) {
   run("描画,4");
   run("描画,5");
   EXPECT_EQ(s.view_panel.draw_mode, 12);
-  EXPECT_EQ(calls, (std::vector<std::string>{"faces2", "axes", "project0,0,0", "elems1", "faces2", "axes",
-                                             "project0,0,0", "elems1"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"axes", "faces2", "elems1", "axes", "faces2", "elems1"}));
   EXPECT_FALSE(s.script.err_flag);
 
   s.view_panel.draw_mode = 0;

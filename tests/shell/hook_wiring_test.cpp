@@ -324,6 +324,7 @@ const Elsewhere kElsewhere[] = {
     {"common/view_panel_state.h", "byouga_e", "set by the element painter (view/element_view.cpp)"},
     {"common/view_panel_state.h", "jpeg_save_all", "set by the element painter (view/element_view.cpp)"},
     {"common/view_panel_state.h", "jpeg_save_para", "set by the element painter (view/element_view.cpp)"},
+    {"common/face_build.h", "box_hides_model", "set by the element painter (view/element_view.cpp)"},
     {"common/view_panel_state.h", "draw_box", "set by the main window (main_window/ui/main_window.cpp)"},
     {"common/view_panel_state.h", "erase_box", "set by the main window (main_window/ui/main_window.cpp)"},
     {"common/view_panel_state.h", "clear_window", "set by the main window (main_window/ui/main_window.cpp)"},

@@ -19,6 +19,7 @@
 #include "model/face_list.h"
 #include "model/face_paint.h"
 #include "model/view_transform.h"
+#include "params/build.h"
 #include "platform/codepage.h"
 #include "script/output_plan.h"
 #include "script/script_state.h"
@@ -401,6 +402,41 @@ TEST_F(BoxOnlyPicture, FacesArePaintedOnlyWhereThePartShowsThem) {
     if (!covered) {
       EXPECT_EQ(part, whole) << head;
     }
+  }
+}
+
+// A save's picture whose part the parameter box covers makes no face list and
+// pairs nothing; the next draw pairs the faces and lists them as ever. Where
+// the box does not cover its part the list is made at once.
+TEST_F(BoxOnlyPicture, NoFaceListWhereTheBoxCoversThePicture) {
+  struct Case {
+    const char* head;
+    bool covered;
+  } cases[] = {{"nx==2\nlx==2.5\nt==0.3\nパラメータ変更,Size,nx,lx\nパラメータ変更,Th,t\n", true},
+               {"nx==2\nパラメータ変更,Size,nx\n", false},
+               {"", false}};
+  for (const Case& c : cases) {
+    const std::string head = c.head;
+    ASSERT_EQ(run(head + kv::test::two_hexa_script() + "end\n"), 0) << out.str();
+    ElementView v(s, 400, 300);
+    connect_element_view(s, v);
+    s.output.save_flag[0] = true;  // as while a save writes
+    app::FaceBuildNote& note = s.part<app::FaceBuildNote>();
+    const app::FacePairs& pairs = s.part<app::FacePairs>();
+    note.box_only = true;
+    params::kekka_hyouji(s);
+    note.box_only = note.no_faces = false;
+    EXPECT_EQ(s.model.face_count == 0, c.covered) << head;
+    EXPECT_EQ(pairs.shared.empty(), c.covered) << head;
+    // Two hexahedra on one face: ten outer faces, at most five seen.
+    s.view_panel.draw_mode = 12;
+    app::Kaiten_no_Scale(s, 30, 30, 0);
+    app::men_make_mac(s, 2);
+    EXPECT_FALSE(pairs.owed) << head;
+    ASSERT_EQ(pairs.shared.size(), 3u) << head;
+    EXPECT_NE(pairs.shared[1], 0) << head;
+    EXPECT_GE(s.model.face_count, 1) << head;
+    EXPECT_LE(s.model.face_count, 5) << head;
   }
 }
 
