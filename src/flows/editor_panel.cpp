@@ -282,6 +282,10 @@ void e_panelMouseDown(Session& s, int x, int y) {
   p.press_y = y;
 }
 
+// The narrowest panel whose top row holds its buttons side by side in
+// either language.
+constexpr int kNarrowest = 460;
+
 void e_panelMouseMove(Session& s, int x, int y) {
   EditorPanel& p = s.part<EditorPanel>();
   const Place& panel = script_panel(s);
@@ -293,7 +297,7 @@ void e_panelMouseMove(Session& s, int x, int y) {
     if (top < 26) top = 26;
     move_script_panel(s, left, top);
   } else if (p.drag == EditorPanel::Drag::Resize) {
-    resize_script_panel(s, std::min(std::max(p.left + (x - p.press_x), 400), window_outer_width(s) - panel.left - 50),
+    resize_script_panel(s, std::min(std::max(p.left + (x - p.press_x), kNarrowest), window_outer_width(s) - panel.left - 50),
                         std::min(std::max(p.top + (y - p.press_y), 200), macro_top - panel.top - 10));
     fit_e_panel(s);
   }

@@ -353,9 +353,11 @@ void english_layout(Session& s) {
   for (int k = 1; k <= 6; ++k) font_of(f, me(k)) = 9;
   for (Ctl n : {Ctl::ken_b1, Ctl::ken_b2, Ctl::data_Edit_combo, Ctl::kakudai_combo, Ctl::idou_combo, Ctl::kaiten_combo, Ctl::Kakudai_label, Ctl::Idou_label, Ctl::kaiten_label})
     font_of(f, n) = 8;
-  place(s, Ctl::ken_b1).width = 53;
-  place(s, Ctl::ken_b2).width = 65;
-  place(s, Ctl::ken_b1).left = place(s, Ctl::ken_b2).left + 65;
+  place(s, Ctl::P_kousoku).width = 64;  // "Constraint" whole
+  // "SearchDown" and "SearchUp" whole at 8 points.
+  place(s, Ctl::ken_b1).width = 62;
+  place(s, Ctl::ken_b2).width = 74;
+  place(s, Ctl::ken_b1).left = place(s, Ctl::ken_b2).left + 76;
 }
 
 void japanese_layout(Session& s) {

@@ -165,6 +165,27 @@ void fit_script_panel(Session& s) {
   const Place& panel = place(s, Ctl::e_panel);
   Place& b5 = place(s, Ctl::Button5);
   b5.left = panel.width - b5.width - 8;
+  // The close button has gone to the right end: the other controls of the
+  // top row follow one another from the left, the search box taking what
+  // is left before the close button, so none lies on another.
+  constexpr int gap = 2;
+  Place& combo = place(s, Ctl::kensaku_combo);
+  const Ctl before[] = {Ctl::read_mac_2, Ctl::BitBtn3, Ctl::BitBtn8};
+  const Ctl after[] = {Ctl::ken_b2, Ctl::ken_b1, Ctl::Edit17};
+  int x = 4;
+  for (Ctl n : before) {
+    place(s, n).left = x;
+    x += place(s, n).width + gap;
+  }
+  int tail = 0;
+  for (Ctl n : after) tail += place(s, n).width + gap;
+  combo.left = x;
+  combo.width = std::clamp(b5.left - 6 - tail - x, 40, 160);
+  x = combo.left + combo.width + gap;
+  for (Ctl n : after) {
+    place(s, n).left = x;
+    x += place(s, n).width + gap;
+  }
   Place& memo = place(s, Ctl::Memo_macro_2);
   memo.width = b5.left + b5.width + 1 - memo.left;
   memo.height = panel.height - place(s, Ctl::StatusBar4).height - 32;
@@ -370,11 +391,12 @@ void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
   cd.top = bottom(e1);
   vs.height = re.height = vp.height = sol.height = cd.height = e1.height;
   // Widths.
+  // Each wide enough for its caption or longest choice in either language.
   e2.width = wide ? 380 : 330;
-  sol.width = wide ? 50 : 48;
-  re.width = wide ? 50 : 46;
-  vc.width = 70, cd.width = 60, del.width = 56, mk.width = 54, ch.width = 28, e1.width = 200;
-  vs.width = sol.width;
+  sol.width = 70;
+  re.width = 58;
+  vc.width = 130, cd.width = 68, del.width = 64, mk.width = 72, ch.width = 40, e1.width = 200;
+  vs.width = 62;
   tc.width = re.width + sol.width;
   op.width = re.visible ? 50 : re.width / 3 + 50;
   rd.width = cd.width;
@@ -389,11 +411,12 @@ void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
   op.left = right(e2);
   re.left = right(e2) + op.width;
   if (!re.visible) re.left += re.width / 3 - re.width;
-  fs.left = sol.left = right(re);
   vs.left = re.left;
+  fs.left = sol.left = std::max(right(re), right(vs));
   tc.left = re.left - tc.width;
-  rd.left = vp.left - rd.width - cd.width;
   vc.left = right(del);
+  rd.left = right(vc);
+  cd.left = right(rd);
   mk.left = sf.left = app.left = del.left;
   ch.left = right(mk);
   mr.left = right(ch);
@@ -409,13 +432,17 @@ void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
   del.height = vp.height;
   rd.height = del.height;
   panel.height = e1.top + bottom(vp);
-  mesh.height = panel.height;
   // The step choice is shown unless the result button's caption begins
-  // with "*" (its caption "結果読込" never does), and the registration
-  // button ends where it begins, so VTK-作成 beside it stays uncovered.
+  // with "*" (its caption "結果読込" never does).
   tc.visible = true;
-  vp.width = tc.left - vp.left;
   panel.width = right(sol) + del.left;
+  // The registration button's hint is long: it has a line of its own under
+  // the second, as wide as the panel.
+  vp.top = bottom(del);
+  vp.left = del.left;
+  vp.width = right(sol) - del.left;
+  panel.height = bottom(vp) + e1.top;
+  mesh.height = panel.height;
   mesh.width = 2 * mk.left + app.width;
   mesh.top = panel.top;
   mesh.left = right(panel) + 3;

@@ -11,9 +11,11 @@ namespace {
 
 constexpr int kRow = 18;  // button rows
 constexpr int kStatus = 20;
-// The strip is wide enough for its list box's "-180 to 180" at the
-// smallest caption size.
-constexpr int kStripLeft = 2, kStrip = 64;
+// The strip is wide enough for its captions and its list box's
+// "-180 to 180" at 8 points in either language.
+constexpr int kStripLeft = 2, kStrip = kInfoListLeft - 4;
+// In the strip: a caption across it, a short caption with its box beside it.
+constexpr int kLine = kStrip - 6, kShort = 40, kBoxLeft = kStripLeft + kShort + 2, kBox = kStrip - kShort - 5;
 
 const int kWhiteText = model::RColor(255, 255, 255);
 const int kNodeChosen = model::RColor(0, 0, 115), kElemChosen = model::RColor(0, 95, 0);
@@ -101,7 +103,7 @@ InfoGeometry info_geometry(const InfoView& v) {
   put("Pnarabi", {x, nr, 40, kRow});
   put("Combo_nxyz", {x + 40, nr, 70, kRow});
   put("post_koumoku_combo", {x + 114, nr, 76, kRow});
-  const int elem_w[] = {44, 30, 30, 34, 34};
+  const int elem_w[] = {52, 30, 30, 34, 34};
   x = kInfoPaneLeft;
   for (int k = 0; k < 5; ++k) {
     put(kElemToggles[k], {x, er, elem_w[k], kRow});
@@ -123,31 +125,31 @@ InfoGeometry info_geometry(const InfoView& v) {
   strip("Edit_n", 14, 18);
   strip("label2", 34, 16);
   const Rect p6 = strip("Panel6", 52, 36);
-  put("Label14", {kStripLeft + 1, p6.top + 1, 58, 14});
-  put("Label15", {kStripLeft + 1, p6.top + 17, 26, 17});
-  put("Edit5", {kStripLeft + 28, p6.top + 17, 31, 18});
+  put("Label14", {kStripLeft + 1, p6.top + 1, kLine, 14});
+  put("Label15", {kStripLeft + 1, p6.top + 17, kShort, 17});
+  put("Edit5", {kBoxLeft, p6.top + 17, kBox, 18});
   const Rect kd = strip("PaneL_KetaD", p6.bottom() + 2, 56);
-  put("Label9", {kStripLeft + 1, kd.top + 1, 58, 14});
-  put("Label10", {kStripLeft + 1, kd.top + 17, 26, 17});
-  put("Edit3", {kStripLeft + 28, kd.top + 17, 31, 18});
-  put("Label8", {kStripLeft + 1, kd.top + 37, 26, 17});
-  put("Edit2", {kStripLeft + 28, kd.top + 37, 31, 18});
+  put("Label9", {kStripLeft + 1, kd.top + 1, kLine, 14});
+  put("Label10", {kStripLeft + 1, kd.top + 17, kShort, 17});
+  put("Edit3", {kBoxLeft, kd.top + 17, kBox, 18});
+  put("Label8", {kStripLeft + 1, kd.top + 37, kShort, 17});
+  put("Edit2", {kBoxLeft, kd.top + 37, kBox, 18});
   const Rect p11 = strip("Panel11", kd.bottom() + 4, 74);
-  put("Label7", {kStripLeft + 1, p11.top + 1, 58, 14});
-  put("Edit7", {kStripLeft + 1, p11.top + 16, 58, 20});
-  put("Label13", {kStripLeft + 1, p11.top + 37, 58, 14});
-  put("edit8", {kStripLeft + 1, p11.top + 52, 58, 20});
+  put("Label7", {kStripLeft + 1, p11.top + 1, kLine, 14});
+  put("Edit7", {kStripLeft + 1, p11.top + 16, kLine, 20});
+  put("Label13", {kStripLeft + 1, p11.top + 37, kLine, 14});
+  put("edit8", {kStripLeft + 1, p11.top + 52, kLine, 20});
   const Rect th = strip("Panel_180360", p11.bottom() + 4, 38);
-  put("Label_180360", {kStripLeft + 1, th.top + 1, 58, 14});
+  put("Label_180360", {kStripLeft + 1, th.top + 1, kLine, 14});
   put("Combo_180360", {kStripLeft + 1, th.top + 16, kStrip - 2, 20});
   const Rect zp = strip("zahyou_p", th.bottom() + 5, 16);
   const Rect p10 = strip("Panel10", zp.bottom() + 2, 22);
   strip("pcopy_graphr", p10.bottom() + v.graphr_offset, 20);
   // Element side stacked upwards from the status bar.
   const Rect p5 = strip("Panel5", status.top - 2 - 38, 38);
-  put("Label11", {kStripLeft + 1, p5.top + 1, 58, 14});
-  put("Label12", {kStripLeft + 1, p5.top + 18, 26, 17});
-  put("Edit4", {kStripLeft + 28, p5.top + 18, 31, 18});
+  put("Label11", {kStripLeft + 1, p5.top + 1, kLine, 14});
+  put("Label12", {kStripLeft + 1, p5.top + 18, kShort, 17});
+  put("Edit4", {kBoxLeft, p5.top + 18, kBox, 18});
   const Rect l1 = strip("label1", p5.top - 18, 16);
   const Rect ee = strip("Edit_e", l1.top - 20, 18);
   strip("Label16", ee.top - 14, 14);

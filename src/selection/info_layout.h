@@ -31,7 +31,7 @@ struct InfoLayout {
 
 inline constexpr int kInfoClientWidth = 900, kInfoClientHeight = 460;
 // The lists start right of the strip; the panes keep their place.
-inline constexpr int kInfoListLeft = 68, kInfoPaneLeft = 64 + 450;
+inline constexpr int kInfoListLeft = 92, kInfoPaneLeft = 64 + 450;
 
 // What the places depend on.
 struct InfoView {

@@ -127,8 +127,10 @@ std::string rect_text(const QRect& r) {
 QRect global_rect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
 
 // What a user needs to see of a window, in screen pixels: the main window's
-// menu bar, the legend and the model drawn; the script window's menu row and
-// tool bar; the post-processing panel whole (it is all buttons).
+// menu bar, its controls (the run slots, the status line, the parameter row,
+// the buttons at the right), the legend and the model drawn; the script
+// window's menu row and tool bar; the post-processing panel whole (it is all
+// buttons).
 std::vector<std::pair<std::string, QRect>> needed_parts(ProgramUnderTest& t, QWidget* w) {
   std::vector<std::pair<std::string, QRect>> out;
   ui::TForm1& form1 = t.program().main_window();
@@ -139,6 +141,10 @@ std::vector<std::pair<std::string, QRect>> needed_parts(ProgramUnderTest& t, QWi
     const auto& b = t.session().contour.scale_box;
     if (t.session().contour.post_mode && b.height > 0)
       out.emplace_back("the legend", QRect(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height)));
+    // Every child of the client is a control (the picture is drawn on the window).
+    for (QObject* o : form1.centralWidget()->children())
+      if (auto* c = qobject_cast<QWidget*>(o); c && c->isVisible())
+        out.emplace_back("the main window's " + c->objectName().toStdString(), global_rect(c));
   } else if (w == &t.program().script_window()) {
     ui::TForm2& form2 = t.program().script_window();
     out.emplace_back("the script window's menu row", global_rect(form2.menuBar()));
@@ -150,21 +156,63 @@ std::vector<std::pair<std::string, QRect>> needed_parts(ProgramUnderTest& t, QWi
   return out;
 }
 
+// A screen narrower than the main window (no narrower than its start-up
+// buttons need) and the script window at its smallest side by side (1600
+// px in English: 1000 + 870 and more) leaves the script window no place
+// off the main window.
+bool no_room_beside(ProgramUnderTest& t) {
+  ui::TForm1& form1 = t.program().main_window();
+  QWidget& script = t.program().script_window();
+  return form1.screen()->availableGeometry().width() <
+         form1.frameGeometry().width() + script.minimumWidth() + (script.frameGeometry().width() - script.width());
+}
+
 // Every window higher in the stacking order leaves the needed parts of those
-// below it uncovered.
+// below it uncovered, and every window stands inside the screen.
 std::string covered(ProgramUnderTest& t, const std::string& when) {
   std::string out;
   const std::vector<QWidget*> order = stacked_windows();
+  // Without room beside it the script window may lie over the main window's
+  // controls and the model, never over its menu bar.
+  const bool no_room = no_room_beside(t);
+  ui::TForm1& form1 = t.program().main_window();
+  QWidget& script = t.program().script_window();
   for (std::size_t i = 0; i < order.size(); ++i)
     for (const auto& [part, r] : needed_parts(t, order[i]))
       for (std::size_t j = i + 1; j < order.size(); ++j)
-        if (order[j]->frameGeometry().intersects(r))
+        if (order[j]->frameGeometry().intersects(r) &&
+            !(no_room && order[j] == &script && order[i] == &form1 && part != "the main menu bar"))
           out += when + ": " + order[j]->objectName().toStdString() + " at " + rect_text(order[j]->frameGeometry()) +
                  " covers " + part + " at " + rect_text(r) + "\n";
+  for (QWidget* w : order)
+    if (const QRect screen = w->screen()->geometry(); !screen.contains(w->frameGeometry()))
+      out += when + ": " + w->objectName().toStdString() + " at " + rect_text(w->frameGeometry()) + " runs off the screen " +
+             rect_text(screen) + "\n";
   return out;
 }
 
-// A run of the beam and a read of its results (when the solver is installed).
+// The share of the model's pixels, as the main window shows them, that the
+// X screen shows: what another window covers is lost.
+double model_seen(ProgramUnderTest& t) {
+  ui::TForm1& form1 = t.program().main_window();
+  const QImage own = form1.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect drawn = measure(t.picture()).drawn & own.rect();
+  if (!drawn.isValid()) return 0;
+  const QPoint origin = form1.mapToGlobal(QPoint(0, 0));
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  long long same = 0, all = 0;
+  for (int y = drawn.top(); y <= drawn.bottom(); y += 2)
+    for (int x = drawn.left(); x <= drawn.right(); x += 2) {
+      ++all;
+      const QPoint at = QPoint(x, y) + origin;
+      if (screen.rect().contains(at) && (screen.pixel(at) & 0xFFFFFF) == (own.pixel(x, y) & 0xFFFFFF)) ++same;
+    }
+  return all ? static_cast<double>(same) / static_cast<double>(all) : 0;
+}
+
+// The states a user reaches one after another: a run of the beam's script,
+// a read of its results, a read of its deck (a mesh), the results read
+// again (the reads when the solver is installed).
 void run_and_read(ProgramUnderTest& t, const std::function<void(const std::string&)>& check) {
   const fs::path script = t.copy_in(example("beam.kva"));
   t.run_script(script);
@@ -177,6 +225,18 @@ void run_and_read(ProgramUnderTest& t, const std::function<void(const std::strin
   answering(t.drive() / "w" / "beam.frd", [&] { t.menu("Dread")->trigger(); });
   settle(1300);
   check("after a read");
+  answering(deck, [&] { t.menu("Read_CALX")->trigger(); });
+  settle(1300);
+  check("after a mesh read");
+  answering(t.drive() / "w" / "beam.frd", [&] { t.menu("Dread")->trigger(); });
+  settle(1300);
+  check("after a second read");
+}
+
+// A name for a screenshot from the state's words.
+std::string shot_name(std::string when) {
+  std::replace(when.begin(), when.end(), ' ', '_');
+  return when;
 }
 
 // Every tool window belongs to the main window: a click in the main view
@@ -215,14 +275,16 @@ TEST(Desktop, AClickInTheViewLeavesEveryToolWindowInFront) {
       EXPECT_GT(std::find(order.begin(), order.end(), w), main_at)
           << when << ": " << w->objectName().toStdString() << " went behind the main window after a click at "
           << at.x() << "," << at.y();
-    screenshot("click_in_view_" + std::string(when == "after a run" ? "run" : when == "after a read" ? "read" : "start"));
+    screenshot("click_in_view_" + shot_name(when));
   };
   check("after start");
   run_and_read(t, check);
 }
 
 // The places the windows open at, in both languages, leave what the user
-// needs uncovered: after start, after a run and after a read.
+// needs uncovered and stand on the screen: after start, after a run, after
+// a read of results, of a mesh and of results again. The model the first run
+// drew is seen on the screen.
 TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
   for (const bool english : {false, true}) {
     const std::string language = english ? "English" : "Japanese";
@@ -234,9 +296,12 @@ TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
     screenshot("places_start_" + language);
     run_and_read(t, [&](const std::string& when) {
       faults += covered(t, language + " " + when);
-      screenshot("places_" + std::string(when == "after a run" ? "run_" : "read_") + language);
+      screenshot("places_" + shot_name(when) + "_" + language);
       // The model is drawn where it can be seen.
       EXPECT_TRUE(measure(t.picture()).drawn.isValid()) << language << " " << when;
+      if (when == "after a run" && !no_room_beside(t)) {
+        EXPECT_GT(model_seen(t), 0.97) << language << ": the model is hidden on the screen";
+      }
     });
     EXPECT_EQ(faults, "");
   }
@@ -693,6 +758,61 @@ TEST(Desktop, ACountBoxOpensTheFloatingEditBoxOfItsColumn) {
   EXPECT_EQ(low->text(), count->itemText(count->count() - 1));
   const QRect at(strip->mapTo(&form1, QPoint(0, 0)), strip->size());
   EXPECT_NE(form1.grab().toImage().copy(at), before.copy(at)) << "the strip is not seen";
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
+namespace kv::test::e2e {
+namespace {
+
+// Every window a main-menu item opens, chosen by clicks at its places on the
+// screen after a run: it opens inside the screen, off the main menu bar, and
+// (with a window manager) in front of the main window.
+TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
+  // (The settings menu's items open panels inside the main window.)
+  const char* items[] = {"macro_h", "para_tomo", "h_Graph", "jyouhou_h", "jiku_h", "color_p", "V_info",
+                         "SHELP",   "HELP_EX",   "gcopy",   "P_Prem",    "p_Post", "bpanel_h"};
+  for (const bool english : {false}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
+    t.start();
+    t.run_script(t.copy_in(example("beam.kva")));
+    settle(800);
+    ui::TForm1& form1 = t.program().main_window();
+    const QRect menus = global_rect(form1.menuBar());
+    for (const char* item : items) {
+      SCOPED_TRACE(language + " " + item);
+      // The script window is open since the start: closed first.
+      if (std::string_view(item) == "macro_h") t.program().script_window().hide();
+      settle(200);
+      const auto before = shown_windows();
+      bool clicked = false;
+      answering({}, [&] {
+        clicked = click_menu(form1, item);
+        settle(900);  // a window manager frames it and the placer follows
+      });
+      EXPECT_TRUE(clicked) << "no place to click";
+      const auto after = shown_windows();
+      std::vector<QWidget*> opened;
+      for (const auto& [w, name] : after)
+        if (!before.count(w) && !qobject_cast<QMenu*>(w) && w != &form1) opened.push_back(w);
+      const std::vector<QWidget*> order = stacked_windows();
+      const auto main_at = std::find(order.begin(), order.end(), &form1);
+      for (QWidget* w : opened) {
+        const std::string name = w->objectName().toStdString();
+        const QRect f = w->frameGeometry();
+        EXPECT_TRUE(w->screen()->geometry().contains(f)) << name << " at " << rect_text(f) << " runs off the screen";
+        EXPECT_FALSE(f.intersects(menus)) << name << " at " << rect_text(f) << " covers the main menu bar";
+        if (window_manager() != "none" && main_at != order.end()) {
+          EXPECT_GT(std::find(order.begin(), order.end(), w), main_at) << name << " opened under the main window";
+        }
+      }
+      screenshot("menu_" + std::string(item) + "_" + language);
+      for (QWidget* w : opened) w->hide();
+      settle(200);
+    }
+  }
 }
 
 }  // namespace

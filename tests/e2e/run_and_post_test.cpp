@@ -198,6 +198,36 @@ void drag(QWidget& w, QPoint from, QPoint to) {
   QApplication::processEvents();
 }
 
+// On an X server with a pointer tool: the clicks go through the server, at
+// the places on the screen, to whichever window is there.
+bool real_pointer() {
+  return QGuiApplication::platformName() == QLatin1String("xcb") && fs::exists("/usr/bin/xdotool");
+}
+
+void let_events_through(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A drag with the left button from `from` to `to` (places in w) by the
+// screen's pointer where there is one; else by events sent to w.
+void drag_on_screen(QWidget& w, QPoint from, QPoint to) {
+  if (!real_pointer()) return drag(w, from, to);
+  auto at = [&](QPoint p) {
+    const QPoint g = w.mapToGlobal(p);
+    return std::vector<std::string>{std::to_string(g.x()), std::to_string(g.y())};
+  };
+  const auto a = at(from), m = at((from + to) / 2), b = at(to);
+  for (const std::vector<std::string>& step :
+       {std::vector<std::string>{"mousemove", a[0], a[1]}, {"mousedown", "1"}, {"mousemove", m[0], m[1]},
+        {"mousemove", b[0], b[1]}, {"mouseup", "1"}}) {
+    run_program("/usr/bin/xdotool", step);
+    let_events_through(150);
+  }
+  let_events_through(300);
+}
+
 // Pixels of the picture within r that are not white.
 int inked(const QImage& picture, const QRect& r) {
   const QImage img = picture.convertToFormat(QImage::Format_RGB32);
@@ -483,8 +513,9 @@ std::string controls_over(ui::TForm1& form1, const QRect& box) {
 
 // The parameter box is where the mouse finds it, clear of the main window's
 // controls, after a run, after a deck save and after a read and a new run:
-// the parameter combo shows, and a drag by the box's edge moves the box that
-// is drawn.
+// the parameter combo shows (and opens to a click at its place on an X
+// screen), and a drag by the box's edge (by the screen's pointer there)
+// moves the box that is drawn, not the model.
 TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
   ProgramUnderTest t;
   t.start();
@@ -516,6 +547,21 @@ TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
     auto* combo = form1.findChild<QComboBox*>(QStringLiteral("para_combo"));
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->isVisible());
+    if (real_pointer()) {
+      // The main window in front, as a click on its title would leave it.
+      form1.raise();
+      form1.activateWindow();
+      let_events_through(500);
+      // The combo opens its list to a click at its place on the screen.
+      const QPoint c = centre_of(combo);
+      EXPECT_TRUE(QApplication::widgetAt(c) == combo || combo->isAncestorOf(QApplication::widgetAt(c)))
+          << "something covers the parameter combo";
+      run_program("/usr/bin/xdotool", {"mousemove", std::to_string(c.x()), std::to_string(c.y()), "click", "1"});
+      let_events_through(500);
+      EXPECT_TRUE(combo->view()->isVisible()) << "the parameter combo did not open";
+      combo->hidePopup();
+      let_events_through(200);
+    }
     const QRect before = rect_of(s.params.para_box);
     ASSERT_GT(before.width(), 10);
     EXPECT_EQ(controls_over(form1, before), "");
@@ -524,14 +570,14 @@ TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
     shot(form1, "para_box_before");
     const double angle = s.view_panel.geo.rec.angle(2);
     const QPoint edge(before.left() + 1, before.center().y());
-    drag(form1, edge, edge + QPoint(60, 40));
+    drag_on_screen(form1, edge, edge + QPoint(60, 40));
     const QRect after = rect_of(s.params.para_box);
     EXPECT_EQ(after.topLeft(), before.topLeft() + QPoint(60, 40));
     EXPECT_EQ(s.view_panel.geo.rec.angle(2), angle) << "the drag turned the model";
     EXPECT_GT(inked(t.picture(), after), 0) << "nothing drawn at the new place";
     // Another drag by the new edge moves it again: the mouse finds it where it is drawn.
     const QPoint edge2(after.left() + 1, after.center().y());
-    drag(form1, edge2, edge2 + QPoint(30, 0));
+    drag_on_screen(form1, edge2, edge2 + QPoint(30, 0));
     EXPECT_EQ(rect_of(s.params.para_box).topLeft(), after.topLeft() + QPoint(30, 0));
     shot(form1, "para_box_after");
   }

@@ -179,8 +179,18 @@ TEST_F(EditorPanelTest, DragAndResizeStopAtTheirLimits) {
   e_panelMouseDown(s, memo.left + memo.width, panel.height - 5);  // the lower right corner
   EXPECT_EQ(p.drag, EditorPanel::Drag::Resize);
   e_panelMouseMove(s, 0, 0);
-  EXPECT_EQ(panel.width, 400);
+  EXPECT_EQ(panel.width, 460);  // the top row's buttons still side by side
   EXPECT_EQ(panel.height, 200);
+  // Left to right, each control of the top row ends before the next, the
+  // close button last, inside the panel.
+  int end = 0;
+  for (Ctl n : {Ctl::read_mac_2, Ctl::BitBtn3, Ctl::BitBtn8, Ctl::kensaku_combo, Ctl::ken_b2, Ctl::ken_b1, Ctl::Edit17, Ctl::Button5}) {
+    const Place& c = place(s, n);
+    EXPECT_GT(c.left, end) << static_cast<int>(n);
+    EXPECT_GE(c.width, 38) << static_cast<int>(n);
+    end = c.left + c.width;
+  }
+  EXPECT_LE(end, panel.width);
   EXPECT_EQ(place(s, Ctl::list_renzoku).width, memo.width);
   e_panelMouseMove(s, 5000, 5000);
   EXPECT_EQ(panel.width, 1200 - 100 - 50);

@@ -390,9 +390,8 @@ TEST_F(FoamPanel, DragStaysInsideItsBounds) {
   EXPECT_EQ(panel.left, -32);
 }
 
-// The step choice is shown and the registration button ends where it
-// begins: no control of the panel lies over another's centre, where a
-// click on it lands.
+// The step choice is shown and the registration button's long hint has a
+// line of its own across the panel: no control of the panel lies on another.
 TEST_F(FoamPanel, TheStepChoiceIsShownAndNoControlCoversAnother) {
   const Ctl names[] = {Ctl::vtk_E1,     Ctl::VTK_E2,     Ctl::DEL_VTK,    Ctl::VTK_S,         Ctl::vtks_panel,
                        Ctl::Read_VTKG2, Ctl::foam_s,     Ctl::vtk_combo,  Ctl::vtk_tcombo,    Ctl::ControlDict_B,
@@ -404,19 +403,19 @@ TEST_F(FoamPanel, TheStepChoiceIsShownAndNoControlCoversAnother) {
       vtk_wset(s);
       EXPECT_TRUE(place(s, Ctl::vtk_tcombo).visible) << width;
       const Place& vp = place(s, Ctl::vtks_panel);
-      EXPECT_EQ(vp.left + vp.width, place(s, Ctl::vtk_tcombo).left) << width;
-      EXPECT_GT(vp.width, 100) << width;
-      // Where each is clicked, its centre, no other lies.
+      EXPECT_EQ(vp.left, place(s, Ctl::DEL_VTK).left) << width;
+      EXPECT_EQ(vp.left + vp.width, place(s, Ctl::Foa_sol_paneL).left + place(s, Ctl::Foa_sol_paneL).width) << width;
       for (Ctl a : names)
         for (Ctl b : names) {
           const Place &p = place(s, a), &q = place(s, b);
           if (a == b || (!retry && (a == Ctl::Retry || b == Ctl::Retry))) continue;
-          const int x = p.left + p.width / 2, y = p.top + p.height / 2;
-          const bool covered = x >= q.left && x < q.left + q.width && y >= q.top && y < q.top + q.height;
-          EXPECT_FALSE(covered) << name_of(b) << " covers " << name_of(a) << " at width " << width << (retry ? " with Retry" : "");
+          const bool on = p.left < q.left + q.width && q.left < p.left + p.width && p.top < q.top + q.height &&
+                          q.top < p.top + p.height;
+          EXPECT_FALSE(on) << name_of(b) << " lies on " << name_of(a) << " at width " << width << (retry ? " with Retry" : "");
         }
       const Place& panel = place(s, Ctl::VTK_PANEL);
       EXPECT_LE(place(s, Ctl::Foa_sol_paneL).left + place(s, Ctl::Foa_sol_paneL).width, panel.width);
+      EXPECT_LE(vp.top + vp.height, panel.height);
     }
 }
 

@@ -365,7 +365,7 @@ TEST_F(SolverSetup, OpenFoamPanelsDragAsAPair) {
   ASSERT_TRUE(s.readers.foam.panel_shown && mesh.visible);
   EXPECT_EQ(place(s, Ctl::VTK_E2).width, 380);
   EXPECT_EQ(mesh.left, panel.left + panel.width + 3);
-  EXPECT_EQ(mesh.width, 146);
+  EXPECT_EQ(mesh.width, 2 * 5 + 72 + 40 + 72);  // its three buttons whole at 8 points
   // A press on the very first pixel starts no drag.
   foam_mesh_panelMouseDown(s, 0, 0);
   foam_mesh_panelMouseMove(s, -500, -500);

@@ -32,8 +32,8 @@ TEST(InfoLayout, DragKeepsElementListSeventyPixelsFromBothEdges) {
       {100, 200, 480, 500, true, 430},  // never closer than 70 to the bottom
       {100, 70, 150, 500, true, 151},   // a press at 70 drags
       {100, 69, 150, 500, false, 240},  // a press above 70 starts no drag
-      {67, 200, 150, 500, false, 240},  // left of the node list: no drag
-      {68, 200, 150, 500, true, 151},
+      {91, 200, 150, 500, false, 240},  // left of the node list: no drag
+      {92, 200, 150, 500, true, 151},
   };
   for (const Case& c : cases) {
     InfoLayout l;
@@ -52,26 +52,26 @@ TEST(InfoLayout, DesignedPlacesAtCreation) {
   const InfoGeometry g = info_geometry(v);
   // The areas of 238 and 200: the lists and panes end 1 px above their
   // button rows (the node pane above the CSV button standing on its row).
-  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{68, 0, 446, 238 - 20}));
-  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{68, 240, 446, 200 - 20}));
+  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{92, 0, 422, 238 - 20}));
+  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{92, 240, 422, 200 - 20}));
   EXPECT_EQ(g.at("Memo_NList"), (Rect{514, 0, 900 - 1 - 514, 238 - 34}));
   EXPECT_EQ(g.at("Memo_Elist"), (Rect{514, 240, 900 - 1 - 514, 200 - 20}));
   EXPECT_EQ(g.at("StatusBar1"), (Rect{0, 440, 900, 20}));
   EXPECT_EQ(g.at("ProgressBar1").left, 260);
   EXPECT_EQ(g.at("ProgressBar1").width, 340);
   EXPECT_EQ(g.at("ProgressBar1").height, g.at("teisi").height);
-  // The strip: 64 wide, its boxes 4 and 5 px apart, Graph-R 3 px below Panel10.
+  // The strip: 88 wide (its captions whole at 8 points), its boxes 4 and 5 px apart, Graph-R 3 px below Panel10.
   EXPECT_EQ(g.at("Panel11").top, g.at("PaneL_KetaD").bottom() + 4);
   EXPECT_EQ(g.at("Panel_180360").top, g.at("Panel11").bottom() + 4);
   EXPECT_EQ(g.at("zahyou_p").top, g.at("Panel_180360").bottom() + 5);
   EXPECT_EQ(g.at("pcopy_graphr").top, g.at("Panel10").bottom() + 3);
-  EXPECT_EQ(g.at("Panel10").width, 64);
+  EXPECT_EQ(g.at("Panel10").width, 88);
   // The element side stands on the status bar.
   EXPECT_LT(g.at("Panel5").bottom(), 440);
   EXPECT_GT(g.at("Panel5").bottom(), 430);
   EXPECT_EQ(g.at("label1").bottom(), g.at("Panel5").top - 2);
   // Button rows 18 high, 1 px above each pane's bottom.
-  EXPECT_EQ(g.at("Panel16"), (Rect{68, 238 - 19, 54, 18}));
+  EXPECT_EQ(g.at("Panel16"), (Rect{92, 238 - 19, 54, 18}));
   for (const char* h : {"Panel17", "Panel18", "Panel19"}) EXPECT_EQ(g.at(h).width, 24) << h;
   EXPECT_EQ(g.at("Panel20").right(), g.at("Panel25").right());
   EXPECT_EQ(g.at("pnode").top, 238 - 19);
@@ -97,8 +97,8 @@ TEST(InfoLayout, HiddenPanesListsReachTheRightEdgeAndRowsFollowTheDrag) {
   v.client_height = 600;
   v.elem_top = 301;
   const InfoGeometry g = info_geometry(v);
-  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{68, 0, 1000 - 1 - 68, 299 - 34}));
-  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{68, 301, 1000 - 1 - 68, 600 - 20 - 301 - 20}));
+  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{92, 0, 1000 - 1 - 92, 299 - 34}));
+  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{92, 301, 1000 - 1 - 92, 600 - 20 - 301 - 20}));
   EXPECT_EQ(g.at("Memo_NList").right(), 999);
   EXPECT_EQ(g.at("Panel16").top, 299 - 19);
   EXPECT_EQ(g.at("pcopy_n").bottom(), 299 - 1);

@@ -552,6 +552,26 @@ void TForm2::build_search_row(QWidget* c) {
     });
 }
 
+void TForm2::lay_search_row() {
+  constexpr int gap = 2;
+  QWidget* corner = control(QStringLiteral("kinkyuu_panel_4"));
+  if (corner == nullptr || ken_b1_ == nullptr || ken_b2_ == nullptr || tikan_ == nullptr || replace_b_ == nullptr) return;
+  const int end = corner->x() - gap;
+  const auto needs = [](QPushButton* b) { return std::max(56, b->fontMetrics().horizontalAdvance(b->text()) + 14); };
+  const int b1 = needs(ken_b1_), b2 = needs(ken_b2_);
+  const int left = 384 + quit_extra_;
+  // The search box gives up room first, then the replacement box.
+  int box = 110, tikan = 70;
+  const int over = left + box + gap + b1 + gap + b2 + gap + tikan - end;
+  if (over > 0) box = std::max(box - over, 60);
+  tikan = std::clamp(end - (left + box + gap + b1 + gap + b2 + gap), 40, 70);
+  kensaku_->setGeometry(left, 2, box, 22);
+  ken_b1_->setGeometry(kensaku_->geometry().right() + 1 + gap, 2, b1, 22);
+  ken_b2_->setGeometry(ken_b1_->geometry().right() + 1 + gap, 2, b2, 22);
+  tikan_->setGeometry(ken_b2_->geometry().right() + 1 + gap, 2, tikan, 22);
+  replace_b_->move(tikan_->geometry().right() + 1 + gap, 2);
+}
+
 void TForm2::script_combo_changed(const QString& text) {
   if (combo_changing_) return;
   if (script_combo_->isVisibleTo(this)) {
@@ -947,6 +967,7 @@ void TForm2::refresh() {
     q1->setStyleSheet(QStringLiteral("QComboBox{background:rgb(%1,%2,%3);}").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
   // The combo starts right of the boxes while they are shown.
   quit_combo_->setGeometry(ed.quit_1kt_shown ? 176 : 98, 2, (ed.quit_1kt_shown ? 44 : 120) + quit_extra_, 22);
+  lay_search_row();
   control(QStringLiteral("teisi"))->setVisible(s_.status.stop_button_shown);
   edit_num_->setText(to_qstring(editor::edit_num_text(s_)));
   if (ed.edit_num_found) edit_num_->setStyleSheet(QStringLiteral("QLineEdit{background:rgb(255,210,210);color:red;}"));
@@ -999,6 +1020,7 @@ void TForm2::F2_Resize(int nup) {
   for (int k = 0; k <= editor::kArgBoxes; ++k)
     guide_box(k)->setGeometry(L.memo.left + k * guide_w, L.memo.bottom(), guide_w, kGuideHeight);
   control(QStringLiteral("kinkyuu_panel_4"))->setGeometry(c->width() - 28, 2, 24, 22);
+  lay_search_row();
   const int mw = memo_->viewport()->width(), mh = memo_->viewport()->height();
   henkou_->adjustSize();
   henkou_->move(mw - 24 - henkou_->width(), mh - 1 - henkou_->height());

@@ -81,6 +81,9 @@ class TForm2 : public QMainWindow {
   void connect_help();  // the help window reads the picker and the help menu checks through these
   void build_menus();
   void build_controls();
+  // The search row from the search box to the emergency button: each
+  // button as wide as its caption, the boxes narrower where the window is.
+  void lay_search_row();
   QAction* add_item(class QMenu* menu, const char* name);
   void memo_edited();
   void show_memo();

@@ -1,5 +1,8 @@
 #include "help/ui/thelp.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLabel>
@@ -372,20 +375,27 @@ void THELP::layout() {
   // that covers an item of the list: then just under the last item, and
   // where the frame has no room for that, at the frame's foot with the list
   // ending above it (the list scrolls).
+  // A shown note stands on the shown list: at its own top unless that
+  // covers an item of the list or a note above it, then just under them;
+  // where the frame has no room for that, at the frame's foot with the list
+  // ending above it (the list scrolls).
   const int pt = std::max(font().pointSize(), 9);
-  const std::pair<const char*, int> notes[] = {{"Panel7", 5}, {"Panel12", 4}, {"click_setumei", 3}};
-  for (const auto& [name, tab] : notes) {
+  QListWidget* shown_list = lists_[static_cast<std::size_t>(std::clamp(h.shown_list, 0, help::kTabs - 1))];
+  int below = kListTop + 2 * shown_list->frameWidth() + shown_list->count() * std::max(shown_list->sizeHintForRow(0), 0) + 4;
+  int list_end = list_h;
+  for (const auto& [name, own_top] : std::initializer_list<std::pair<const char*, int>>{
+           {"click_setumei", std::min(pt * 30 + 140, frame_->height() - 60)}, {"Panel7", 250}, {"Panel12", 250}, {"Panel10", 250}, {"Panel16", 250}}) {
     auto* note = static_cast<QLabel*>(controls_[QString::fromLatin1(name)]);
-    QListWidget* l = lists_[static_cast<std::size_t>(tab)];
     const int note_w = list_w - 10, note_h = std::max(note->heightForWidth(note_w), 40);
-    const int items_bottom = kListTop + 2 * l->frameWidth() + l->count() * std::max(l->sizeHintForRow(0), 0);
     const int foot = frame_->height() - note_h - 3;
-    int top = tab == 3 ? std::min(pt * 30 + 140, frame_->height() - note_h - 20) : 250;
-    top = std::max(top, 0);
-    if (top < items_bottom + 4) top = std::min(items_bottom + 4, foot);
+    int top = std::max(own_top, 0);
+    if (top < below) top = std::min(below, foot);
     note->setGeometry(5, top, note_w, note_h);
-    if (h.pictures.contains(name) && top < items_bottom) l->setGeometry(kListTop, kListTop, list_w, std::max(top - 4 - kListTop, 20));
+    if (!h.pictures.contains(name)) continue;
+    below = top + note_h + 4;
+    list_end = std::min(list_end, top - 4 - kListTop);
   }
+  if (list_end < list_h) shown_list->setGeometry(kListTop, kListTop, list_w, std::max(list_end, 20));
   const int right_left = list_w + 6;
   const int right_w = W - right_left - h.hh;
   // The text box stands level with the lists' top.
@@ -393,6 +403,72 @@ void THELP::layout() {
   // The picture panel starts 3 below the text box and ends level with the lists.
   const int panel_top = list_top_->y() + list_top_->height() + 3;
   panel1_->setGeometry(right_left, panel_top, right_w, std::max(kFrameTop + kListTop + list_h - panel_top, 0));
+  fit_pictures();
+}
+
+void THELP::fit_pictures() {
+  constexpr int gap = 5;
+  const QRect room = panel1_->rect();
+  if (room.width() <= 2 * gap || room.height() <= 2 * gap) return;
+  std::vector<QWidget*> shown;
+  for (QWidget* w : panel1_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!w->isHidden()) shown.push_back(w);
+  // Top to bottom, left to right: the first keeps its place.
+  std::stable_sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) {
+    return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+  });
+  // A picture's own image, kept aside the first time it is met (the label
+  // may show a smaller copy of it).
+  const auto image_of = [](QLabel* l) -> QPixmap {
+    if (l->pixmap().isNull()) return {};
+    const QVariant kept = l->property("kv_picture");
+    if (kept.isValid() && l->property("kv_shown").toLongLong() == l->pixmap().cacheKey()) return kept.value<QPixmap>();
+    l->setProperty("kv_picture", l->pixmap());
+    return l->pixmap();
+  };
+  const auto smaller = [](QSize size, int w, int h) {
+    return size.width() <= w && size.height() <= h ? size : size.scaled(std::max(w, 1), std::max(h, 1), Qt::KeepAspectRatio);
+  };
+  std::vector<QRect> placed;
+  for (QWidget* w : shown) {
+    auto* label = qobject_cast<QLabel*>(w);
+    const QPixmap image = label ? image_of(label) : QPixmap();
+    QRect r = w->geometry();
+    // A picture takes the size it is drawn at, no more than its place.
+    if (!image.isNull()) r.setSize(smaller(image.deviceIndependentSize().toSize(), r.width(), r.height()));
+    if (!image.isNull()) r.setSize(smaller(r.size(), room.width() - 2 * gap, room.height() - 2 * gap));
+    r.moveLeft(std::clamp(r.left(), 0, std::max(room.width() - r.width(), 0)));
+    r.moveTop(std::max(r.top(), 0));
+    const int home_left = r.left();
+    for (std::size_t tries = 0; tries <= placed.size(); ++tries) {
+      const auto hit = std::find_if(placed.begin(), placed.end(), [&r](const QRect& p) {
+        const QRect both = p & r;
+        return both.width() > 2 && both.height() > 2;
+      });
+      if (hit == placed.end()) break;
+      if (hit->right() + 1 + gap + r.width() <= room.width()) {
+        r.moveLeft(hit->right() + 1 + gap);
+      } else {
+        r.moveLeft(home_left);
+        r.moveTop(hit->bottom() + 1 + gap);
+      }
+    }
+    // What reaches beyond the panel is drawn smaller from its top left,
+    // which keeps it clear of the others.
+    if (!image.isNull() && (r.right() >= room.width() || r.bottom() >= room.height()))
+      r.setSize(smaller(r.size(), room.width() - r.left(), room.height() - r.top()));
+    if (w->geometry() != r) w->setGeometry(r);
+    if (label && !image.isNull()) {
+      const QSize want = smaller(image.deviceIndependentSize().toSize(), r.width(), r.height());
+      if (label->pixmap().deviceIndependentSize().toSize() != want) {
+        label->setPixmap(want == image.deviceIndependentSize().toSize()
+                             ? image
+                             : image.scaled(want * image.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label->setProperty("kv_shown", label->pixmap().cacheKey());
+      }
+    }
+    placed.push_back(r);
+  }
 }
 
 void THELP::closeEvent(QCloseEvent* e) {

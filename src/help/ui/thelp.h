@@ -34,6 +34,10 @@ class THELP : public QWidget {
  private:
   void list_clicked(int tab);
   void layout();
+  // The shown pictures whole inside the picture panel and clear of one
+  // another: a picture lying on another moves beside or below it, one
+  // larger than its room is drawn smaller.
+  void fit_pictures();
   // At least width x height, grown to hold every picture whole.
   QSize picture_holding_size(int width, int height) const;
 

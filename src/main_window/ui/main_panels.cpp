@@ -400,7 +400,9 @@ void MainPanels::sync() {
   // The first panel is at least as wide as its line.
   const int w0 = std::max(f.status_width0, status0_->fontMetrics().horizontalAdvance(t0) + 2 * status0_->margin() + 4);
   status0_->setGeometry(2, 0, w0, h);
-  status1_->setGeometry(2 + w0 + 2, 0, f.status_width1, h);
+  // The second panel ends with the bar in a narrow window.
+  const int bar_w = app::place(s_, app::Ctl::StatusBar1).width;
+  status1_->setGeometry(2 + w0 + 2, 0, std::clamp(bar_w - (2 + w0 + 2), 0, f.status_width1), h);
   const QString t2 = view::to_qstring(f.status_text2);
   if (status2_->text() != t2) status2_->setText(t2);
   const int left2 = 2 + w0 + 2 + f.status_width1 + 2;

@@ -1,5 +1,7 @@
 #include "main_window/ui/size_panel.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <initializer_list>
 #include <QGridLayout>
@@ -370,6 +372,12 @@ void SizePanel::sync() {
   if (auto* front = findChild<QLineEdit*>(QStringLiteral("Front_Adv_Keikoku"))) {
     const QString t = view::to_qstring(s_.win.form.front_adv_text);
     if (front->text() != t && !front->hasFocus()) front->setText(t);
+    // Its text (a caption in English) shown whole.
+    const int whole = std::max(60, front->fontMetrics().horizontalAdvance(t) + 14);
+    if (front->maximumWidth() != whole) {
+      front->setMinimumWidth(whole);
+      front->setMaximumWidth(whole);
+    }
   }
   if (auto* input = findChild<QComboBox*>(QStringLiteral("data_Edit_combo"));
       input && input->currentIndex() != s_.app.settings.data_edit_combo)

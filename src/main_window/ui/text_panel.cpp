@@ -192,6 +192,9 @@ void TextPanel::sync() {
     if (w->isHidden() == v) w->setVisible(v);
   };
   show(this, "e_panel");
+  // Its controls' names are shared with other panels' (Edit17): the
+  // main window's placing finds those, so the panel places its own.
+  place_children();
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (!w->objectName().isEmpty()) show(w, w->objectName().toLatin1().constData());
   for (const char* name : {"Button5", "BitBtn3", "BitBtn8"})

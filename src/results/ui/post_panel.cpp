@@ -91,7 +91,7 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   autob->setGeometry(4, 40, 40, 18);
   connect(autob, &QPushButton::clicked, this, [this] { act([](Session& s) { scale_button(s, ScaleButton::Auto); }); });
   // Draw button with the fill boxes.
-  bpanel1_ = group(this, "Bpanel1", 48, 40, 160, 44);
+  bpanel1_ = group(this, "Bpanel1", 48, 40, 176, 44);  // "Lines at Black" whole at 8 points
   b_button_ = new PanelButton(bpanel1_, "b_button", [this] { act([](Session& s) { b_buttonClick(s); }); });
   b_button_->setText(en ? QStringLiteral("Contour") : QStringLiteral("分布描画"));
   b_button_->setGeometry(2, 2, 70, 40);
@@ -100,7 +100,7 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   fill_->setGeometry(76, 2, 82, 18);
   black_ = new QCheckBox(en ? QStringLiteral("Lines at Black") : QStringLiteral("境界を黒く"), bpanel1_);
   black_->setObjectName(QStringLiteral("CheckBox2"));
-  black_->setGeometry(76, 22, 82, 18);
+  black_->setGeometry(76, 22, 98, 18);
   connect(fill_, &QCheckBox::toggled, this, [this](bool on) {
     if (syncing_) return;
     act([on](Session& s) {

@@ -118,16 +118,6 @@ SelectionLists::SelectionLists(Session& session, QWidget* parent) : QWidget(pare
     else if (auto* b = findChild<QPushButton*>(n)) b->setText(q);
     else if (auto* l = findChild<QLabel*>(n)) l->setText(q);
   }
-  // Strip captions too long for their 60 pixels take a smaller font.
-  const auto places = selection::info_geometry({});
-  for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-    QFont f = l->font();
-    const int room = places.at(l->objectName().toStdString()).width - 2;
-    while (room > 0 && f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > room) {
-      f.setPixelSize(f.pixelSize() - 1);
-      l->setFont(f);
-    }
-  }
   // The client size stays within the window's bounds.
   const auto lo = selection::resize_client(0, 0), hi = selection::resize_client(1 << 20, 0);
   setMinimumSize(lo[0], lo[1]);

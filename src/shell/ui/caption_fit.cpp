@@ -18,7 +18,8 @@
 namespace kv::ui {
 namespace {
 
-constexpr double kSmallestPoints = 6.0, kSmallestPixels = 8.0;
+// Smaller captions are hard to read: a caption wider still widens its control.
+constexpr double kSmallestPoints = 8.0, kSmallestPixels = 11.0;
 
 QString strip_mnemonic(QString t) {
   t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));

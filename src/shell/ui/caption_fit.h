@@ -21,7 +21,7 @@ int fit_room(const QWidget& w);
 // The caption's width in the control's own font.
 int caption_width(const QWidget& w);
 // Every captioned control of the window: its designed font size when the
-// caption fits at it, else the largest smaller size that fits (down to 6
+// caption fits at it, else the largest smaller size that fits (down to 8
 // points); a caption wider still widens its control (not a list box, whose
 // row is laid out to hold its choices).
 void fit_captions(QWidget& window);

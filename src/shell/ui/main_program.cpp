@@ -256,6 +256,18 @@ long long area(const QRect& r) { return r.isValid() ? static_cast<long long>(r.w
 
 }  // namespace
 
+// The main window's controls (buttons, panels, the parameter row, the run
+// slots, the status line; the OpenFOAM and solver panels), in screen pixels:
+// the picture is drawn on the window itself, every child is a control.
+std::vector<QRect> MainProgram::main_controls(const QWidget& except) {
+  std::vector<QRect> out;
+  TForm1& form1 = windows_->form1();
+  if (&except == &form1 || !form1.isVisible()) return out;
+  for (const QObject* o : form1.centralWidget()->children())
+    if (const auto* c = qobject_cast<const QWidget*>(o); c != nullptr && c->isVisible()) out.push_back(global_rect(*c));
+  return out;
+}
+
 // What a user needs to see, in screen pixels: the main window's menu bar,
 // the contour legend and the model; the script window's menu row and tool
 // bars; the post-processing panel whole (it is all buttons).
@@ -269,11 +281,6 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
     const results::TCaptionBox& b = session_.contour.scale_box;
     if (session_.contour.post_mode && b.height > 0)
       out.emplace_back(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height));
-    // The OpenFOAM panel and the solver set-up panel lie in the main window:
-    // their buttons stay reachable.
-    for (const char* name : {"VTK_PANEL", "a_panel"})
-      if (const auto* panel = form1.findChild<QWidget*>(QLatin1String(name)); panel != nullptr && panel->isVisible())
-        out.push_back(global_rect(*panel));
   }
   TForm2& form2 = script_window();
   if (&except != &form2 && form2.isVisible()) {
@@ -335,35 +342,48 @@ void MainProgram::keep_clear(QWidget& w) {
 
 // The window's place: inside the screen, off what a user needs to see of the
 // other windows, and off the other windows where it can be; the nearest such
-// place to where it stands. A window too large for any free place is cut
-// (not below 500 x 300) when that frees it.
+// place to where it stands. A large window with no free place is cut (not
+// below 500 x 300 nor its own smallest size) when that frees it.
 void MainProgram::keep_on_screen(QWidget& w) {
   QScreen* screen = w.screen();
   const QRect f = w.frameGeometry();
   QRect g = fit_on_screen(f, screen);
   if (screen && windows_->form1().isVisible()) {
     const QRect a = screen->availableGeometry();
-    const std::vector<QRect> needed = needed_parts(w);
+    const std::vector<QRect> needed = needed_parts(w), controls = main_controls(w);
+    const QRect menu_bar = global_rect(*windows_->form1().menuBar());
     std::vector<QRect> others;
     for (QWidget* o : QApplication::topLevelWidgets())
       if (o != &w && o != &windows_->form1() && o->isVisible() && !qobject_cast<QMenu*>(o) &&
           (o->windowType() == Qt::Tool || o->windowType() == Qt::Window || o->windowType() == Qt::Dialog))
         others.push_back(o->frameGeometry());
-    const bool may_cut = w.objectName() == QLatin1String("Form2") || w.objectName() == QLatin1String("Form10");
-    const int min_w = std::min(g.width(), may_cut ? 500 : g.width()), min_h = std::min(g.height(), may_cut ? 300 : g.height());
+    // Never below the window's own smallest size (the script window's is
+    // wider in English): a cut it refuses would leave it off the screen.
+    // The script and graph windows, and any window over a quarter of the
+    // screen (the help window, the list window), may be cut.
+    const bool may_cut = w.objectName() == QLatin1String("Form2") || w.objectName() == QLatin1String("Form10") ||
+                         4 * area(g) > area(a);
+    const QSize frame = f.size() - w.size();
+    const QSize least = w.minimumSize().expandedTo(w.minimumSizeHint()) + frame;
+    const int min_w = std::min(g.width(), may_cut ? std::max(500, least.width()) : g.width());
+    const int min_h = std::min(g.height(), may_cut ? std::max(300, least.height()) : g.height());
     std::vector<int> xs{g.x(), a.left(), a.right() + 1 - g.width()}, ys{g.y(), a.top(), a.bottom() + 1 - g.height()};
-    for (const std::vector<QRect>* list : {&needed, static_cast<const std::vector<QRect>*>(&others)})
+    for (const std::vector<QRect>* list : {&needed, &controls, static_cast<const std::vector<QRect>*>(&others)})
       for (const QRect& r : *list) {
         xs.push_back(r.right() + 1), xs.push_back(r.left() - g.width()), xs.push_back(r.left());
         ys.push_back(r.bottom() + 1), ys.push_back(r.top() - g.height()), ys.push_back(r.top());
       }
     auto cost = [&](const QRect& c) {
-      long long needed_cover = 0, other_cover = 0;
+      long long needed_cover = 0, control_cover = 0, other_cover = 0;
       for (const QRect& r : needed) needed_cover += area(c & r);
+      for (const QRect& r : controls) control_cover += area(c & r);
       for (const QRect& r : others) other_cover += area(c & r);
       const long long moved = std::abs(c.x() - g.x()) + std::abs(c.y() - g.y());
       const long long cut = area(g) - area(c);
-      return needed_cover * 1000000 + other_cover * 100 + cut * 20 + moved;
+      // Where nothing is free, the main menu bar stays in sight first, then
+      // the model and the menus of the others, then the main window's controls.
+      const long long menu_cover = area(c & menu_bar);
+      return menu_cover * 100000000 + needed_cover * 1000000 + control_cover * 10000 + other_cover * 100 + cut * 20 + moved;
     };
     QRect best = g;
     long long best_cost = cost(g);

@@ -47,6 +47,7 @@ class MainProgram : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override;
   void keep_on_screen(QWidget& w);  // inside the screen, off what the user needs of the others
   std::vector<QRect> needed_parts(const QWidget& except);
+  std::vector<QRect> main_controls(const QWidget& except);
   // keep_on_screen now, and again once a window manager has framed it.
   void keep_clear(QWidget& w);
 

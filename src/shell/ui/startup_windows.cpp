@@ -902,9 +902,9 @@ void StartupWindows::place_main_window(const QRect& r) {
 
 // The first start's places: the view panel and the filter bar in a row at
 // the top of the screen, the main window under them and the script window at
-// its right when the screen has room for it there (no narrower than its
-// controls); else the script window takes the nearest place off what the
-// main window shows.
+// its right (no narrower than its controls), the main window narrowed for it
+// where the screen is too small; else the script window takes the nearest
+// place off what the main window shows.
 void StartupWindows::first_places() {
   QScreen* screen = form1_->screen();
   if (!screen) return;
@@ -916,7 +916,18 @@ void StartupWindows::first_places() {
   const int top = std::max(f.f7.top, f.f4.top) + std::max(window("Form7").height(), window("Form4").height()) + kTitle + 4;
   if (top + 300 > a.bottom()) return;
   const int height = std::min(form1_->height(), a.bottom() - top - kTitle - kBorder);
-  place_main_window(QRect(form1_->x(), top, form1_->width(), height));
+  // Without room at its right for the script window, the main window moves
+  // to the screen's left edge and gives up width for it, as long as its
+  // start-up buttons keep a row as wide as the screen's button size gives
+  // them: else the script window would lie over its controls or the model.
+  int main_left = form1_->x(), main_width = form1_->width();
+  const int main_least = 9 * s_.app.settings.button_sizes[0] + 24;
+  const int narrowed = std::min(main_width, a.width() - 2 - 4 * kBorder - 4 - script_min);
+  if (a.right() + 1 - (main_left + main_width + 4 * kBorder + 4) < script_min && narrowed >= main_least) {
+    main_left = a.left() + 2;  // a frame's border stays on the screen
+    main_width = narrowed;
+  }
+  place_main_window(QRect(main_left, top, main_width, height));
   const int left = form1_->x() + form1_->width() + 2 * kBorder + 4;
   const int script_width = std::min(a.right() + 1 - left - 2 * kBorder, std::max(900, script_min));
   if (script_width < script_min) return;

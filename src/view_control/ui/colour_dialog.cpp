@@ -78,7 +78,8 @@ TForm3::TForm3(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
   setWindowTitle(QStringLiteral("カラー設定"));
   build();
   if (s_.app.eng_mode) english_texts();
-  resize(440, thema_panel_->geometry().bottom() + 3);
+  // Wide enough for every caption at 8 points in either language.
+  resize(570, thema_panel_->geometry().bottom() + 3);
   s_.view_panel.colours.dialog.change = true;
   s_.view_panel.colours.refresh_dialog = [this] { refresh(); };
   lay_out();
@@ -104,7 +105,7 @@ void TForm3::build() {
 
   panel3_ = new QFrame(this);
   panel3_->setObjectName(QStringLiteral("Panel3"));
-  panel3_->setGeometry(114, 3, 160, 130);
+  panel3_->setGeometry(114, 3, 210, 130);
   const char* names[4] = {"", "RGBBar1", "RGBBar2", "RGBBar3"};
   const char* edit_names[4] = {"", "Edit1", "Edit2", "Edit3"};
   const QColor edit_back[4] = {{}, QColor(255, 0, 0), QColor(0, 160, 0), QColor(0, 0, 255)};
@@ -170,12 +171,12 @@ void TForm3::build() {
   connect(shell_combo_, &QComboBox::activated, this, [this](int i) { s_.view_panel.look.same_colour = i == 0; });
   edit5_ = new QLineEdit(view::to_qstring(c.brightness_text), aka_);
   edit5_->setObjectName(QStringLiteral("Edit5"));
-  edit5_->setGeometry(4, 68, 150, 20);
+  edit5_->setGeometry(4, 68, 200, 20);
   connect(edit5_, &QLineEdit::textEdited, this,
           [this](const QString& t) { s_.view_panel.colours.brightness_text = view::from_qstring(t); });
   label6_ = label(aka_, "Label6", u"シェル裏明るさ　0.3～0.6");
-  label6_->setGeometry(4, 90, 150, 16);
-  aka_->setGeometry(114, 133, 160, 132);
+  label6_->setGeometry(4, 90, 200, 16);
+  aka_->setGeometry(114, 133, 210, 132);
 
   for (int k = 1; k <= app::kSwatches; ++k) {
     auto* p = new PanelButton(this, app::kSwatchNames[z(k)], [this, k] {
@@ -246,7 +247,6 @@ void TForm3::english_texts() {
   // rest of the row. The colour bars keep the design's place, clear of
   // their number boxes.
   shade_xyz_->setFixedWidth(combo_width_for_choices(*shade_xyz_));
-  edit4_->setFixedWidth(50);
   const int bar_left = shade_xyz_->geometry().right() + 3;
   con_bar_->setGeometry(bar_left, con_bar_->y(), con_bar_->geometry().right() + 1 - bar_left, con_bar_->height());
   edit5_->setFixedWidth(con_bar_->geometry().right() + 1 - edit5_->x());
@@ -257,6 +257,13 @@ void TForm3::english_texts() {
 
 // The swatches in rows beside the bars, the buttons on the bottom line.
 void TForm3::lay_out() {
+  // The shell-back box holds its caption; the colour choice takes the rest
+  // of its row.
+  const int caption = std::max(50, edit4_->fontMetrics().horizontalAdvance(edit4_->text()) + 14);
+  edit4_->setGeometry(4, edit4_->y(), caption, edit4_->height());
+  edit4_->setCursorPosition(0);
+  const int choice_left = edit4_->geometry().right() + 5;
+  shell_combo_->setGeometry(choice_left, shell_combo_->y(), aka_->width() - 4 - choice_left, shell_combo_->height());
   const int L = panel3_->geometry().right() + 1 + 6;
   const int w = ((width() - L - 10) / 2) * 2;
   const int h = 20, half = w / 2;

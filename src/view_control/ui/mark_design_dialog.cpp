@@ -1,6 +1,7 @@
 #include "view_control/ui/mark_design_dialog.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,8 +82,9 @@ void TForm5::build() {
   panel7_ = new QFrame(panel1_);
   panel7_->setObjectName(QStringLiteral("Panel7"));
   panel7_->setFrameShape(QFrame::Panel);
-  panel7_->setGeometry(4, 186, 242, 56);
-  panel1_->resize(250, panel7_->geometry().bottom() + 1 + 3);
+  // Wide enough for the English caption over the two boxes at 8 points.
+  panel7_->setGeometry(4, 186, 262, 56);
+  panel1_->resize(270, panel7_->geometry().bottom() + 1 + 3);
 
   label4_ = label_mark_design_dialog(panel1_, "Label4", QStringLiteral("円筒座標軸"));
   label4_->setGeometry(6, 4, 120, 14);
@@ -133,7 +135,7 @@ void TForm5::build() {
   close_->setGeometry(190, 122, 48, 24);
 
   label3_ = label_mark_design_dialog(panel7_, "Label3", QStringLiteral("拘束点図示長さ（幅）       角度"));
-  label3_->setGeometry(6, 2, 230, 14);
+  label3_->setGeometry(6, 2, 254, 14);
   edit6_ = edit(panel7_, "Edit6");
   edit6_->setGeometry(6, 16, 60, 20);
   edit7_ = edit(panel7_, "Edit7");
@@ -202,6 +204,11 @@ void TForm5::showEvent(QShowEvent* e) {
   app::axis_dialog_show(s_);
   zen_prepo_->hide();
   refresh();
+  // The scheme's caption whole in either language, its list box after it.
+  const int caption = std::max(70, xjiku_panel_->fontMetrics().horizontalAdvance(xjiku_panel_->text()) + 10);
+  xjiku_panel_->resize(caption, xjiku_panel_->height());
+  const int left = xjiku_panel_->geometry().right() + 2;
+  xjiku_combo_->setGeometry(left, xjiku_combo_->y(), std::max(184 - left, 56), xjiku_combo_->height());
 }
 
 void TForm5::close_click() {

@@ -51,15 +51,15 @@ TEST_F(Form6, DesignedPlacesAtCreationAndAfterResize) {
   EXPECT_EQ(w.size(), QSize(900, 460));
   // Pane hidden: full width; each list ends above its button row (the node
   // list above the CSV button standing on its row).
-  EXPECT_EQ(child(w, "ListBox_NXYZ")->geometry(), QRect(68, 0, 900 - 1 - 68, 238 - 34));
-  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 240, 900 - 1 - 68, 200 - 20));
+  EXPECT_EQ(child(w, "ListBox_NXYZ")->geometry(), QRect(92, 0, 900 - 1 - 92, 238 - 34));
+  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(92, 240, 900 - 1 - 92, 200 - 20));
   EXPECT_EQ(child(w, "StatusBar1")->geometry(), QRect(0, 440, 900, 20));
-  EXPECT_EQ(child(w, "Panel16")->geometry(), QRect(68, 219, 54, 18));
-  EXPECT_EQ(child(w, "Panel10")->width(), 64);
+  EXPECT_EQ(child(w, "Panel16")->geometry(), QRect(92, 219, 54, 18));
+  EXPECT_EQ(child(w, "Panel10")->width(), 88);  // the strip holds its captions at 8 points
   w.resize(300, 200);
   QApplication::processEvents();
   EXPECT_EQ(w.size(), QSize(500, 390));
-  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 240, 500 - 1 - 68, 390 - 20 - 240 - 20));
+  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(92, 240, 500 - 1 - 92, 390 - 20 - 240 - 20));
   EXPECT_EQ(child(w, "StatusBar1")->geometry(), QRect(0, 370, 500, 20));
   EXPECT_EQ(child(w, "Panel5")->geometry().bottom() + 1, 370 - 2);  // element side on the status bar
   EXPECT_EQ(child(w, "Panel21")->geometry().top(), 370 - 19);
@@ -74,7 +74,7 @@ TEST_F(Form6, DragMovesTheElementListAndTheButtonsFollow) {
   mouse(w, QEvent::MouseButtonPress, 300, 239);  // the gap between the lists
   mouse(w, QEvent::MouseMove, 300, 300);
   mouse(w, QEvent::MouseButtonRelease, 300, 300);
-  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 301, 900 - 1 - 68, 440 - 301 - 20));
+  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(92, 301, 900 - 1 - 92, 440 - 301 - 20));
   EXPECT_EQ(child(w, "ListBox_NXYZ")->geometry().height(), 299 - 34);
   EXPECT_EQ(child(w, "Panel16")->geometry().top(), 299 - 19);
   EXPECT_EQ(child(w, "pnode")->geometry().top(), 299 - 19);
@@ -195,14 +195,14 @@ TEST_F(Form6, SeparatorChoiceRedisplaysInListView) {
   auto& iw = s.part<selection::InfoWindow>();
   iw.node_pane_shown = true;
   w.refresh();
-  EXPECT_EQ(child(w, "ListBox_NXYZ")->width(), 514 - 68);  // narrowed to the pane
+  EXPECT_EQ(child(w, "ListBox_NXYZ")->width(), 514 - 92);  // narrowed to the pane
   auto* sep = w.findChild<QComboBox*>(QStringLiteral("Edit7"));
   sep->setCurrentIndex(0);  // "tab"
   emit sep->activated(0);
   ASSERT_EQ(s.bar.info.node_lines.size(), 3u);
   EXPECT_NE(s.bar.info.node_lines[0].find('\t'), std::string::npos);
   EXPECT_FALSE(iw.node_pane_shown);
-  EXPECT_EQ(child(w, "ListBox_NXYZ")->width(), 900 - 1 - 68);
+  EXPECT_EQ(child(w, "ListBox_NXYZ")->width(), 900 - 1 - 92);
   EXPECT_FALSE(child(w, "Memo_NList")->isVisible());
 }
 

@@ -42,7 +42,9 @@ TEST_F(CaptionFit, ShrinksOnlyWhatDoesNotFitAndGivesTheFontBack) {
   for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(l)}) {
     EXPECT_LE(caption_width(*w), caption_room(*w)) << caption_text(*w).toStdString();
     EXPECT_LT(w->font().pointSizeF(), design);
+    EXPECT_GE(w->font().pointSizeF(), 8.0);  // never smaller than a user reads
   }
+  EXPECT_GE(tiny->font().pointSizeF(), 8.0);
   EXPECT_FALSE(c->testAttribute(Qt::WA_SetFont));
   b->setText(QStringLiteral("&Go"));
   EXPECT_EQ(caption_text(*b), QStringLiteral("Go"));
