@@ -87,17 +87,7 @@ done
 # gmsh's meshes, written once, read by every gmsh run below.
 (cd "$work" && gmsh -3 box.geo -bin -o box.msh >/dev/null && gmsh -2 plate.geo -bin -o plate.msh >/dev/null) ||
   { echo "gmsh failed to mesh the box or the plate" >&2; exit 1; }
-for m in box plate; do
-  cat > "$work/${m}_print.geo" <<GEO
-General.Trackball = 0;
-General.RotationX = 30; General.RotationY = 20; General.RotationZ = 10;
-General.GraphicsWidth = 1000; General.GraphicsHeight = 653;
-Mesh.SurfaceFaces = 1;
-Print "${m}_gmsh.png";
-Exit;
-GEO
-  printf 'Exit;\n' > "$work/${m}_leave.geo"
-done
+for m in box plate; do gmsh_picture_geos "$work" "$m"; done
 
 declare -A kd kn ko kt gp gl
 figure() { awk '{ for (i = 1; i < NF; i++) if ($(i + 1) == "s") { print $i; exit } }'; }

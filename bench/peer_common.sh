@@ -127,3 +127,19 @@ elemcopy,$c,$p,-$c
 elemcopy,$c,$l,-$((c * c))
 KVA
 }
+
+# gmsh's two command files for mesh $2 in folder $1: $2_print.geo prints the
+# picture at the program's view (angles and size), $2_leave.geo only reads
+# the mesh, so their difference is the picture's cost.
+gmsh_picture_geos() {
+  local work=$1 m=$2
+  cat > "$work/${m}_print.geo" <<GEO
+General.Trackball = 0;
+General.RotationX = 30; General.RotationY = 20; General.RotationZ = 10;
+General.GraphicsWidth = 1000; General.GraphicsHeight = 653;
+Mesh.SurfaceFaces = 1;
+Print "${m}_gmsh.png";
+Exit;
+GEO
+  printf 'Exit;\n' > "$work/${m}_leave.geo"
+}

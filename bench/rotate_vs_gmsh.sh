@@ -81,15 +81,7 @@ for pin in "" 0,1; do
 done
 
 (cd "$work" && gmsh -3 box.geo -bin -o box.msh >/dev/null) || { echo "gmsh failed to mesh the box" >&2; exit 1; }
-cat > "$work/box_print.geo" <<GEO
-General.Trackball = 0;
-General.RotationX = 30; General.RotationY = 20; General.RotationZ = 10;
-General.GraphicsWidth = 1000; General.GraphicsHeight = 653;
-Mesh.SurfaceFaces = 1;
-Print "box_gmsh.png";
-Exit;
-GEO
-printf 'Exit;\n' > "$work/box_leave.geo"
+gmsh_picture_geos "$work" box
 echo "== gmsh, reading the box and printing its picture against reading it"
 kcmd=(xvfb-run -a -s "-screen 0 1280x1024x24" gmsh box.msh box_print.geo)
 pcmd=(xvfb-run -a -s "-screen 0 1280x1024x24" gmsh box.msh box_leave.geo)

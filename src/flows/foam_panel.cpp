@@ -550,6 +550,9 @@ void SVTKClick(Session& s) {
     a.top = panel.top + panel.height + 4;
   }
   vtk_wset(s);
+  // A mesh panel laid under the OpenFOAM panel pushes the solver panel down.
+  if (const Place& mesh = foam_mesh_panel(s); mesh.top > panel.top && a.top < mesh.top + mesh.height + 4)
+    a.top = mesh.top + mesh.height + 4;
   s.readers.foam.panel_shown = true;
   show_vtk_panel(s, true);
   show_foam_mesh_panel(s, true);

@@ -228,13 +228,20 @@ bool style_panel_shown(Session& s) { return shown(s, Ctl::Set_Whole_Style); }
 Place& macro_panel(Session& s) { return place(s, Ctl::Macro_Panel); }
 Place& vtk_panel(Session& s) { return place(s, Ctl::VTK_PANEL); }
 Place& foam_mesh_panel(Session& s) { return place(s, Ctl::foam_mesh_panel); }
+// The mesh panel stands beside the OpenFOAM panel, or under it when the
+// main window is too narrow to hold both on one line.
+static void place_mesh_panel(Session& s, const Place& panel, Place& mesh) {
+  const bool beside = panel.left + panel.width + 3 + mesh.width <= window_client_width(s);
+  mesh.left = beside ? panel.left + panel.width + 3 : panel.left;
+  mesh.top = beside ? panel.top : panel.top + panel.height + 3;
+}
+
 void move_vtk_panel(Session& s, int left, int top) {
   Place& panel = place(s, Ctl::VTK_PANEL);
   Place& mesh = place(s, Ctl::foam_mesh_panel);
   panel.left = left;
   panel.top = top;
-  mesh.top = top;
-  mesh.left = left + panel.width + 3;
+  place_mesh_panel(s, panel, mesh);
 }
 const Place& move_right_button(Session& s) { return place(s, Ctl::BitBtn_migi); }
 const Place& batch_panel(Session& s) { return place(s, Ctl::Batch_Panel); }
@@ -444,8 +451,7 @@ void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
   panel.height = bottom(vp) + e1.top;
   mesh.height = panel.height;
   mesh.width = 2 * mk.left + app.width;
-  mesh.top = panel.top;
-  mesh.left = right(panel) + 3;
+  place_mesh_panel(s, panel, mesh);
 }
 
 // flows

@@ -399,7 +399,10 @@ void THELP::layout() {
   const int right_left = list_w + 6;
   const int right_w = W - right_left - h.hh;
   // The text box stands level with the lists' top.
-  list_top_->setGeometry(right_left, kFrameTop + h.list_top_in_frame, right_w, std::max(h.list_top_height, 20));
+  // It ends with the lists at the latest: a window placed shorter cuts none of it.
+  const int text_top = kFrameTop + h.list_top_in_frame;
+  list_top_->setGeometry(right_left, text_top, right_w,
+                         std::max(std::min(h.list_top_height, kFrameTop + kListTop + list_h - text_top), 20));
   // The picture panel starts 3 below the text box and ends level with the lists.
   const int panel_top = list_top_->y() + list_top_->height() + 3;
   panel1_->setGeometry(right_left, panel_top, right_w, std::max(kFrameTop + kListTop + list_h - panel_top, 0));
@@ -457,6 +460,16 @@ void THELP::fit_pictures() {
     // which keeps it clear of the others.
     if (!image.isNull() && (r.right() >= room.width() || r.bottom() >= room.height()))
       r.setSize(smaller(r.size(), room.width() - r.left(), room.height() - r.top()));
+    // A panel of pictures cannot be drawn smaller: it moves up into the panel
+    // where that leaves the others clear.
+    if (image.isNull() && r.bottom() >= room.height() && r.height() <= room.height()) {
+      const QRect up = r.translated(0, room.height() - 1 - r.bottom());
+      if (std::none_of(placed.begin(), placed.end(), [&up](const QRect& p) {
+            const QRect both = p & up;
+            return both.width() > 2 && both.height() > 2;
+          }))
+        r = up;
+    }
     if (w->geometry() != r) w->setGeometry(r);
     if (label && !image.isNull()) {
       const QSize want = smaller(image.deviceIndependentSize().toSize(), r.width(), r.height());
@@ -479,11 +492,12 @@ void THELP::closeEvent(QCloseEvent* e) {
 
 void THELP::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (syncing_) return;
   // A resize by the user shows the pictures only with the main-operation
-  // list (the first showing is no resize).
+  // list (the first showing is no resize). One while the window is being
+  // filled comes from its placing on the screen: the lists and pictures
+  // follow the new size all the same.
   help::HelpWindow& h = s_.part<help::HelpWindow>();
-  if (e->oldSize().isValid() && isVisible()) h.picture_panel_shown = h.shown_list == 0;
+  if (!syncing_ && e->oldSize().isValid() && isVisible()) h.picture_panel_shown = h.shown_list == 0;
   layout();
   panel1_->setVisible(h.picture_panel_shown);
 }

@@ -359,10 +359,13 @@ void MainProgram::keep_on_screen(QWidget& w) {
         others.push_back(o->frameGeometry());
     // Never below the window's own smallest size (the script window's is
     // wider in English): a cut it refuses would leave it off the screen.
-    // The script and graph windows, and any window over a quarter of the
-    // screen (the help window, the list window), may be cut.
-    const bool may_cut = w.objectName() == QLatin1String("Form2") || w.objectName() == QLatin1String("Form10") ||
-                         4 * area(g) > area(a);
+    // The script and graph windows may be cut: their text and curves follow
+    // their size. Any other window over a quarter of the screen (the help
+    // window, the list window) is cut only where nothing else keeps the main
+    // menu bar in sight: a cut shortens its lists and moves its pictures.
+    const bool follows_size = w.objectName() == QLatin1String("Form2") || w.objectName() == QLatin1String("Form10");
+    const bool may_cut = follows_size || 4 * area(g) > area(a);
+    const long long cut_weight = follows_size ? 20 : 2000000;
     const QSize frame = f.size() - w.size();
     const QSize least = w.minimumSize().expandedTo(w.minimumSizeHint()) + frame;
     const int min_w = std::min(g.width(), may_cut ? std::max(500, least.width()) : g.width());
@@ -383,7 +386,7 @@ void MainProgram::keep_on_screen(QWidget& w) {
       // Where nothing is free, the main menu bar stays in sight first, then
       // the model and the menus of the others, then the main window's controls.
       const long long menu_cover = area(c & menu_bar);
-      return menu_cover * 100000000 + needed_cover * 1000000 + control_cover * 10000 + other_cover * 100 + cut * 20 + moved;
+      return menu_cover * 100000000 + needed_cover * 1000000 + control_cover * 10000 + other_cover * 100 + cut * cut_weight + moved;
     };
     QRect best = g;
     long long best_cost = cost(g);
