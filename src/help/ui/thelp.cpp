@@ -371,10 +371,6 @@ void THELP::layout() {
   h.frame_height = frame_->height();
   const int list_h = frame_->height() - kListTop - 3;
   for (QListWidget* l : lists_) l->setGeometry(kListTop, kListTop, list_w, list_h);
-  // Each note panel goes with one list. It stands at its own top unless
-  // that covers an item of the list: then just under the last item, and
-  // where the frame has no room for that, at the frame's foot with the list
-  // ending above it (the list scrolls).
   // A shown note stands on the shown list: at its own top unless that
   // covers an item of the list or a note above it, then just under them;
   // where the frame has no room for that, at the frame's foot with the list
@@ -432,6 +428,11 @@ void THELP::fit_pictures() {
   const auto smaller = [](QSize size, int w, int h) {
     return size.width() <= w && size.height() <= h ? size : size.scaled(std::max(w, 1), std::max(h, 1), Qt::KeepAspectRatio);
   };
+  // Two that share a border line or two do not lie on each other.
+  const auto lie_on = [](const QRect& a, const QRect& b) {
+    const QRect both = a & b;
+    return both.width() > 2 && both.height() > 2;
+  };
   std::vector<QRect> placed;
   for (QWidget* w : shown) {
     auto* label = qobject_cast<QLabel*>(w);
@@ -444,10 +445,7 @@ void THELP::fit_pictures() {
     r.moveTop(std::max(r.top(), 0));
     const int home_left = r.left();
     for (std::size_t tries = 0; tries <= placed.size(); ++tries) {
-      const auto hit = std::find_if(placed.begin(), placed.end(), [&r](const QRect& p) {
-        const QRect both = p & r;
-        return both.width() > 2 && both.height() > 2;
-      });
+      const auto hit = std::find_if(placed.begin(), placed.end(), [&r, &lie_on](const QRect& p) { return lie_on(p, r); });
       if (hit == placed.end()) break;
       if (hit->right() + 1 + gap + r.width() <= room.width()) {
         r.moveLeft(hit->right() + 1 + gap);
@@ -464,11 +462,7 @@ void THELP::fit_pictures() {
     // where that leaves the others clear.
     if (image.isNull() && r.bottom() >= room.height() && r.height() <= room.height()) {
       const QRect up = r.translated(0, room.height() - 1 - r.bottom());
-      if (std::none_of(placed.begin(), placed.end(), [&up](const QRect& p) {
-            const QRect both = p & up;
-            return both.width() > 2 && both.height() > 2;
-          }))
-        r = up;
+      if (std::none_of(placed.begin(), placed.end(), [&up, &lie_on](const QRect& p) { return lie_on(p, up); })) r = up;
     }
     if (w->geometry() != r) w->setGeometry(r);
     if (label && !image.isNull()) {
