@@ -73,7 +73,14 @@ enum class Ctl : unsigned short {
   SWork_panel, T_Other, t_Panel, taiseki_1, taiseki_label_1, teikei_setp, Teisi, ToolBar1, torikomi, torikomi_2,
   TS_jikkou, V_info, Version_info, Version_information_Start, View_touroku_win, vssz, vtk_combo, vtk_E1, VTK_E2,
   VTK_PANEL, VTK_S, vtk_tcombo, vtks_panel, web_page_item, y_solve, you1, you2, you3, you4, you5, you6, you7,
-  you8, yusen_panel, zah_set_end, zah_set_hozon, zahyou_suu_panel, zent_hyouji
+  you8, yusen_panel, zah_set_end, zah_set_hozon, zahyou_suu_panel, zent_hyouji,
+  // Menu items and buttons only the handler table names.
+  gokan_set, Pane_1, Pane_2, Pane_3, Pane_4, Pane_5, pane_6, Read_para_4, Read_Rhvetch_GUI, RhVetch1, rv_kari,
+  rv_zentai, Read_Fluent_mesh, touroku1, touroku2, touroku3, touroku4, touroku5, touroku6, tr1, tr2, tr3, tr4, tr5,
+  tr6, AutoFocus1, AutoSize1, h_bound, TS_jikkou_1, TS_jikkou_2, TS_jikkou_3, TS_jikkou_4, TS_jikkou_5, TS_jikkou_6,
+  TS_jikkou_7, TS_jikkou_8, TS_jikkou_9, TS_jikkou_10, TS_jikkou_11, TS_jikkou_12, TS_jikkou_13, TS_jikkou_14,
+  TS_jikkou_15, TS_jikkou_16, TS_jikkou_17, TS_jikkou_18, TS_jikkou_19, TS_jikkou_20, TS_jikkou_21, TS_jikkou_22,
+  TS_jikkou_23, TS_jikkou_24, TS_jikkou_25, TS_jikkou_26, TS_jikkou_27, TS_jikkou_28, TS_jikkou_29, TS_jikkou_30
 };
 
 struct CtlName {
@@ -268,6 +275,24 @@ inline constexpr CtlName kCtlNames[] = {
     {Ctl::you6, "you6"}, {Ctl::you7, "you7"}, {Ctl::you8, "you8"}, {Ctl::yusen_panel, "yusen_panel"},
     {Ctl::zah_set_end, "zah_set_end"}, {Ctl::zah_set_hozon, "zah_set_hozon"},
     {Ctl::zahyou_suu_panel, "zahyou_suu_panel"}, {Ctl::zent_hyouji, "zent_hyouji"},
+    {Ctl::gokan_set, "gokan_set"}, {Ctl::Pane_1, "Pane_1"}, {Ctl::Pane_2, "Pane_2"}, {Ctl::Pane_3, "Pane_3"},
+    {Ctl::Pane_4, "Pane_4"}, {Ctl::Pane_5, "Pane_5"}, {Ctl::pane_6, "pane_6"}, {Ctl::Read_para_4, "Read_para_4"},
+    {Ctl::Read_Rhvetch_GUI, "Read_Rhvetch_GUI"}, {Ctl::RhVetch1, "RhVetch1"}, {Ctl::rv_kari, "rv_kari"},
+    {Ctl::rv_zentai, "rv_zentai"}, {Ctl::Read_Fluent_mesh, "Read_Fluent_mesh"}, {Ctl::touroku1, "touroku1"},
+    {Ctl::touroku2, "touroku2"}, {Ctl::touroku3, "touroku3"}, {Ctl::touroku4, "touroku4"},
+    {Ctl::touroku5, "touroku5"}, {Ctl::touroku6, "touroku6"}, {Ctl::tr1, "tr1"}, {Ctl::tr2, "tr2"},
+    {Ctl::tr3, "tr3"}, {Ctl::tr4, "tr4"}, {Ctl::tr5, "tr5"}, {Ctl::tr6, "tr6"}, {Ctl::AutoFocus1, "AutoFocus1"},
+    {Ctl::AutoSize1, "AutoSize1"}, {Ctl::h_bound, "h_bound"}, {Ctl::TS_jikkou_1, "TS_jikkou_1"},
+    {Ctl::TS_jikkou_2, "TS_jikkou_2"}, {Ctl::TS_jikkou_3, "TS_jikkou_3"}, {Ctl::TS_jikkou_4, "TS_jikkou_4"},
+    {Ctl::TS_jikkou_5, "TS_jikkou_5"}, {Ctl::TS_jikkou_6, "TS_jikkou_6"}, {Ctl::TS_jikkou_7, "TS_jikkou_7"},
+    {Ctl::TS_jikkou_8, "TS_jikkou_8"}, {Ctl::TS_jikkou_9, "TS_jikkou_9"}, {Ctl::TS_jikkou_10, "TS_jikkou_10"},
+    {Ctl::TS_jikkou_11, "TS_jikkou_11"}, {Ctl::TS_jikkou_12, "TS_jikkou_12"}, {Ctl::TS_jikkou_13, "TS_jikkou_13"},
+    {Ctl::TS_jikkou_14, "TS_jikkou_14"}, {Ctl::TS_jikkou_15, "TS_jikkou_15"}, {Ctl::TS_jikkou_16, "TS_jikkou_16"},
+    {Ctl::TS_jikkou_17, "TS_jikkou_17"}, {Ctl::TS_jikkou_18, "TS_jikkou_18"}, {Ctl::TS_jikkou_19, "TS_jikkou_19"},
+    {Ctl::TS_jikkou_20, "TS_jikkou_20"}, {Ctl::TS_jikkou_21, "TS_jikkou_21"}, {Ctl::TS_jikkou_22, "TS_jikkou_22"},
+    {Ctl::TS_jikkou_23, "TS_jikkou_23"}, {Ctl::TS_jikkou_24, "TS_jikkou_24"}, {Ctl::TS_jikkou_25, "TS_jikkou_25"},
+    {Ctl::TS_jikkou_26, "TS_jikkou_26"}, {Ctl::TS_jikkou_27, "TS_jikkou_27"}, {Ctl::TS_jikkou_28, "TS_jikkou_28"},
+    {Ctl::TS_jikkou_29, "TS_jikkou_29"}, {Ctl::TS_jikkou_30, "TS_jikkou_30"},
 };
 
 // Every entry at its own place, every name once.

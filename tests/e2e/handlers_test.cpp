@@ -200,5 +200,59 @@ TEST(Handlers, TheScriptGoesToTheSecondEditorFromTheEditMenu) {
   EXPECT_TRUE(t.menu("macro_h2")->isChecked());
 }
 
+// The main window's ▲ and ▼ beside the element panel give the filter bar
+// one column more and one fewer.
+TEST(Handlers, TheArrowButtonsAddAndTakeAFilterBarColumn) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  settle_h();
+  ui::TForm1& form1 = t.program().main_window();
+  ASSERT_TRUE(click_menu(form1, "Pane_3"));
+  settle_h();
+  ASSERT_EQ(t.session().bar.columns, 3);
+  QWidget* up = form1.findChild<QWidget*>(QStringLiteral("Panel_UP"));
+  QWidget* down = form1.findChild<QWidget*>(QStringLiteral("Panel_DN"));
+  ASSERT_TRUE(up && down);
+  ASSERT_TRUE(up->isVisible() && down->isVisible());
+  ASSERT_TRUE(t.window("Form4").isVisible() && t.window("Form7").isVisible());
+  form1.raise();
+  settle_h();
+  ASSERT_TRUE(e2e::click_at(centre_of(up)));
+  settle_h();
+  EXPECT_EQ(t.session().bar.columns, 4);
+  EXPECT_TRUE(t.menu("Pane_4")->isChecked());
+  form1.raise();
+  settle_h();
+  ASSERT_TRUE(e2e::click_at(centre_of(down)));
+  settle_h();
+  EXPECT_EQ(t.session().bar.columns, 3);
+  EXPECT_TRUE(t.menu("Pane_3")->isChecked());
+}
+
+// The script window's settings menu: its version item shows the version in
+// the information window, its axis item opens the axis design dialog.
+TEST(Handlers, TheScriptWindowsVersionAndAxisItemsOpenTheirWindows) {
+  ProgramUnderTest t;
+  t.start();
+  QWidget& form2 = t.window("Form2");
+  form2.show();
+  form2.raise();
+  settle_h();
+  QWidget& info = t.window("Form13");
+  ASSERT_FALSE(info.isVisible());
+  ASSERT_TRUE(click_menu(form2, "Versioninfo"));
+  settle_h();
+  EXPECT_TRUE(info.isVisible());
+  EXPECT_TRUE(t.menu("V_info")->isChecked());  // as the main menu's item shows it
+  QWidget& axes = t.window("Form5");
+  ASSERT_FALSE(axes.isVisible());
+  form2.raise();
+  settle_h();
+  ASSERT_TRUE(click_menu(form2, "jiku_h"));
+  settle_h();
+  EXPECT_TRUE(axes.isVisible());
+}
+
 }  // namespace
 }  // namespace kv::test::e2e

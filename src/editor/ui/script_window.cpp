@@ -103,6 +103,8 @@ TForm2::TForm2(Session& session, QWidget* parent) : QMainWindow(parent), s_(sess
   };
   build_menus();
   build_controls();
+  connect_table(*this, editor::kScriptHandlers, *this,
+                [this](editor::ScriptHandler h, editor::ScriptCtl c, const ui::Fired& f) { run_handler(h, c, f); });
   connect_help();
   apanel2_set(screen() ? screen()->geometry().width() : 1280);
   s_.script.quit_count[1] = 1;
@@ -138,17 +140,14 @@ void TForm2::build_menus() {
     return m;
   };
   QMenu* n2 = menu("N2");
-  connect(add_item(n2, "Save2"), &QAction::triggered, this, [this] { editor::Save_overwrite(s_); refresh(); });
-  connect(add_item(n2, "Save1"), &QAction::triggered, this, [this] { save_as(); });
+  add_item(n2, "Save2");
+  add_item(n2, "Save1");
   QMenu* new1 = n2->addMenu(to_qstring(editor::caption("New1", s_.app.eng_mode, s_.app.edition)));
-  connect(add_item(new1, "Pre_n"), &QAction::triggered, this, [this] { editor::Make_new_script(s_, 1); refresh(); });
-  connect(add_item(new1, "Post_N"), &QAction::triggered, this, [this] { editor::Make_new_script(s_, 6); refresh(); });
+  add_item(new1, "Pre_n");
+  add_item(new1, "Post_N");
   n2->addSeparator();
-  connect(add_item(n2, "S_shuryou"), &QAction::triggered, this, [this] { close(); });
-  connect(add_item(n2, "shuryou"), &QAction::triggered, this, [this] {
-    if (exit_program) exit_program();
-    else close();
-  });
+  add_item(n2, "S_shuryou");
+  add_item(n2, "shuryou");
 
   QMenu* m0 = menu("macro0");
   QMenu* mk = menu("macrok0");
@@ -160,108 +159,48 @@ void TForm2::build_menus() {
     const std::string r = "macro" + std::to_string(k), c = "macrok" + std::to_string(k);
     QAction* reg = add_item(m0, r.c_str());
     reg->setCheckable(true);
-    connect(reg, &QAction::triggered, this, [this, k] {
-      touroku(k);
-      if (k == 6 && s_.script.script_slot[6].size() > 9) editor::Renzoku_c(s_, 6);
-      refresh();
-    });
     QAction* sw = add_item(mk, c.c_str());
     sw->setCheckable(true);
-    connect(sw, &QAction::triggered, this, [this, k] { editor::Kirikae_macro_f2(s_, k); refresh(); });
   }
   mk->addSeparator();
-  connect(add_item(mk, "m_saku"), &QAction::triggered, this, [this] {
-    editor::Sakujyo_macro(s_, s_.script.cur_slot);
-    editor::Renzoku_c(s_, 1);
-    refresh();
-  });
-  connect(add_item(mk, "m_sakua"), &QAction::triggered, this, [this] {
-    for (int k = 1; k <= 6; ++k) editor::Sakujyo_macro(s_, k);
-    refresh();
-  });
+  add_item(mk, "m_saku");
+  add_item(mk, "m_sakua");
 
   QMenu* ed = menu("henshuu");
-  connect(add_item(ed, "Copy1"), &QAction::triggered, this, [this] { memo_->copy(); });
-  // The clipboard's text only, inserted as typed: the widget's own paste
-  // reads the clipboard's data object, which on X can crash the program.
-  connect(add_item(ed, "paste1"), &QAction::triggered, this, [this] {
-    const QString text = QGuiApplication::clipboard()->text();
-    if (!text.isEmpty() && !memo_->isReadOnly() && memo_->isEnabled()) memo_->insertPlainText(text);
-  });
-  connect(add_item(ed, "a_indent"), &QAction::triggered, this, [this] {
-    const editor::LineSelection caret = editor::a_indentClick(s_);
-    refresh();
-    select_line(caret);
-  });
+  add_item(ed, "Copy1");
+  add_item(ed, "paste1");
+  add_item(ed, "a_indent");
   ed->addSeparator();
-  connect(add_item(ed, "translate_eng"), &QAction::triggered, this, [this] {
-    editor::translate_eng_click(s_);
-    refresh();
-  });
+  add_item(ed, "translate_eng");
   ed->addSeparator();
-  connect(add_item(ed, "trans_form1"), &QAction::triggered, this, [this] {
-    app::trans_form1Click(s_);
-    refresh();
-    if (after_run) after_run();  // the main window shows its script viewer
-  });
+  add_item(ed, "trans_form1");
   ed->addSeparator();
-  connect(add_item(ed, "sel_all"), &QAction::triggered, this, [this] { memo_->selectAll(); });
+  add_item(ed, "sel_all");
 
   QMenu* run = menu("Draw");
-  connect(add_item(run, "Trace_draw"), &QAction::triggered, this, [this] { this->run(); });
+  add_item(run, "Trace_draw");
   QMenu* quit = run->addMenu(to_qstring(editor::caption("num_quit", s_.app.eng_mode, s_.app.edition)));
-  connect(add_item(quit, "quit_up"), &QAction::triggered, this, [this] { editor::quit_up(s_); refresh(); });
-  connect(add_item(quit, "quit_down"), &QAction::triggered, this, [this] { editor::quit_down(s_); refresh(); });
+  add_item(quit, "quit_up");
+  add_item(quit, "quit_down");
   run->addSeparator();
-  for (auto [name, mode] : {std::pair{"tandoku", 1}, std::pair{"renzoku", 3}, std::pair{"tandoku_post", 6}}) {
-    QAction* a = add_item(run, name);
-    a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, m = mode] { editor::Renzoku_c(s_, m); refresh(); });
-  }
+  for (const char* name : {"tandoku", "renzoku", "tandoku_post"}) add_item(run, name)->setCheckable(true);
 
   QMenu* f2 = menu("Font2");
   add_item(f2, "Versioninfo");
   QMenu* style = f2->addMenu(to_qstring(editor::caption("style_M", s_.app.eng_mode, s_.app.edition)));
-  for (auto [name, vertical] : {std::pair{"style_t", true}, std::pair{"style_y", false}}) {
-    QAction* a = add_item(style, name);
-    a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, v = vertical] {
-      s_.editor.style_t = v;
-      F2_Resize(0);
-      refresh();
-    });
-  }
+  for (const char* name : {"style_t", "style_y"}) add_item(style, name)->setCheckable(true);
   QMenu* fonts = f2->addMenu(to_qstring(editor::caption("Font1", s_.app.eng_mode, s_.app.edition)));
   for (int size = 9; size <= 14; ++size) {
     QAction* a = fonts->addAction(QStringLiteral("%1&").arg(size));
     a->setObjectName(QStringLiteral("Fsize_%1").arg(size));
     a->setCheckable(true);
     items_[a->objectName()] = a;
-    connect(a, &QAction::triggered, this, [this, size] {
-      app::font_size_set(s_, size);
-      refresh();
-    });
   }
   add_item(f2, "jiku_h");
   QAction* help1 = add_item(f2, "HELP1");
   help1->setCheckable(true);
-  connect(help1, &QAction::triggered, this, [this, help1] {
-    const std::string word = editor::help_menu_word(s_, view::from_qstring(script_combo_->currentText()));
-    help1->setChecked(true);
-    help::HELP1Click(s_, word);
-    help::HelpWindow& h = s_.part<help::HelpWindow>();
-    if (h.refresh) h.refresh();
-  });
   QMenu* ren = f2->addMenu(to_qstring(editor::caption("HELP_ren", s_.app.eng_mode, s_.app.edition)));
-  for (auto [name, k] : {std::pair{"HELP_REN_ON", 1}, std::pair{"HELP_REN_OF", 2}}) {
-    QAction* a = add_item(ren, name);
-    a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, k = k] {
-      help::RENDOU(s_, k);
-      help::HelpWindow& h = s_.part<help::HelpWindow>();
-      if (h.refresh) h.refresh();
-    });
-  }
+  for (const char* name : {"HELP_REN_ON", "HELP_REN_OF"}) add_item(ren, name)->setCheckable(true);
 }
 
 void TForm2::connect_help() {
@@ -311,14 +250,8 @@ void TForm2::build_controls() {
     b->setGeometry(left, 2, width, en ? 20 : 22);
     return b;
   };
-  QPushButton* open = button("open_btn", 4, 44);
-  connect(open, &QPushButton::clicked, this, [this] {
-    if (s_.status.solver_banner_shown || s_.status.progress_shown) return;
-    touroku(1);
-    refresh();
-  });
-  QPushButton* save = button("SaveBtn", 50, 44);
-  connect(save, &QPushButton::clicked, this, [this] { editor::Macro_Save_Keikoku(s_); refresh(); });
+  button("open_btn", 4, 44);
+  button("SaveBtn", 50, 44);
   quit_combo_ = new QComboBox(c);
   name(quit_combo_, "quit_combo");
   quit_combo_->addItem(cap("quit_combo_0"));
@@ -328,25 +261,18 @@ void TForm2::build_controls() {
   quit_extra_ = std::max(quit_combo_->sizeHint().width() - 120, 0);
   const int d = quit_extra_;
   quit_combo_->setGeometry(98, 2, 120 + d, 22);
-  connect(quit_combo_, &QComboBox::activated, this, [this](int i) { editor::quit_combo_change(s_, i); refresh(); });
-  connect(button("Sakusei_Start", 222 + d, 50), &QPushButton::clicked, this, [this] { run(); });
+  button("Sakusei_Start", 222 + d, 50);
   // The quit number: tens and units, shown with "quitで停止".
   for (auto [n, items, left] : {std::tuple{"quit_1kt", editor::kQuit1ktItems, 98}, std::tuple{"quit_2kt", editor::kQuit2ktItems, 137}}) {
     auto* box = new QComboBox(c);
     name(box, n);
     for (int k = 0; k < items; ++k) box->addItem(QString::number(k));
     box->setGeometry(left, 2, 38, 22);
-    const bool tens = left == 98;
-    connect(box, &QComboBox::activated, this, [this, box, tens](int) {
-      (tens ? s_.script.quit_1kt : s_.script.quit_2kt) = box->currentText().toStdString();
-    });
   }
   QPushButton* teisi = button("teisi", 330 + d, 50);
   teisi->hide();  // shown by the run while a script runs
-  connect(teisi, &QPushButton::clicked, this, [this] { editor::teisi_click(s_); });
   auto* kinkyuu = new QPushButton(QStringLiteral("!"), c);
   name(kinkyuu, "kinkyuu_panel_4");
-  connect(kinkyuu, &QPushButton::clicked, this, [this] { editor::kinkyuu_click(s_, false); });
   edit_num_ = new QLineEdit(c);
   name(edit_num_, "Edit_Num");
   edit_num_->setReadOnly(true);
@@ -358,26 +284,20 @@ void TForm2::build_controls() {
   QFont mono = japanese_fixed_font(s_.editor.font_size);
   if (en) mono.setFamily(QStringLiteral("Times New Roman"));
   memo_->setFont(mono);
-  connect(memo_, &QPlainTextEdit::textChanged, this, [this] { memo_edited(); });
 
   list_process_ = new QListWidget(c);
   name(list_process_, "ListBox_Process");
-  connect(list_process_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-    script::ListBox_ProcessClick(s_, list_process_->row(it));
-    refresh();
-  });
   top_migi_ = new QWidget(c);
   name(top_migi_, "top_Migi_panel");
-  auto mode_button = [&](const char* n, int mode) {
+  auto mode_button = [&](const char* n) {
     auto* b = new QPushButton(cap(n), top_migi_);
     name(b, n);
     b->setCheckable(true);
-    connect(b, &QPushButton::clicked, this, [this, mode] { editor::Renzoku_c(s_, mode); refresh(); });
     return b;
   };
-  tan_rp_ = mode_button("tan_rp", 1);
-  ren_rp_ = mode_button("ren_RP", 3);
-  tan_r6_ = mode_button("tan_r6", 6);
+  tan_rp_ = mode_button("tan_rp");
+  ren_rp_ = mode_button("ren_RP");
+  tan_r6_ = mode_button("tan_r6");
   if (en) {
     // The English captions are longer: a smaller font keeps them inside the panels.
     for (QWidget* w : {static_cast<QWidget*>(tan_rp_), static_cast<QWidget*>(ren_rp_), static_cast<QWidget*>(tan_r6_)}) {
@@ -389,18 +309,10 @@ void TForm2::build_controls() {
 
   list_file_ = new QListWidget(c);
   name(list_file_, "List_file");
-  connect(list_file_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-    editor::pick_list_file(s_, list_file_->row(it));
-    refresh();
-  });
   shori_caption_ = new QLabel(cap("shori_kekka_P"), c);
   name(shori_caption_, "shori_kekka_P");
   list_shori_ = new QListWidget(c);
   name(list_shori_, "List_Shori_File");
-  connect(list_shori_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-    editor::pick_shori_file(s_, list_shori_->row(it));
-    refresh();
-  });
   file_now_ = new QLabel(c);
   name(file_now_, "File_Now");
 
@@ -437,8 +349,6 @@ void TForm2::build_command_row(QWidget* c) {
   }
   script_combo_->setEditText(cap("script_combo"));
   script_combo_->setGeometry(4, 25, 150, 22);
-  connect(script_combo_, &QComboBox::editTextChanged, this, [this](const QString& text) { script_combo_changed(text); });
-  connect(script_combo_, &QComboBox::activated, this, [this](int) { script_combo_chosen(); });
   for (int k = 1; k <= editor::kArgBoxes; ++k) {
     auto* e = new QLineEdit(c);
     name(e, QStringLiteral("Edit%1").arg(k));
@@ -488,14 +398,10 @@ void TForm2::build_command_row(QWidget* c) {
   name(button1_, QStringLiteral("Button1"));
   button1_->setGeometry(0, 2, 40, 22);
   button1_->hide();
-  connect(button1_, &QPushButton::clicked, this, [this] { write_line(); });
   cbutton_ = new QPushButton(cap("cbutton"), c);
   name(cbutton_, QStringLiteral("cbutton"));
   cbutton_->setGeometry(0, 2, 44, 22);
   cbutton_->hide();
-  connect(cbutton_, &QPushButton::clicked, this, [this] {
-    for (int k = 1; k <= editor::kArgBoxes; ++k) arg_box(k)->clear();
-  });
   check_write(0);
 }
 
@@ -515,41 +421,21 @@ void TForm2::build_search_row(QWidget* c) {
   ken_b1_ = new QPushButton(cap("ken_b1"), c);
   name(ken_b1_, "ken_b1");
   ken_b1_->setGeometry(496 + quit_extra_, 2, 56, 22);
-  connect(ken_b1_, &QPushButton::clicked, this, [this] { search(false); });
   ken_b2_ = new QPushButton(cap("ken_b2"), c);
   name(ken_b2_, "ken_b2");
   ken_b2_->setGeometry(554 + quit_extra_, 2, 56, 22);
-  connect(ken_b2_, &QPushButton::clicked, this, [this] { search(true); });
   tikan_ = new QLineEdit(cap("Edit_Tikan"), c);
   name(tikan_, "Edit_Tikan");
   tikan_->setGeometry(612 + quit_extra_, 2, 70, 22);
-  auto tikan = [this] {
-    editor::tikan_visible(s_, view::from_qstring(tikan_->text()), view::from_qstring(kensaku_->currentText()));
-    replace_b_->setVisible(s_.editor.replace_b_shown);
-    item(QStringLiteral("translate_eng"))->setEnabled(s_.editor.translate_eng_enabled);
-  };
-  connect(tikan_, &QLineEdit::textChanged, this, tikan);
   tikan_->installEventFilter(this);
   replace_b_ = new QPushButton(cap("Replace_b"), c);
   name(replace_b_, "Replace_b");
   replace_b_->setGeometry(684 + quit_extra_, 2, 44, 22);
   replace_b_->hide();
-  connect(replace_b_, &QPushButton::clicked, this, [this] {
-    const editor::SearchOutcome out =
-        editor::Replace_bClick(s_, view::from_qstring(kensaku_->currentText()), view::from_qstring(tikan_->text()));
-    refresh();
-    select_line(out.caret);
-  });
   ghyouji_ = new QPushButton(cap("ghyouji"), top_migi_);
   name(ghyouji_, "ghyouji");
   hihyouji_ = new QPushButton(cap("hihyouji"), top_migi_);
   name(hihyouji_, "hihyouji");
-  for (auto [b, on] : {std::pair{ghyouji_, true}, std::pair{hihyouji_, false}})
-    connect(b, &QPushButton::clicked, this, [this, on = on] {
-      const editor::LineSelection caret = editor::switch_line_numbers(s_, on);
-      refresh();
-      select_line(caret);
-    });
 }
 
 void TForm2::lay_search_row() {

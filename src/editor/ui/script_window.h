@@ -11,6 +11,8 @@
 #include <optional>
 
 #include "editor/line_compose.h"
+#include "editor/script_handlers.h"
+#include "shell/ui/handler_links.h"
 #include "session/session.h"
 
 class QAction;
@@ -81,6 +83,8 @@ class TForm2 : public QMainWindow {
   void connect_help();  // the help window reads the picker and the help menu checks through these
   void build_menus();
   void build_controls();
+  // What each handler of the window's table runs.
+  void run_handler(editor::ScriptHandler h, editor::ScriptCtl c, const ui::Fired& f);
   // The search row from the search box to the emergency button: each
   // button as wide as its caption, the boxes narrower where the window is.
   void lay_search_row();

@@ -177,65 +177,18 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
     if (auto* b = qobject_cast<QPushButton*>(own_[c.name])) b->setText(cap);
     if (auto* l = qobject_cast<QLabel*>(own_[c.name])) l->setText(cap);
   }
-  // The stop button: a run's stop marker and stop, or the idle controls back.
-  connect(static_cast<QPushButton*>(own_["Teisi"].data()), &QPushButton::clicked, this, [this] {
-    app::TeisiClick(s_);
-    sync();
-  });
+  // The handlers of these buttons and boxes are the main window's table's.
   auto* themes = static_cast<QComboBox*>(own_["ComboBox4"].data());
   for (int t = 0; t <= 14; ++t) themes->addItem(view::to_qstring(app::theme_name(t, false)));
-  connect(themes, &QComboBox::activated, this, [this](int i) {
-    app::combo4_click(s_, i);
-    sync();
-  });
   auto* equation = static_cast<QComboBox*>(own_["Combo_static"].data());
   for (const char* t : {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "PASTIX", "", "*Auto*"})
     equation->addItem(QString::fromLatin1(t));
-  connect(equation, &QComboBox::activated, this, [this](int i) {
-    app::Combo_staticClick(s_, i);
-    sync();
-  });
   auto* combo_me = static_cast<QComboBox*>(own_["combo_me"].data());
   for (const char* t : {"面", "要素", "*"}) combo_me->addItem(QString::fromUtf8(t));
-  connect(combo_me, &QComboBox::activated, this, [this](int i) { s_.view_panel.display.colouring.combo_me = i; });
-  // A face set chosen; a gravity set shows its elements.
-  auto* face_sets = static_cast<QComboBox*>(own_["Combo_men"].data());
-  connect(face_sets, &QComboBox::activated, this, [this, face_sets](int i) {
-    s_.view_panel.combo_men_index = i;
-    app::Combo_menClick(s_, view::from_qstring(face_sets->itemText(i)));
-    sync();
-  });
-  for (const auto& [name, btyp] : {std::pair{"surface_blue", 1}, std::pair{"surface_red", 2}})
-    connect(static_cast<QPushButton*>(own_[name].data()), &QPushButton::clicked, this, [this, btyp] {
-      app::push_surface(s_, btyp);
-      sync();
-    });
-  // The hint panel's draw buttons: the current cell's range as elements (red)
-  // or as nodes (blue).
-  for (const auto& [name, click] : {std::pair{"Para_red", &app::Para_redClick}, std::pair{"para_blue", &app::para_blueClick}})
-    connect(static_cast<QPushButton*>(own_[name].data()), &QPushButton::clicked, this, [this, click] {
-      click(s_);
-      sync();
-    });
-  // The digit panel: the boxes into the state, a click checks them, the
-  // caption applies them.
-  auto* width = static_cast<QLineEdit*>(own_["Edit2D"].data());
-  auto* decimals = static_cast<QLineEdit*>(own_["Edit3D"].data());
-  connect(width, &QLineEdit::textEdited, this, [this](const QString& t) { s_.contour.edit2d = view::from_qstring(t); });
-  connect(decimals, &QLineEdit::textEdited, this, [this](const QString& t) { s_.contour.edit3d = view::from_qstring(t); });
+  // The digit panel: a click on its boxes checks them, the caption applies them.
   auto* shou = static_cast<QComboBox*>(own_["combo_shou"].data());
   for (const char16_t* t : {u"指数表示部", u"小数表示部"}) shou->addItem(QString::fromUtf16(t));
-  connect(shou, &QComboBox::activated, this, [this](int i) {
-    s_.contour.combo_shou = i;
-    if (s_.view_panel.combo4_index >= 0) app::combo4_click(s_, s_.view_panel.combo4_index);
-    sync();
-  });
   for (const char* n : {"Label6", "Edit2D", "Edit3D", "StatusBar1"}) own_[n]->installEventFilter(this);
-  // The start panel's toggle slides it out and in.
-  connect(static_cast<QPushButton*>(own_["BitBtn_KHYOUJI"].data()), &QPushButton::clicked, this, [this] {
-    app::BitBtn_KHYOUJIClick(s_, [this] { slide_step(); });
-    sync();
-  });
   // The view registration buttons, three rows of two in their frame on t_Panel.
   QWidget* frame = make("frame", "zah_set_Pa2", own_["t_Panel"]);
   frame->setGeometry(4, 4, 142, 68);
@@ -243,19 +196,11 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
     const std::string name = "tr" + std::to_string(k);
     QWidget* b = make("button", name.c_str(), frame);
     b->setGeometry(2 + 69 * ((k - 1) % 2), 2 + 21 * ((k - 1) / 2), 68, 20);
-    connect(static_cast<QPushButton*>(b), &QPushButton::clicked, this, [this, k] {
-      app::touroku_zz(s_, k);
-      sync();
-    });
   }
   // The thirty start-up buttons; a single click runs the slot.
   for (int n = 1; n <= 30; ++n) {
     const std::string name = "e_mac_" + std::to_string(n);
-    auto* b = static_cast<QPushButton*>(make("button", name.c_str(), own_["Macro_Panel"]));
-    b->setProperty("kv_own_layout", true);  // placed by sync_launch_buttons
-    connect(b, &QPushButton::clicked, this, [this, n] {
-      if (launch) launch(n);
-    });
+    make("button", name.c_str(), own_["Macro_Panel"])->setProperty("kv_own_layout", true);  // placed by sync_launch_buttons
   }
   // The repeated run's progress: a row of pattern numbers, then one bar and
   // one marker per pattern.

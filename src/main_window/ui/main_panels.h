@@ -43,8 +43,8 @@ class MainPanels : public QObject {
   // Panels other parts own show the state after every sync; unset: none.
   std::function<void()> after_sync;
   SizePanel& size_panel() { return *size_panel_; }
-  // A click on start-up button e_mac_n (1..30); unset: nothing runs.
-  std::function<void(int n)> launch;
+  // One step of the start panel's slide, drawn at once.
+  void slide_step();
   // Paints start-up button n yellow, or gives it its look back.
   void mark_launch_button(int n, bool yellow);
   // The widget, menu item or window of a control's entry; null when this
@@ -71,7 +71,6 @@ class MainPanels : public QObject {
   void place_side_panels();  // their visibility into the layout
   void sync_side_panels();
   bool side_panel_click(QObject* o, QEvent* e);  // double clicks on the comparison panel
-  void slide_step();   // one step of the start panel's slide, drawn at once
   void sync_repeat_bars();  // ptBar1..ptBar5 on kpanel: one progress bar per repeat pattern
   void sync_launch_buttons();  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use
 

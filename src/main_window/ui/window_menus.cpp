@@ -38,62 +38,9 @@ void check(QAction* a, bool on) {
 }  // namespace
 
 void StartupWindows::connect_window_menus() {
-  auto on = [this](const char* name, std::function<void()> f) {
-    QAction* a = menu_item(name);
-    if (!a) return;
-    a->setCheckable(true);
-    QObject::connect(a, &QAction::triggered, form1_.get(), [this, f] {
-      f();
-      sync();
-      form1_->update();
-    });
-  };
-  on("macro_h", [this] {
-    auto& w = static_cast<ui::TForm2&>(window("Form2"));
-    const bool shown = w.isVisible();
-    // Kept on the screen: at least 200 px of it inside.
-    if (const QScreen* sc = w.screen()) {
-      const QRect g = sc->geometry();
-      w.move(std::min(w.x(), g.width() - 200), std::min(w.y(), g.height() - 200));
-    }
-    w.show();
-    w.raise();
-    const editor::LineSelection sel = app::Macro_hClick(s_, shown);
-    w.refresh();
-    if (sel.valid) w.select_line(sel);
-  });
-  // The parameter window's three modes.
-  const std::pair<const char*, void (*)(Session&)> modes[] = {
-      {"para_tomo", params::para_tomoClick}, {"para_nomi", params::para_nomiClick}, {"para_nashi", params::para_nashiClick}};
-  for (const auto& [name, f] : modes)
-    on(name, [this, f = f] {
-      f(s_);
-      static_cast<params::ui::TForm17&>(window("Form17")).sync();
-      if (s_.view_panel.colours.push) s_.view_panel.colours.push();  // Panel26 shows the mode
-    });
-  // The pre/post modes: the script's PrePost panel, the filter bar with the
-  // view panel, the post-processing panel.
-  auto mode = [this](const char* chosen) {
-    for (const char* n : {"P_Prem", "P_Pre", "p_Post"}) app::sw_named(s_, n).checked = std::string_view(n) == chosen;
-  };
-  on("P_Prem", [this, mode] {
-    mode("P_Prem");
-    const std::string& script = s_.script.script_slot[1];
-    if (!script.empty()) app::set_post_button_form18_all(s_, script);
-    if (!s_.prepost.shown)
-      s_.ui.notice(s_.app.eng_mode ? "No PrePost script (PrePost_1.kva .. PrePost_15.kva) in the folder of the script."
-                                   : "スクリプトのフォルダに PrePost スクリプト (PrePost_1.kva .. PrePost_15.kva) がありません。");
-    static_cast<TForm18&>(window("Form18")).refresh();
-  });
-  on("P_Pre", [this, mode] {
-    mode("P_Pre");
-    s_.bar.bar_shown = s_.bar.view_panel_shown = true;
-  });
-  on("p_Post", [this, mode] {
-    mode("p_Post");
-    s_.win.form.post_window_shown = true;
-  });
-  on("h_bound", [this] { static_cast<TForm10&>(window("Form10")).h_boundClick(); });
+  // The handlers come from the main window's table.
+  for (const char* name : {"macro_h", "para_tomo", "para_nomi", "para_nashi", "P_Prem", "P_Pre", "p_Post", "h_bound"})
+    if (QAction* a = menu_item(name)) a->setCheckable(true);
 }
 
 void StartupWindows::mirror_windows() {

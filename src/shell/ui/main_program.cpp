@@ -164,18 +164,6 @@ void MainProgram::connect_view() {
     follow_state();
   };
   form1.resized = [this] { follow_size(); };
-  // The zoom and move buttons and the centre button of the main window.
-  const std::pair<const char*, void (*)(Session&)> buttons[] = {
-      {"BitBtn1", app::BitBtn1Click},         {"BitBtn2", app::BitBtn2Click},
-      {"BitBtn_hida", app::BitBtn_hidaClick}, {"BitBtn_migi", app::BitBtn_migiClick},
-      {"BitBtn_ueue", app::BitBtn_ueueClick}, {"BitBtn_sita", app::BitBtn_sitaClick},
-      {"BitBtn_chuo", app::BitBtn_chuoClick}};
-  for (const auto& [name, f] : buttons)
-    if (auto* b = form1.findChild<QPushButton*>(QString::fromLatin1(name)))
-      QObject::connect(b, &QPushButton::clicked, this, [this, f = f] {
-        f(session_);
-        windows_->form1().update();
-      });
   follow_size();
 }
 
@@ -216,14 +204,6 @@ void MainProgram::connect_output_menu() {
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return platform::from_native_path(QFile::encodeName(d.selectedFiles().front()).toStdString());
   };
-  const std::pair<const char*, output::SaveResult (*)(Session&)> items[] = {{"Output_1", app::Output_1Click},
-                                                                           {"Output_2", app::Output_2Click}};
-  for (const auto& [name, f] : items)
-    if (QAction* a = windows_->menu_item(name))
-      QObject::connect(a, &QAction::triggered, this, [this, f = f] {
-        f(session_);
-        windows_->sync();
-      });
 }
 
 namespace {

@@ -446,17 +446,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   for (const char* hidden :
        {"RjVetch", "kinkyuu", "k_set", "Read_Para", "yusen", "RhVetch_read", "output_3", "Version_information_Start", "AutoSize1"})
     if (QAction* a = menu_item(hidden)) a->setVisible(false);
-  if (QAction* a = menu_item("Start_KST"))
-    QObject::connect(a, &QAction::triggered, form1_.get(), [this] { capa_->start_button()->click(); });
-  if (QAction* a = menu_item("V_info")) {
-    a->setCheckable(true);
-    QObject::connect(a, &QAction::triggered, form1_.get(), [this, a] {
-      a->setChecked(true);
-      app::V_info_show(s_);
-      s_.info.shown = true;
-      sync();
-    });
-  }
+  if (QAction* a = menu_item("V_info")) a->setCheckable(true);
   add_slot_menus(menus);
   connect_main_menu();
   // The trace-interval items, Ctrl+Q, the emergency buttons and the continuous-run switch.
@@ -522,61 +512,11 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   painter_->add_window(form1_.get());
   for (const auto& w : others_) painter_->add_window(w.get());
   s.view_panel.colours.push = [this] { painter_->push(); };
-  // The view menu and the registration items act through the view panel.
-  auto* form7 = static_cast<TForm7*>(others_[5].get());
-  auto on = [this, form7](const char* name, void (*f)(Session&)) {
-    if (QAction* a = menu_item(name))
-      QObject::connect(a, &QAction::triggered, form1_.get(), [this, form7, f] {
-        f(s_);
-        s_.bar.view_panel_shown = true;  // the view panel shows the view chosen
-        sync();
-        form7->sync();
-        form1_->update();
-      });
-  };
-  on("node_h", app::node_hClick);
-  on("node_h2", app::node_h2Click);
-  on("elem_h", app::elem_hClick);
-  on("jyoumen_v", app::jyoumen_vClick);
-  on("sokumen_v", app::sokumen_vClick);
-  on("shoumen_v", app::shoumen_vClick);
-  on("AutoFocus1", app::AutoFocus1Click);
-  on("AutoSize1", app::AutoSize1Click);
-  static constexpr void (*kRegister[6])(Session&) = {
-      [](Session& t) { app::touroku_zz(t, 1); }, [](Session& t) { app::touroku_zz(t, 2); },
-      [](Session& t) { app::touroku_zz(t, 3); }, [](Session& t) { app::touroku_zz(t, 4); },
-      [](Session& t) { app::touroku_zz(t, 5); }, [](Session& t) { app::touroku_zz(t, 6); }};
-  for (int k = 1; k <= 6; ++k) on(("touroku" + std::to_string(k)).c_str(), kRegister[k - 1]);
-  // The run-slot panel and the run history switch; the main window lays out again after each.
-  const std::pair<const char*, void (*)(Session&)> panel_items[] = {
-      {"bpanel_h", solver::bpanel_hClick}, {"rireki_set_yes", app::rireki_set_yesClick}, {"rireki_set_no", app::rireki_set_noClick}};
-  for (const auto& [name, f] : panel_items)
-    if (QAction* a = menu_item(name)) {
-      a->setCheckable(true);
-      QObject::connect(a, &QAction::triggered, form1_.get(), [this, f = f] {
-        f(s_);
-        form1_->panels().resized();
-      });
-    }
-  // The axis display modes and the vertical axis.
-  on("h_zahyou_1", [](Session& t) { app::zahyou_set(t, 1); });
-  on("h_zahyou_2", [](Session& t) { app::zahyou_set(t, 2); });
-  on("h_zahyou_3", [](Session& t) { app::zahyou_set(t, 3); });
-  on("jik_Y", app::jik_YClick);
-  on("jik_Z", app::jik_ZClick);
-  for (const char* name : {"h_zahyou_1", "h_zahyou_2", "h_zahyou_3", "jik_Y", "jik_Z"})
-    if (QAction* a = menu_item(name)) {
-      a->setCheckable(true);
-      QObject::connect(a, &QAction::triggered, form1_.get(), [this] { sync(); });
-    }
-  auto* form10 = static_cast<TForm10*>(others_[7].get());
-  if (QAction* a = menu_item("h_Graph")) {
-    a->setCheckable(true);
-    QObject::connect(a, &QAction::triggered, form1_.get(), [form10, a] {
-      form10->h_GraphClick();
-      a->setChecked(true);
-    });
-  }
+  for (const char* name : {"bpanel_h", "rireki_set_yes", "rireki_set_no", "h_zahyou_1", "h_zahyou_2", "h_zahyou_3",
+                           "jik_Y", "jik_Z", "h_Graph"})
+    if (QAction* a = menu_item(name)) a->setCheckable(true);
+  // Every handler of the main window and its menus, from its table.
+  connect_main_handlers();
   // The PrePost tool panel's creation sizes the main window from the screen.
   if (QScreen* screen = form1_->screen()) {
     const QRect r = screen->geometry();
@@ -609,22 +549,10 @@ void StartupWindows::add_slot_menus(std::map<std::string, QMenu*>& menus) {
     const QString num = QString::number(n);
     QAction* reg = menus["kidou_0"]->addAction(n == 1 ? QStringLiteral("&_スクリプト１") : QStringLiteral("&_スクリプト") + num);
     reg->setObjectName(n == 1 ? QStringLiteral("set_kidou1") : QStringLiteral("Set_kidou") + num);
-    QObject::connect(reg, &QAction::triggered, form1_.get(), [this, n] {
-      app::kidou_touroku(s_, n);
-      sync();
-      if (s_.app.close_requested) form1_->close();
-    });
     QAction* del = menus["mac_num"]->addAction(QStringLiteral("&_") + num);
     del->setObjectName(QStringLiteral("mp") + num);
-    QObject::connect(del, &QAction::triggered, form1_.get(), [this, n] {
-      form1_->panels().mark_launch_button(n, true);  // yellow while the question is open
-      app::k_sakujyo(s_, n);
-      form1_->panels().mark_launch_button(n, false);
-      sync();
-    });
     QAction* run = menus["TS_jikkou"]->addAction(QStringLiteral("&_") + num);
     run->setObjectName(QStringLiteral("TS_jikkou_") + num);
-    QObject::connect(run, &QAction::triggered, form1_.get(), [this, n] { run_slot(n); });
   }
 }
 
@@ -641,99 +569,29 @@ void StartupWindows::after_run() {
 
 // The main menu's small handlers and the status bar modes.
 void StartupWindows::connect_help_menus() {
-  auto& help = static_cast<THELP&>(window("HELP"));
   help::HelpWindow& h = s_.part<help::HelpWindow>();
   h.main_menus_changed = [this] {
     const help::HelpWindow& hw = s_.part<help::HelpWindow>();
     if (QAction* a = menu_item("SHELP")) a->setChecked(hw.shelp_checked);
     if (QAction* a = menu_item("HELP_EX")) a->setChecked(hw.help_ex_checked);
   };
-  const std::pair<const char*, void (*)(Session&)> items[] = {{"SHELP", help::SHELPClick},
-                                                              {"HELP_EX", help::HELP_EXClick}};
-  for (const auto& [name, f] : items)
-    if (QAction* a = menu_item(name)) {
-      a->setCheckable(true);
-      QObject::connect(a, &QAction::triggered, form1_.get(), [this, &help, f = f] {
-        f(s_);
-        help.sync();
-        // Within 0.6 of the screen, so the window never opens off it.
-        if (QScreen* screen = help.screen()) {
-          const QRect r = screen->geometry();
-          help.move(std::min(help.x(), static_cast<int>(std::lround(0.6 * r.width()))),
-                    std::min(help.y(), static_cast<int>(std::lround(0.6 * r.height()))));
-        }
-        help.show();
-        help.raise();
-      });
-    }
+  for (const char* name : {"SHELP", "HELP_EX"})
+    if (QAction* a = menu_item(name)) a->setCheckable(true);
 }
 
 void StartupWindows::connect_main_menu() {
-  auto on = [this](const char* name, std::function<void()> f) {
-    if (QAction* a = menu_item(name))
-      QObject::connect(a, &QAction::triggered, form1_.get(), [this, f] {
-        f();
-        sync();
-      });
-  };
-  for (int k = 1; k <= 3; ++k) {
-    if (QAction* a = menu_item(("spanel_" + std::to_string(k)).c_str())) a->setCheckable(true);
-    on(("spanel_" + std::to_string(k)).c_str(), [this, k] { app::s_set(s_, k); });
-  }
-  if (QAction* a = menu_item("Script_Demo")) a->setCheckable(true);
-  on("kidou_mac", [this] { app::panel_size(s_); });
-  on("gokan_set", [this] { app::gokan_setClick(s_); });
-  for (int k = 9; k <= 14; ++k) {
-    const std::string name = "fsize_" + std::to_string(k);
-    if (QAction* a = menu_item(name.c_str())) a->setCheckable(true);
-    on(name.c_str(), [this, k] {
-      app::font_size_set_b(s_, k);
-      form1_->update();
-    });
-  }
-  for (int k = 1; k <= 6; ++k) {
-    const std::string name = k == 6 ? "pane_6" : "Pane_" + std::to_string(k);
-    if (QAction* a = menu_item(name.c_str())) a->setCheckable(true);
-    // A column count shows the filter bar with that many columns.
-    on(name.c_str(), [this, k] {
-      s_.bar.bar_shown = true;
-      auto& bar = static_cast<TForm4&>(window("Form4"));
-      bar.show();
-      if (QScreen* sc = bar.screen()) s_.bar.screen_width = sc->geometry().width();
-      app::Pane_Click(s_, k);
-      bar.refresh();
-    });
-  }
-  on("Version_information_Start", [this] {
-    app::Version_information_StartClick(s_);
-    QWidget& info = window("Form13");
-    info.show();
-    info.raise();
-  });
-  on("output_3", [this] { solver::output_3Click(s_); });
-  on("N38", [this] {
-    copy_geometry_in();
-    app::N38Click(s_);
-  });
-  on("out_kinkyuu", [this] { params::out_kinkyuuClick(s_); });
-  // Whether the emergency menu is offered while a script runs.
-  for (const char* name : {"k_hihyouji", "k_hyouji"})
+  // Check marks and shortcuts; the handlers come from the main window's table.
+  for (const char* name : {"spanel_1", "spanel_2", "spanel_3", "Script_Demo", "fsize_9", "fsize_10", "fsize_11", "fsize_12",
+                           "fsize_13", "fsize_14", "Pane_1", "Pane_2", "Pane_3", "Pane_4", "Pane_5", "pane_6",
+                           // Whether the emergency menu is offered while a script runs.
+                           "k_hihyouji", "k_hyouji",
+                           // Ticked after a magnet drum case was checked and shown.
+                           "read_rensei",
+                           // The build after a data-source read: trial or whole.
+                           "rv_kari", "rv_zentai"})
     if (QAction* a = menu_item(name)) a->setCheckable(true);
   if (QAction* a = menu_item("k_hyouji")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
-  on("k_hihyouji", [this] { app::k_hihyoujiClick(s_); });
-  on("k_hyouji", [this] { app::k_hyoujiClick(s_); });
-  on("size_set_2", [this] { app::size_set_2Click(s_); });
-  on("size_set_3", [this] { app::size_set_3Click(s_); });
-  on("web_page_item", [this] {
-    if (auto doc = app::web_page_file(s_)) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(doc->string())));
-  });
-  // The import submenu; its dialog is the main window's file-open dialog.
-  for (const std::string& name : app::import_item_names()) on(name.c_str(), [this, name] { app::import_item(s_, name); });
-  // Ticked after a magnet drum case was checked and shown.
-  if (QAction* a = menu_item("read_rensei")) a->setCheckable(true);
-  // The parameter-read menu prepares the dialog's filter as it opens.
-  if (QMenu* m = form1_->menuBar()->findChild<QMenu*>(QStringLiteral("Read_Para")))
-    QObject::connect(m, &QMenu::aboutToShow, form1_.get(), [this] { app::Read_ParaClick(s_); });
+  // The import and result-read items' dialog is the main window's file-open dialog.
   s_.win.form.open_dialog = [this](Session& s, const app::OpenRequest& asked) -> std::optional<std::string> {
     const app::OpenRequest r = app::remembered_filter(s, asked);
     QFileDialog d(form1_.get());
@@ -756,35 +614,6 @@ void StartupWindows::connect_main_menu() {
     }
     return platform::from_native_path(QFile::encodeName(chosen).toStdString());
   };
-  // The result-read items open the same dialog.
-  on("Dread", [this] { app::DreadClick(s_); });
-  // The parameter-file reads and the rebuild after them.
-  on("read_para_RN_Nomi", [this] { app::read_para_RN_NomiClick(s_); });
-  on("Read_Para_And_RV", [this] { app::Read_Para_And_RVClick(s_); });
-  on("Read_para_Kesto", [this] { app::Read_para_KestoClick(s_); });
-  on("Read_para_4", [this] { app::Read_para_4Click(s_); });
-  on("Read_Rhvetch_GUI", [this] { app::Read_Rhvetch_GUIClick(s_); });
-  on("RhVetch1", [this] { app::RhVetch1Click(s_); });
-  // The build after a data-source read: trial or whole.
-  for (const char* name : {"rv_kari", "rv_zentai"})
-    if (QAction* a = menu_item(name)) a->setCheckable(true);
-  on("rv_kari", [this] { params::rv_kariClick(s_); });
-  on("rv_zentai", [this] { params::rv_zentaiClick(s_); });
-  // The solver set-up panel and the OpenFOAM panels.
-  on("s_set", [this] { app::s_setClick(s_); });
-  on("y_solve", [this] { app::y_solveClick(s_); });
-  on("SVTK", [this] { app::SVTKClick(s_); });
-  on("Dread_2", [this] { app::Dread_2Click(s_); });
-  on("Read", [this] {
-    app::ReadClick(s_);
-    after_run();
-  });
-  form1_->panels().launch = [this](int n) { run_slot(n); };
-  on("Script_Demo", [this] {
-    app::script_demo_all(s_, [](Session& t, int k) {
-      if (t.win.form.run_start_slot) t.win.form.run_start_slot(t, k);
-    });
-  });
 }
 
 StartupWindows::~StartupWindows() {

@@ -18,7 +18,9 @@ class QMenu;
 
 #include "shell/settings_file.h"
 #include "view_control/ui/colour_painter.h"
+#include "main_window/main_handlers.h"
 #include "main_window/ui/main_window.h"
+#include "shell/ui/handler_links.h"
 #include "session/session.h"
 #include "shell/startup.h"
 
@@ -79,6 +81,8 @@ class StartupWindows {
 
  private:
   void connect_main_menu();
+  void connect_main_handlers();  // the main window's handler table
+  void run_main(app::MainHandler h, app::Ctl c, const Fired& f);
   void connect_help_menus();
   void connect_window_menus();  // the items that open windows
   void mirror_windows();        // windows shown or hidden as the state asks

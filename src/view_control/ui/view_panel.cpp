@@ -1,5 +1,8 @@
 #include "view_control/ui/view_panel.h"
 
+#include "shell/ui/handler_links.h"
+#include "view_control/view_panel_handlers.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,11 +63,6 @@ TForm7::TForm7(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
     auto* b = new QPushButton(QString::fromLatin1(kGlyph[k - 1]), this);
     b->setObjectName(QStringLiteral("BitBtn%1").arg(k));
     b->setGeometry(6 + kRotW * ((k - 1) % 3), k <= 3 ? kLabelH : kLabelH + 22, kRotW, 22);
-    const int axis = (k - 1) % 3 + 1, sign = k <= 3 ? 1 : -1;
-    connect(b, &QPushButton::clicked, this, [this, axis, sign] {
-      app::rotate_button(s_, axis, sign);
-      after();
-    });
     rot_[z(k)] = b;
   }
   for (int k = 1; k <= 6; ++k) {
@@ -72,8 +70,6 @@ TForm7::TForm7(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
     e->setObjectName(QStringLiteral("Edit%1").arg(k));
     if (k <= 3) e->setGeometry(6 + kRotW * (k - 1), kLabelH + 46, kRotW, 20);
     else e->setGeometry(kFocusLeft + (k == 4 ? 0 : kFocusW), k == 6 ? kLabelH + 22 : kLabelH, kFocusW, 20);
-    connect(e, &QLineEdit::textEdited, this,
-            [this, k](const QString& t) { s_.view_panel.view_box[z(k)] = view::from_qstring(t); });
     box_[z(k)] = e;
   }
   label2_ = new QLabel(en ? QStringLiteral("   X           Y") : QStringLiteral("X座標 Y座標"), this);
@@ -85,46 +81,26 @@ TForm7::TForm7(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
   set_ = new QPushButton(en ? QStringLiteral("Set") : QStringLiteral("設定"), this);
   set_->setObjectName(QStringLiteral("Panel16"));
   set_->setGeometry(kFocusLeft, kLabelH + 68, kFocusW, 20);
-  connect(set_, &QPushButton::clicked, this, [this] {
-    app::Panel16Click(s_);
-    after();
-  });
   static const char16_t* kJa[6] = {u"上面", u"下面", u"左側", u"右側", u"正面", u"背面"};
   static const char* kEn[6] = {"Top", "Butom", "Left", "Right", "Front", "Back"};
   for (int ii = 9; ii <= 14; ++ii) {
     auto* b = new QPushButton(en ? QString::fromLatin1(kEn[ii - 9]) : QString::fromUtf16(kJa[ii - 9]), this);
     b->setObjectName(ii == 9 ? QStringLiteral("Panel09") : QStringLiteral("Panel%1").arg(ii));
-    connect(b, &QPushButton::clicked, this, [this, ii] {
-      app::panel_9_14_set(s_, ii);
-      after();
-    });
     standard_[z(ii)] = b;
   }
   reg_open_ = new QPushButton(en ? QStringLiteral("View Set") : QStringLiteral("View登録"), this);
   reg_open_->setObjectName(QStringLiteral("Panel15"));
   reg_open_->setGeometry(kStdLeft, kPageTop, 2 * kStdW, kPageH);
-  connect(reg_open_, &QPushButton::clicked, this, [this] {
-    app::Panel15Click(s_);
-    after();
-  });
   for (int k = 1; k <= 6; ++k) {
     auto* b = new QPushButton(this);
     b->setObjectName(QStringLiteral("Panel%1").arg(k));
     b->setGeometry(kRegLeft + kRegW * ((k - 1) % 2), kStdH * ((k - 1) / 2), kRegW, kStdH);
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      app::Panel_click(s_, k);
-      after();
-    });
     reg_[z(k)] = b;
   }
   for (int k = 1; k <= 5; ++k) {
     auto* b = new QPushButton(QString::number(k), this);
     b->setObjectName(QStringLiteral("sp%1").arg(k));
     b->setGeometry(kRegLeft + kPageW * (k - 1), kPageTop, kPageW, kPageH);
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      app::touroku_panel_reset(s_, k);
-      after();
-    });
     page_[z(k)] = b;
   }
   for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_),
@@ -132,6 +108,28 @@ TForm7::TForm7(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
     small_font(w);
   for (QPushButton* b : page_)
     if (b) small_font(b);
+  connect_table(*this, app::kViewHandlers, *this, [this](app::ViewHandler h, app::ViewCtl c, const Fired& f) {
+    using H = app::ViewHandler;
+    using C = app::ViewCtl;
+    // The member's place in its numbered family, counted from 1.
+    auto nth = [c](C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
+    switch (h) {
+      case H::rotate_button: {
+        const int k = nth(C::BitBtn1);
+        app::rotate_button(s_, (k - 1) % 3 + 1, k <= 3 ? 1 : -1);
+        break;
+      }
+      // A typed value waits in the state for the set button.
+      case H::view_box: s_.view_panel.view_box[z(nth(C::Edit1))] = view::from_qstring(f.text); return;
+      case H::Panel16Click: app::Panel16Click(s_); break;
+      case H::panel_9_14_set: app::panel_9_14_set(s_, nth(C::Panel09) + 8); break;
+      case H::Panel15Click: app::Panel15Click(s_); break;
+      case H::Panel_click: app::Panel_click(s_, nth(C::Panel1)); break;
+      case H::touroku_panel_reset: app::touroku_panel_reset(s_, nth(C::sp1)); break;
+      case H::Count: return;
+    }
+    after();
+  });
   app::touroku_panel_reset(s_, 1);
   sync();
 }

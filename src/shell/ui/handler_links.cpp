@@ -1,0 +1,106 @@
+#include "shell/ui/handler_links.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace kv::ui {
+namespace {
+
+// QObject::receivers is protected; the walk only counts.
+struct Receivers : QObject {
+  static int of(const QObject& o, const char* signal) { return (o.*(&Receivers::receivers))(signal); }
+};
+
+// The signal an event stands for on this kind of control, as SIGNAL() names it.
+const char* signal_of(const QObject& o, app::Event event) {
+  using app::Event;
+  if (qobject_cast<const QAction*>(&o)) {
+    if (event == Event::Click) return SIGNAL(triggered(bool));
+    if (event == Event::Toggle) return SIGNAL(toggled(bool));
+  } else if (qobject_cast<const QMenu*>(&o)) {
+    if (event == Event::Open) return SIGNAL(aboutToShow());
+  } else if (qobject_cast<const QAbstractButton*>(&o)) {
+    if (event == Event::Click) return SIGNAL(clicked(bool));
+    if (event == Event::Toggle) return SIGNAL(toggled(bool));
+  } else if (qobject_cast<const QComboBox*>(&o)) {
+    if (event == Event::Choose) return SIGNAL(activated(int));
+    if (event == Event::Edit) return SIGNAL(editTextChanged(QString));
+  } else if (qobject_cast<const QLineEdit*>(&o)) {
+    if (event == Event::Edit) return SIGNAL(textEdited(QString));
+    if (event == Event::Change) return SIGNAL(textChanged(QString));
+    if (event == Event::Finish) return SIGNAL(editingFinished());
+  } else if (qobject_cast<const QPlainTextEdit*>(&o)) {
+    if (event == Event::Edit) return SIGNAL(textChanged());
+  } else if (qobject_cast<const QAbstractItemView*>(&o)) {
+    if (event == Event::Click) return SIGNAL(clicked(QModelIndex));
+    if (event == Event::DoubleClick) return SIGNAL(doubleClicked(QModelIndex));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QObject* find_control(QObject& root, std::string_view name) {
+  const QString n = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  if (root.objectName() == n) return &root;
+  // A submenu and its head item share the name; the menu is what opens.
+  if (auto* m = root.findChild<QMenu*>(n)) return m;
+  if (auto* a = root.findChild<QAction*>(n)) return a;
+  return root.findChild<QObject*>(n);
+}
+
+bool connect_event(QObject& control, app::Event event, QObject& context, std::function<void(const Fired&)> run) {
+  using app::Event;
+  if (!signal_of(control, event)) return false;
+  if (auto* a = qobject_cast<QAction*>(&control)) {
+    if (event == Event::Click)
+      QObject::connect(a, &QAction::triggered, &context, [run](bool on) { run({-1, on, {}}); });
+    else
+      QObject::connect(a, &QAction::toggled, &context, [run](bool on) { run({-1, on, {}}); });
+  } else if (auto* m = qobject_cast<QMenu*>(&control)) {
+    QObject::connect(m, &QMenu::aboutToShow, &context, [run] { run({}); });
+  } else if (auto* b = qobject_cast<QAbstractButton*>(&control)) {
+    if (event == Event::Click)
+      QObject::connect(b, &QAbstractButton::clicked, &context, [run](bool on) { run({-1, on, {}}); });
+    else
+      QObject::connect(b, &QAbstractButton::toggled, &context, [run](bool on) { run({-1, on, {}}); });
+  } else if (auto* c = qobject_cast<QComboBox*>(&control)) {
+    if (event == Event::Choose)
+      QObject::connect(c, &QComboBox::activated, &context, [run, c](int i) { run({i, false, c->itemText(i)}); });
+    else
+      QObject::connect(c, &QComboBox::editTextChanged, &context, [run](const QString& t) { run({-1, false, t}); });
+  } else if (auto* e = qobject_cast<QLineEdit*>(&control)) {
+    if (event == Event::Edit)
+      QObject::connect(e, &QLineEdit::textEdited, &context, [run](const QString& t) { run({-1, false, t}); });
+    else if (event == Event::Change)
+      QObject::connect(e, &QLineEdit::textChanged, &context, [run](const QString& t) { run({-1, false, t}); });
+    else
+      QObject::connect(e, &QLineEdit::editingFinished, &context, [run, e] { run({-1, false, e->text()}); });
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(&control)) {
+    QObject::connect(p, &QPlainTextEdit::textChanged, &context, [run, p] { run({-1, false, p->toPlainText()}); });
+  } else if (auto* v = qobject_cast<QAbstractItemView*>(&control)) {
+    auto row = [run](const QModelIndex& i) { run({i.row(), false, i.data().toString()}); };
+    if (event == Event::Click)
+      QObject::connect(v, &QAbstractItemView::clicked, &context, row);
+    else
+      QObject::connect(v, &QAbstractItemView::doubleClicked, &context, row);
+  }
+  return true;
+}
+
+bool event_connected(const QObject& control, app::Event event) {
+  const char* signal = signal_of(control, event);
+  if (!signal) return false;
+  int own = 0;
+  if (const auto* a = qobject_cast<const QAction*>(&control); a && event == app::Event::Click)
+    for (const QObject* o : a->associatedObjects()) own += qobject_cast<const QMenu*>(o) ? 1 : 0;
+  return Receivers::of(control, signal) > own;
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,47 @@
+// Connects a window's handler table (common/handler_table.h): each entry's
+// control is found by its object name under the window and the signal of its
+// event is joined to the window's handler call. Nothing else connects a
+// table's handlers, so what the table lists is what the window answers.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string_view>
+
+#include "common/handler_table.h"
+
+namespace kv::ui {
+
+// What the event carries: the index chosen, the mark, the text typed.
+struct Fired {
+  int index = -1;
+  bool on = false;
+  QString text;
+};
+
+// The widget, menu item or menu of that object name under root (root itself
+// when it has the name); a menu's own name finds the menu, not its head item.
+QObject* find_control(QObject& root, std::string_view name);
+
+// Joins the event's signal of the control to `run`; false when the control
+// has no such signal (the handler walk names the entry).
+bool connect_event(QObject& control, app::Event event, QObject& context, std::function<void(const Fired&)> run);
+
+// Whether a handler is joined to the event's signal of the control, beyond
+// the joins Qt makes itself (a menu's own join to each of its items).
+bool event_connected(const QObject& control, app::Event event);
+
+// Connects every entry of the table; `run(handler, control, fired)` calls the
+// handler. Entries whose control is missing are skipped: the walk fails them.
+template <class Control, class Handler, std::size_t N, class Run>
+void connect_table(QObject& root, const app::Handled<Control, Handler> (&table)[N], QObject& context, Run run) {
+  for (const auto& e : table)
+    for (int k = 0; k < e.count; ++k) {
+      const auto c = static_cast<Control>(static_cast<int>(e.control) + k);
+      if (QObject* o = find_control(root, name_of(c)))
+        connect_event(*o, e.event, context, [run, h = e.handler, c](const Fired& f) { run(h, c, f); });
+    }
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,48 @@
+// The view panel's handler table: its buttons and boxes, the user's action
+// on each and the handler it calls; the panel (view_control/ui/view_panel)
+// connects this table and nothing else of these handlers.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "common/handler_table.h"
+
+namespace kv::app {
+
+// The controls by their object names: the rotation buttons, the view boxes,
+// the set button, the standard views, the registration opener, the six
+// registered views and their five pages.
+enum class ViewCtl : unsigned char {
+  BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Panel16, Panel09,
+  Panel10, Panel11, Panel12, Panel13, Panel14, Panel15, Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, sp1, sp2,
+  sp3, sp4, sp5
+};
+
+inline constexpr std::string_view kViewCtlNames[] = {
+    "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+    "Edit6", "Panel16", "Panel09", "Panel10", "Panel11", "Panel12", "Panel13", "Panel14", "Panel15", "Panel1",
+    "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "sp1", "sp2", "sp3", "sp4", "sp5"
+};
+static_assert(std::size(kViewCtlNames) == static_cast<std::size_t>(ViewCtl::sp5) + 1);
+
+constexpr std::string_view name_of(ViewCtl c) { return kViewCtlNames[static_cast<std::size_t>(c)]; }
+
+enum class ViewHandler : unsigned char {
+  rotate_button, view_box, Panel16Click, panel_9_14_set, Panel15Click, Panel_click, touroku_panel_reset, Count
+};
+
+inline constexpr Handled<ViewCtl, ViewHandler> kViewHandlers[] = {
+    {ViewCtl::BitBtn1, Event::Click, ViewHandler::rotate_button, 6},
+    {ViewCtl::Edit1, Event::Edit, ViewHandler::view_box, 6},
+    {ViewCtl::Panel16, Event::Click, ViewHandler::Panel16Click},
+    {ViewCtl::Panel09, Event::Click, ViewHandler::panel_9_14_set, 6},
+    {ViewCtl::Panel15, Event::Click, ViewHandler::Panel15Click},
+    {ViewCtl::Panel1, Event::Click, ViewHandler::Panel_click, 6},
+    {ViewCtl::sp1, Event::Click, ViewHandler::touroku_panel_reset, 5},
+};
+static_assert(every_handler_listed(kViewHandlers, static_cast<int>(ViewHandler::Count)));
+static_assert(no_control_twice(kViewHandlers));
+
+}  // namespace kv::app

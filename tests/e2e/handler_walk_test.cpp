@@ -1,0 +1,134 @@
+// The handler walk: every window of the running program, built as the
+// program builds it. Each entry of a window's handler table has its control
+// in that window and a handler joined to its event; every control a user can
+// click or choose in has a handler joined, or is listed below with the
+// reason it has none.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <map>
+#include <set>
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "editor/script_handlers.h"
+#include "main_window/main_handlers.h"
+#include "shell/ui/handler_links.h"
+#include "shell/ui/startup_windows.h"
+#include "view_control/view_panel_handlers.h"
+
+namespace kv::test::e2e {
+namespace {
+
+// Whether anything is joined to a signal of the control that a user's click
+// or choice sends.
+struct Receivers : QObject {
+  static int of(const QObject& o, const char* signal) { return (o.*(&Receivers::receivers))(signal); }
+};
+
+bool answers(const QObject& o) {
+  using app::Event;
+  if (ui::event_connected(o, Event::Click) || ui::event_connected(o, Event::Toggle)) return true;
+  if (qobject_cast<const QAbstractButton*>(&o))
+    return Receivers::of(o, SIGNAL(pressed())) + Receivers::of(o, SIGNAL(released())) > 0;
+  if (qobject_cast<const QComboBox*>(&o))
+    return ui::event_connected(o, Event::Choose) || ui::event_connected(o, Event::Edit) ||
+           Receivers::of(o, SIGNAL(textActivated(QString))) + Receivers::of(o, SIGNAL(currentIndexChanged(int))) +
+                   Receivers::of(o, SIGNAL(currentTextChanged(QString))) >
+               0;
+  return false;
+}
+
+// The controls that have no handler, each by its window and name. The list
+// may only shrink: a listed control that gains a handler fails the walk.
+const std::map<std::string, const char*> kNoHandler = {
+    // Main window: options of the size settings panel with no action of their own.
+    {"Form1.Combo_elemNode", "shows its choice; no action is given to it"},
+    {"Form1.ik_idou", "drawing option, disabled"},
+    {"Form1.m_idou", "drawing option, disabled"},
+    // The solver panel's Marc box holds the solver's name only.
+    {"Form1.C_Marc", "one entry, the solver's name"},
+    // Script window: boxes read by the write and search buttons.
+    {"Form2.ELF_Real_1", "read when the line is written"},
+    {"Form2.ELF_REAL_2", "read when the line is written"},
+    {"Form2.ELF_REAL_3", "read when the line is written"},
+    {"Form2.kensaku_combo_2", "the search text, read by the search buttons"},
+    // Information window: the output files a save wrote, a list to read.
+    {"Form13.fname_out_1", "lists the files a save wrote"},
+    {"Form13.fname_out_2", "lists the files a save wrote"},
+    // PrePost panel: its script box shows the caption "Script" only.
+    {"Form18.ComboBox1", "shows the caption only"},
+};
+
+// Every clickable control under w, by window and object name.
+std::vector<const QObject*> clickables(QWidget& w) {
+  std::vector<const QObject*> out;
+  for (const QObject* o : w.findChildren<QObject*>()) {
+    if (o->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own parts
+    if (const auto* a = qobject_cast<const QAction*>(o)) {
+      if (a->isSeparator() || a->menu()) continue;
+    } else if (!qobject_cast<const QAbstractButton*>(o) && !qobject_cast<const QComboBox*>(o)) {
+      continue;
+    }
+    out.push_back(o);
+  }
+  return out;
+}
+
+// The entries of a table whose control the window lacks or whose event has
+// no handler joined.
+template <class Control, class Handler, std::size_t N>
+std::string dead_entries(QWidget& window, const app::Handled<Control, Handler> (&table)[N]) {
+  std::string dead;
+  for (const auto& e : table)
+    for (int k = 0; k < e.count; ++k) {
+      const auto c = static_cast<Control>(static_cast<int>(e.control) + k);
+      const std::string name(name_of(c));
+      const QObject* o = ui::find_control(window, name);
+      if (!o)
+        dead += name + "(no control) ";
+      else if (!ui::event_connected(*o, e.event))
+        dead += name + "(not connected) ";
+    }
+  return dead;
+}
+
+TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
+  ProgramUnderTest t;
+  t.start();
+  ui::StartupWindows& windows = t.program().windows();
+  EXPECT_EQ(dead_entries(windows.form1(), app::kMainHandlers), "") << "main window";
+  EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window";
+  EXPECT_EQ(dead_entries(windows.window("Form7"), app::kViewHandlers), "") << "view panel";
+}
+
+TEST(HandlerWalk, EveryClickableControlHasAHandler) {
+  ProgramUnderTest t;
+  t.start();
+  ui::StartupWindows& windows = t.program().windows();
+  std::string missing, handled;
+  for (const QString& name : windows.creation_order()) {
+    QWidget& w = name == QLatin1String("Form1") ? static_cast<QWidget&>(windows.form1())
+                                                : windows.window(name.toLatin1().constData());
+    for (const QObject* o : clickables(w)) {
+      const std::string id = (name + QLatin1Char('.') + o->objectName()).toStdString();
+      const bool listed = kNoHandler.count(id) > 0;
+      if (answers(*o)) {
+        if (listed) handled += id + " ";
+        continue;
+      }
+      if (listed) continue;
+      missing += o->objectName().isEmpty()
+                     ? (name + QLatin1Char('.')).toStdString() + o->metaObject()->className() + "(unnamed) "
+                     : id + " ";
+    }
+  }
+  EXPECT_EQ(missing, "") << "no handler joined and not listed";
+  EXPECT_EQ(handled, "") << "handled now: take them off the list";
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
