@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +37,15 @@ void settle_h(int ms = 300) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// On an X server with KV_DESKTOP_SHOTS set: the whole screen, kept for a look.
+void shot_h(const std::string& name) {
+  const char* dir = std::getenv("KV_DESKTOP_SHOTS");
+  if (!dir || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  const char* wm = std::getenv("KV_DESKTOP_WM");
+  const fs::path to = fs::path(dir) / (name + "_" + (wm ? wm : "x") + ".png");
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(to.string()));
 }
 
 // The view's drawn area after a zoom out typed into the view panel, and
@@ -218,14 +230,17 @@ TEST(Handlers, TheArrowButtonsAddAndTakeAFilterBarColumn) {
   ASSERT_TRUE(t.window("Form4").isVisible() && t.window("Form7").isVisible());
   form1.raise();
   settle_h();
+  shot_h("arrows_before");
   ASSERT_TRUE(e2e::click_at(centre_of(up)));
   settle_h();
+  shot_h("arrows_after_up");
   EXPECT_EQ(t.session().bar.columns, 4);
   EXPECT_TRUE(t.menu("Pane_4")->isChecked());
   form1.raise();
   settle_h();
   ASSERT_TRUE(e2e::click_at(centre_of(down)));
   settle_h();
+  shot_h("arrows_after_down");
   EXPECT_EQ(t.session().bar.columns, 3);
   EXPECT_TRUE(t.menu("Pane_3")->isChecked());
 }
@@ -243,6 +258,7 @@ TEST(Handlers, TheScriptWindowsVersionAndAxisItemsOpenTheirWindows) {
   ASSERT_FALSE(info.isVisible());
   ASSERT_TRUE(click_menu(form2, "Versioninfo"));
   settle_h();
+  shot_h("script_version_item");
   EXPECT_TRUE(info.isVisible());
   EXPECT_TRUE(t.menu("V_info")->isChecked());  // as the main menu's item shows it
   QWidget& axes = t.window("Form5");
@@ -251,6 +267,7 @@ TEST(Handlers, TheScriptWindowsVersionAndAxisItemsOpenTheirWindows) {
   settle_h();
   ASSERT_TRUE(click_menu(form2, "jiku_h"));
   settle_h();
+  shot_h("script_axis_item");
   EXPECT_TRUE(axes.isVisible());
 }
 
