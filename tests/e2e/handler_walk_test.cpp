@@ -97,16 +97,20 @@ std::string dead_entries(QWidget& window, const app::Handled<Control, Handler> (
 }
 
 TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
-  ProgramUnderTest t;
-  t.start();
-  ui::StartupWindows& windows = t.program().windows();
-  EXPECT_EQ(dead_entries(windows.form1(), app::kMainHandlers), "") << "main window";
-  EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window";
-  EXPECT_EQ(dead_entries(windows.window("Form7"), app::kViewHandlers), "") << "view panel";
+  for (const bool english : {false, true}) {
+    ProgramUnderTest t(english);
+    t.start();
+    ui::StartupWindows& windows = t.program().windows();
+    const char* language = english ? "English" : "Japanese";
+    EXPECT_EQ(dead_entries(windows.form1(), app::kMainHandlers), "") << "main window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form7"), app::kViewHandlers), "") << "view panel, " << language;
+  }
 }
 
-TEST(HandlerWalk, EveryClickableControlHasAHandler) {
-  ProgramUnderTest t;
+// Fails on every clickable control of every window without a handler.
+void walk_every_window(bool english) {
+  ProgramUnderTest t(english);
   t.start();
   ui::StartupWindows& windows = t.program().windows();
   std::string missing, handled;
@@ -126,8 +130,13 @@ TEST(HandlerWalk, EveryClickableControlHasAHandler) {
                      : id + " ";
     }
   }
-  EXPECT_EQ(missing, "") << "no handler joined and not listed";
-  EXPECT_EQ(handled, "") << "handled now: take them off the list";
+  const char* language = english ? "English" : "Japanese";
+  EXPECT_EQ(missing, "") << "no handler joined and not listed, " << language;
+  EXPECT_EQ(handled, "") << "handled now: take them off the list, " << language;
+}
+
+TEST(HandlerWalk, EveryClickableControlHasAHandler) {
+  for (const bool english : {false, true}) walk_every_window(english);
 }
 
 }  // namespace
