@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -99,7 +100,8 @@ bool event_connected(const QObject& control, app::Event event) {
   if (!signal) return false;
   int own = 0;
   if (const auto* a = qobject_cast<const QAction*>(&control); a && event == app::Event::Click)
-    for (const QObject* o : a->associatedObjects()) own += qobject_cast<const QMenu*>(o) ? 1 : 0;
+    for (const QObject* o : a->associatedObjects())
+      own += qobject_cast<const QMenu*>(o) || qobject_cast<const QMenuBar*>(o) ? 1 : 0;
   return Receivers::of(control, signal) > own;
 }
 

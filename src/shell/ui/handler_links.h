@@ -29,7 +29,8 @@ QObject* find_control(QObject& root, std::string_view name);
 bool connect_event(QObject& control, app::Event event, QObject& context, std::function<void(const Fired&)> run);
 
 // Whether a handler is joined to the event's signal of the control, beyond
-// the joins Qt makes itself (a menu's own join to each of its items).
+// the joins Qt makes itself (a menu's or menu bar's own join to each of its
+// items).
 bool event_connected(const QObject& control, app::Event event);
 
 // Connects every entry of the table; `run(handler, control, fired)` calls the
