@@ -56,6 +56,10 @@ const std::map<std::string, const char*> kNoHandler = {
     {"Form2.ELF_REAL_2", "read when the line is written"},
     {"Form2.ELF_REAL_3", "read when the line is written"},
     {"Form2.kensaku_combo_2", "the search text, read by the search buttons"},
+    // Image copy window: menu bar items that only space and part the others.
+    {"Form8.N1", "blank spacer"},
+    {"Form8.N3", "a bar between items"},
+    {"Form8.N4", "a bar between items"},
     // Information window: the output files a save wrote, a list to read.
     {"Form13.fname_out_1", "lists the files a save wrote"},
     {"Form13.fname_out_2", "lists the files a save wrote"},
