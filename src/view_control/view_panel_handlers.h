@@ -16,8 +16,8 @@ namespace kv::app {
 // registered views and their five pages.
 enum class ViewCtl : unsigned char {
   BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Panel16, Panel09,
-  Panel10, Panel11, Panel12, Panel13, Panel14, Panel15, Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, sp1, sp2,
-  sp3, sp4, sp5
+  Panel10, Panel11, Panel12, Panel13, Panel14, Panel15, Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, sp1, sp2, sp3,
+  sp4, sp5
 };
 
 inline constexpr std::string_view kViewCtlNames[] = {
