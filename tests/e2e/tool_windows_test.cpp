@@ -1,0 +1,152 @@
+// Tool windows as a user meets them on a desktop, after start, a run, a read
+// of results, a read of a mesh, a second read and a new run: every window on
+// the screen shows something, the parameter picture comes and goes with the
+// result it belongs to, and the filter bar stays where the user had it when
+// a read opens the post-processing panel. These run in the offscreen shards
+// and again on an X server (tests/e2e/desktop.sh), with openbox and without.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "e2e/e2e_support.h"
+#include "main_window/ui/main_window.h"
+#include "session/session.h"
+
+namespace kv::test::e2e {
+namespace tool_windows {
+
+namespace fs = std::filesystem;
+
+bool on_x() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+void settle(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void screenshot(const std::string& name) {
+  const char* dir = std::getenv("KV_DESKTOP_SHOTS");
+  if (!on_x() || !dir) return;
+  const char* wm = std::getenv("KV_DESKTOP_WM");
+  const fs::path to = fs::path(dir) / (name + "_" + (wm ? wm : "") + ".png");
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(to.string()));
+}
+
+// Pixels of a picture that differ clearly from its first one.
+int ink(const QImage& picture) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  if (img.isNull()) return 0;
+  const QRgb first = img.pixel(0, 0);
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb p = img.pixel(x, y);
+      n += std::abs(qRed(p) - qRed(first)) + std::abs(qGreen(p) - qGreen(first)) + std::abs(qBlue(p) - qBlue(first)) > 96;
+    }
+  return n;
+}
+
+// The windows of this process the X server shows (mapped and viewable), as
+// the server knows them: a window Qt forgot is listed too. Each one that is
+// too small to hold anything, or shows one colour only, is named.
+std::string stray_windows(const std::string& when) {
+  if (!on_x()) return "";
+  const ProcessResult ids =
+      run_program("/usr/bin/xdotool", {"search", "--onlyvisible", "--pid", std::to_string(getpid())});
+  std::string out;
+  std::istringstream in(ids.out);
+  for (std::string id; in >> id;) {
+    const std::string geo = run_program("/usr/bin/xdotool", {"getwindowgeometry", id}).out;
+    const std::string name = run_program("/usr/bin/xdotool", {"getwindowname", id}).out;
+    int x = 0, y = 0, w = 0, h = 0;
+    const auto p = geo.find("Position: "), g = geo.find("Geometry: ");
+    if (p == std::string::npos || g == std::string::npos ||
+        std::sscanf(geo.c_str() + p, "Position: %d,%d", &x, &y) != 2 ||
+        std::sscanf(geo.c_str() + g, "Geometry: %dx%d", &w, &h) != 2)
+      continue;
+    // Qt's own helper windows of a pixel or three are never mapped.
+    std::ostringstream o;
+    o << when << ": window " << id << " \"" << name.substr(0, name.find('\n')) << "\" " << w << "x" << h << "+" << x << "+" << y;
+    if (w < 48 || h < 16) {
+      out += o.str() + " is too small to show anything\n";
+      continue;
+    }
+    const QImage seen = QGuiApplication::primaryScreen()->grabWindow(0, x, y, w, h).toImage();
+    if (ink(seen) == 0) out += o.str() + " shows nothing\n";
+  }
+  return out;
+}
+
+// A script with a parameter (its box drawn on the view, and so in the
+// picture a save keeps beside the deck) and one without.
+TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResult) {
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "needs the solver for a result";
+  for (const bool parameters : {true, false}) {
+    SCOPED_TRACE(parameters ? "beam_xl.kva" : "beam.kva");
+    ProgramUnderTest t;
+    t.start();
+    settle(800);
+    std::string faults = stray_windows("after start");
+    QWidget& picture = t.window("Form14");
+    QWidget& bar = t.window("Form4");
+    QWidget& post = t.window("Form11");
+    const fs::path script =
+        t.copy_in(parameters ? fs::path(KV_TEST_DATA) / "e2e" / "beam_xl.kva" : example("beam.kva"));
+    const fs::path deck = t.drive() / "w" / "beam.inp", frd = t.drive() / "w" / "beam.frd";
+    t.run_script(script);
+    settle(1300);
+    faults += stray_windows("after a run");
+    const QRect bar_at = bar.frameGeometry();
+    answering(deck, [&] { t.menu("Output_2")->trigger(); });
+    run_program("/usr/bin/ccx", {"-i", "beam"}, deck.parent_path());
+    ASSERT_TRUE(fs::exists(frd));
+    auto read = [&](const char* when) {
+      answering(frd, [&] { t.menu("Dread")->trigger(); });
+      settle(1300);
+      faults += stray_windows(when);
+      screenshot(std::string("tool_windows_") + (parameters ? "xl_" : "") + when);
+      if (parameters) {
+        // The picture of the parameters the result was made with, named after it.
+        EXPECT_TRUE(picture.isVisible()) << when;
+        EXPECT_EQ(picture.windowTitle(), QString::fromUtf16(u"パラメ-タ情報 beam.frd")) << when;
+        const QLabel* image = picture.findChild<QLabel*>(QStringLiteral("Image1"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_GT(ink(image->pixmap().toImage()), 20) << when << ": the picture shows no parameter";
+      } else {
+        EXPECT_FALSE(picture.isVisible()) << when << ": a picture of no parameter box is shown";
+      }
+      // The filter bar where the user had it, the post panel beside it.
+      ASSERT_TRUE(post.isVisible()) << when;
+      EXPECT_EQ(bar.frameGeometry().topLeft(), bar_at.topLeft()) << when << ": the filter bar moved for the post panel";
+      EXPECT_FALSE(post.frameGeometry().intersects(bar.frameGeometry())) << when;
+      EXPECT_FALSE(post.frameGeometry().intersects(t.window("Form7").frameGeometry())) << when;
+    };
+    read("after_a_read");
+    answering(deck, [&] { t.menu("Read_CALX")->trigger(); });
+    settle(1300);
+    faults += stray_windows("after a mesh read");
+    EXPECT_FALSE(picture.isVisible()) << "after a mesh read";
+    read("after_a_second_read");
+    t.run_script(script);
+    settle(1300);
+    faults += stray_windows("after a new run");
+    EXPECT_FALSE(picture.isVisible()) << "after a new run: the last result's picture stays";
+    screenshot(std::string("tool_windows_") + (parameters ? "xl_" : "") + "after_a_new_run");
+    EXPECT_EQ(faults, "");
+  }
+}
+
+}  // namespace tool_windows
+}  // namespace kv::test::e2e
