@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -58,9 +59,29 @@ int ink(const QImage& picture) {
   return n;
 }
 
+// Pixels of r on the picture that are not white.
+int painted(const QImage& picture, const QRect& r) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += img.valid(x, y) && (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  return n;
+}
+
 // The windows of this process the X server shows (mapped and viewable), as
 // the server knows them: a window Qt forgot is listed too. Each one that is
 // too small to hold anything, or shows one colour only, is named.
+// A press and release of the left button on the main window's view at p
+// (window pixels): a turn of the view by nothing, which draws the model again.
+void click_view(ui::TForm1& form1, QPoint p) {
+  const QPointF at(p), global(form1.mapToGlobal(p));
+  QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form1, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&form1, &up);
+  QApplication::processEvents();
+}
+
 std::string stray_windows(const std::string& when) {
   if (!on_x()) return "";
   const ProcessResult ids =
@@ -138,6 +159,13 @@ TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResu
     settle(1300);
     faults += stray_windows("after a mesh read");
     EXPECT_FALSE(picture.isVisible()) << "after a mesh read";
+    // The mesh read shows the elements, and a click on the view that turns
+    // it draws them again, not their nodes alone.
+    const QRect model = measure(t.picture()).drawn;
+    ASSERT_TRUE(model.isValid()) << "after a mesh read";
+    const int faces = painted(t.picture(), model);
+    click_view(t.program().main_window(), model.center());
+    EXPECT_GT(painted(t.picture(), model), faces / 2) << "after a click on the view: the model is drawn as nodes only";
     read("after_a_second_read");
     t.run_script(script);
     settle(1300);
