@@ -5,6 +5,8 @@
 // a read opens the post-processing panel. These run in the offscreen shards
 // and again on an X server (tests/e2e/desktop.sh), with openbox and without.
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -23,6 +25,7 @@
 #include "e2e/e2e_support.h"
 #include "main_window/ui/main_window.h"
 #include "session/session.h"
+#include "view_control/view_steps.h"
 
 namespace kv::test::e2e {
 namespace tool_windows {
@@ -174,6 +177,43 @@ TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResu
     screenshot(std::string("tool_windows_") + (parameters ? "xl_" : "") + "after_a_new_run");
     EXPECT_EQ(faults, "");
   }
+}
+
+// The zoom and rotation steps a user sets with the step box's ＋ buttons are
+// the ones the view and the boxes use after an exit and a new start.
+TEST(ToolWindows, TheViewStepsSurviveARestart) {
+  auto steps = [](ProgramUnderTest& t) {
+    ui::TForm1& form1 = t.program().main_window();
+    std::ostringstream o;
+    for (const char* name : {"kakudai_combo", "kaiten_combo"})
+      o << name << "=" << form1.findChild<QComboBox*>(QString::fromLatin1(name))->currentText().toDouble() << " ";
+    o << "zoom " << app::step_value(t.session(), 3) << " rotation " << app::step_value(t.session(), 1);
+    return o.str();
+  };
+  TempDir kept;
+  std::string set;
+  {
+    ProgramUnderTest t;
+    t.start();
+    settle(300);
+    ui::TForm1& form1 = t.program().main_window();
+    const std::string before = steps(t);
+    // Zoom 1.08 -> 1.16 -> 1.32, rotation 1.5 -> 2.0 -> 3.0.
+    for (const char* up : {"BitBtn13", "BitBtn13", "BitBtn22", "BitBtn22"}) press(form1.findChild<QPushButton*>(QString::fromLatin1(up)));
+    settle(100);
+    set = steps(t);
+    ASSERT_NE(set, before);
+    EXPECT_EQ(set, "kakudai_combo=1.32 kaiten_combo=3 zoom 1.32 rotation 3");
+    // Exit, answered Yes: the settings are written.
+    answering({}, [&] { form1.close(); });
+    fs::copy(t.drive() / "KESTOTEMP", kept.path() / "KESTOTEMP", fs::copy_options::recursive);
+  }
+  ProgramUnderTest again;
+  fs::copy(kept.path() / "KESTOTEMP", again.drive() / "KESTOTEMP",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  again.start();
+  settle(300);
+  EXPECT_EQ(steps(again), set);
 }
 
 }  // namespace tool_windows
