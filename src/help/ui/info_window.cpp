@@ -184,6 +184,8 @@ void TForm13::lay_out(int W) {
   at("Script_Path_E", 0, 70, W - 20);
   at("Script_Num", W - 20, 70, 20);
   controls_["Panel1"]->setGeometry(0, 94, W, kBelowPanel1 - 94 - 2);
+  // The script version, or the kind of data read ("Abaqus CalculiX").
+  at("edit_ver", 156, 2, std::max(90, need_of("edit_ver")));
   at("Para_Edit_E", 125, 24, W - 129);
   at("Edit29", 125 + (W - 129) / 2, 24, W - 125 - (W - 129) / 2);
   at("Model_info_NE", 0, 48, W);
