@@ -29,7 +29,7 @@ struct InfoLayout {
   int my_cent = 0;     // drag anchor; a drag runs while it is 70 or more
 };
 
-inline constexpr int kInfoClientWidth = 924, kInfoClientHeight = 460;  // the node row whole in English
+inline constexpr int kInfoClientWidth = 900, kInfoClientHeight = 460;
 // The lists start right of the strip; the panes keep their place.
 inline constexpr int kInfoListLeft = 92, kInfoPaneLeft = 64 + 450;
 

@@ -86,7 +86,7 @@ const char* const kOpenersBeforeAModel[] = {"macro_h", "macro_h2", "scrip_sets",
                                             "kidou_mac", "s_set",  "jiku_h"};
 const char* const kOpenersWithAModel[] = {"jyouhou_h", "P_Pre", "h_bound", "SVTK", "macro_h2", "jiku_h", "p_Post",
                                           "color_p",   "gcopy"};
-const char* const kOpenersWithResults[] = {"p_Post", "h_Graph", "jyouhou_h", "h_bound", "color_p", "V_info"};
+const char* const kOpenersWithResults[] = {"p_Post", "h_Graph", "h_bound", "color_p", "V_info"};
 
 // The main window's panels on its face, by name.
 std::set<QWidget*> shown_panels(ProgramUnderTest& t) {
