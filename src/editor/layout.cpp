@@ -4,9 +4,9 @@
 
 namespace kv::editor {
 
-void clamp_sizes(EditorState& ed, int client_w, int client_h) {
+void clamp_sizes(EditorState& ed, int client_w, int client_h, int least_list) {
   int& list = ed.ihaba[1];
-  list = std::max(std::min(list, 270), 120);
+  list = std::max(std::min(list, 270), std::max(least_list, 120));
   const int w = client_w - 3;
   ed.ihaba[0] = std::min(std::max(ed.ihaba[0], 200), w - list - 200);
   if (ed.style_t) ed.jhaba = std::max(std::min(ed.jhaba, client_h - 160), 130);

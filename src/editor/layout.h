@@ -13,8 +13,10 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-// The stored sizes bounded for a client area of w x h, written back.
-void clamp_sizes(EditorState& ed, int client_w, int client_h);
+// The stored sizes bounded for a client area of w x h, written back;
+// least_list: the narrowest file-list width the window's captions allow
+// (the bound of 120 when less).
+void clamp_sizes(EditorState& ed, int client_w, int client_h, int least_list = 120);
 
 // Height of the registered-file list between its top and the message list's
 // top; enabled switch items of slots 2..6 raise it (54 .. 90).

@@ -29,13 +29,12 @@ LayoutInput design_input(Session& s, int m) {
   in.first_left = s.app.eng_mode ? 37 : 33;
   const int design_mode = s.app.eng_mode ? 50 : 49;
   in.mode_width = std::max(design_mode, s.part<ModeBoxNeed>().width);
-  // Two count boxes need the value boxes' design room: a column showing
-  // them is wider by what its mode box took.
-  in.count_extra = in.mode_width - design_mode;
+  // The value boxes (a range such as 0 .. 1000, two count boxes) keep their
+  // design room: every column is wider by what its mode box took.
+  in.mode_extra = in.mode_width - design_mode;
   for (int k = 1; k <= 6; ++k) {
     const auto& row = s.sel.filter_rows.row[z(k)];
     in.step[z(k)] = middle_visible(row.kind_caption);
-    in.count[z(k)] = count_boxes_kind(row.kind_caption);
     in.elf_max_shown[z(k)] = row.elf_max_shown;
   }
   return in;
@@ -68,7 +67,7 @@ BarGeometry Panel_set_t_jap(const LayoutInput& in) {
   for (int k = 1; k <= 6; ++k) {
     ColumnGeometry& c = g.col[z(k)];
     const int nominal = k == in.m ? Wm : W;
-    const int w = nominal + (in.count[z(k)] ? in.count_extra : 0);
+    const int w = nominal + in.mode_extra;
     const int b = (w - 24) / 4;
     c.kind_left = left;
     c.kind_width = w;

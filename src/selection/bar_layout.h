@@ -20,17 +20,16 @@ struct LayoutInput {
   int m = 0;                        // the widened column
   int first_left = 33;              // v_bangou left + width + 3
   int mode_width = 49;
-  int count_extra = 0;  // widening of a column with count boxes: its value boxes keep their room
+  int mode_extra = 0;  // what the mode box took beyond the design: every column widens by it
   int label_width = 14;
   std::array<bool, 7> step{};        // [k] column k's kind uses the middle box
-  std::array<bool, 7> count{};       // [k] column k's kind shows count boxes
   std::array<bool, 7> elf_max_shown{};
 };
 
 // The width the window's mode boxes need to show their longest choice in
 // their own font (0 until the window has measured it). The columns give the
-// mode box at least that much, taken from the value boxes beside it, so the
-// bar stays as wide as its columns.
+// mode box at least that much and widen by what it takes beyond the design,
+// so the value boxes beside it keep their room.
 struct ModeBoxNeed {
   int width = 0;
 };

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -765,28 +767,68 @@ TEST(Desktop, ACountBoxOpensTheFloatingEditBoxOfItsColumn) {
 namespace kv::test::e2e {
 namespace {
 
+// The menu clicker reaches an item as a user does, on the bar or, for a head
+// the bar has no room for, through the bar's » button.
+TEST(Desktop, TheMenuClickerReachesHeadsOnTheBarAndBehindItsExtension) {
+  ProgramUnderTest t;  // the application and its X server
+  if (!on_x()) GTEST_SKIP() << "needs an X server";
+  QMainWindow win;
+  std::string chosen;
+  for (int k = 1; k <= 8; ++k) {
+    QMenu* head = win.menuBar()->addMenu(QStringLiteral("Head number %1").arg(k));
+    QMenu* sub = head->addMenu(QStringLiteral("Sub"));
+    QAction* leaf = sub->addAction(QStringLiteral("Leaf"));
+    leaf->setObjectName(QStringLiteral("leaf_%1").arg(k));
+    QObject::connect(leaf, &QAction::triggered, [&chosen, k] { chosen = "leaf_" + std::to_string(k); });
+  }
+  win.setGeometry(100, 100, 260, 120);
+  win.show();
+  settle(600);
+  QMenuBar* bar = win.menuBar();
+  ASSERT_FALSE(bar->rect().contains(bar->actionGeometry(bar->actions().back()))) << "the bar holds every head";
+  for (const char* leaf : {"leaf_1", "leaf_8"}) {
+    chosen.clear();
+    EXPECT_TRUE(click_menu(win, leaf)) << leaf;
+    settle(200);
+    EXPECT_EQ(chosen, leaf);
+  }
+}
+
 // Every window a main-menu item opens, chosen by clicks at its places on the
-// screen after a run: it opens inside the screen, off the main menu bar, and
-// (with a window manager) in front of the main window.
+// screen after a run, in both languages: it opens inside the screen, off the
+// main menu bar, and (with a window manager) in front of the main window. A
+// panel an item shows on the main window's face stands inside the screen and
+// the main window, and no window lies over it.
 TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
-  // (The settings menu's items open panels inside the main window.)
-  const char* items[] = {"macro_h", "para_tomo", "h_Graph", "jyouhou_h", "jiku_h", "color_p", "V_info",
-                         "SHELP",   "HELP_EX",   "gcopy",   "P_Prem",    "p_Post", "bpanel_h"};
-  for (const bool english : {false}) {
+  // kidou_mac and scrip_sets show panels on the main window.
+  const char* items[] = {"macro_h", "para_tomo", "h_Graph", "jyouhou_h", "jiku_h",   "color_p",   "V_info",    "SHELP",
+                         "HELP_EX", "gcopy",     "P_Prem",  "p_Post",    "bpanel_h", "kidou_mac", "scrip_sets"};
+  for (const bool english : {false, true}) {
     const std::string language = english ? "English" : "Japanese";
     ProgramUnderTest t(english);
     if (!on_x()) GTEST_SKIP() << "needs an X server";
     t.start();
-    t.run_script(t.copy_in(example("beam.kva")));
+    // A beam with a parameter: the run shows the parameter window too.
+    t.run_script(t.copy_in(fs::path(KV_TEST_DATA) / "e2e" / "beam_xl.kva"));
     settle(800);
     ui::TForm1& form1 = t.program().main_window();
     const QRect menus = global_rect(form1.menuBar());
+    // The panels on the main window's face, by name.
+    auto panels = [&form1] {
+      std::set<QWidget*> out;
+      for (QWidget* c : form1.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && !c->objectName().isEmpty()) out.insert(c);
+      return out;
+    };
     for (const char* item : items) {
       SCOPED_TRACE(language + " " + item);
-      // The script window is open since the start: closed first.
+      // The script window is open since the start, the parameter window since
+      // the run: closed first.
       if (std::string_view(item) == "macro_h") t.program().script_window().hide();
+      if (std::string_view(item) == "para_tomo") t.window("Form17").hide();
       settle(200);
       const auto before = shown_windows();
+      const std::set<QWidget*> panels_before = panels();
       bool clicked = false;
       answering({}, [&] {
         clicked = click_menu(form1, item);
@@ -794,9 +836,16 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
       });
       EXPECT_TRUE(clicked) << "no place to click";
       const auto after = shown_windows();
-      std::vector<QWidget*> opened;
+      std::vector<QWidget*> opened, shown;
       for (const auto& [w, name] : after)
         if (!before.count(w) && !qobject_cast<QMenu*>(w) && w != &form1) opened.push_back(w);
+      for (QWidget* p : panels())
+        if (!panels_before.contains(p)) shown.push_back(p);
+      // (The pre- and post-processing items switch the mode: the windows of
+      // the one may already stand, those of the other need results.)
+      if (std::string_view(item) != "P_Prem" && std::string_view(item) != "p_Post") {
+        EXPECT_FALSE(opened.empty() && shown.empty()) << "nothing opened";
+      }
       const std::vector<QWidget*> order = stacked_windows();
       const auto main_at = std::find(order.begin(), order.end(), &form1);
       for (QWidget* w : opened) {
@@ -808,8 +857,22 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
           EXPECT_GT(std::find(order.begin(), order.end(), w), main_at) << name << " opened under the main window";
         }
       }
+      for (QWidget* p : shown) {
+        const std::string name = p->objectName().toStdString();
+        const QRect r = global_rect(p);
+        EXPECT_TRUE(form1.screen()->geometry().contains(r)) << name << " at " << rect_text(r) << " runs off the screen";
+        EXPECT_TRUE(global_rect(form1.centralWidget()).contains(r)) << name << " at " << rect_text(r) << " is cut by the main window";
+        if (main_at != order.end()) {
+          for (auto above = main_at + 1; above != order.end(); ++above) {
+            EXPECT_FALSE((*above)->frameGeometry().intersects(r))
+                << (*above)->objectName().toStdString() << " at " << rect_text((*above)->frameGeometry()) << " covers "
+                << name << " at " << rect_text(r);
+          }
+        }
+      }
       screenshot("menu_" + std::string(item) + "_" + language);
-      for (QWidget* w : opened) w->hide();
+      // Closed as by its title bar (the panels stay: they close by their own buttons).
+      for (QWidget* w : opened) answering({}, [&] { w->close(); });
       settle(200);
     }
   }

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <map>
 #include <thread>
 
@@ -142,67 +143,92 @@ bool double_click_at(QPoint global) {
 
 QPoint centre_of(const QWidget* w) { return w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)); }
 
+namespace {
+
+// The menu behind a menu bar's » button, which holds the heads the bar has
+// no room for (none while all fit).
+QMenu* extension_of(const QMenuBar* bar) {
+  auto* ext = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  return ext && ext->isVisible() ? ext->menu() : nullptr;
+}
+
+}  // namespace
+
 bool click_menu(QWidget& w, const char* item) {
   QAction* a = w.findChild<QAction*>(QString::fromLatin1(item));
   if (!a) return false;
-  // The chain of menus from the bar down to the item.
-  std::vector<QAction*> chain{a};
-  auto on_bar = [&w](QAction* x) {
+  QMenuBar* bar = nullptr;
+  for (QMenuBar* b : w.findChildren<QMenuBar*>())
+    if (b->window() == &w && b->isVisible()) bar = b;
+  QMenu* extension = bar ? extension_of(bar) : nullptr;
+  // A head: on the bar, or a button of the window that carries its menu.
+  const auto button_of = [&w](QAction* x) -> QWidget* {
     for (QObject* o : x->associatedObjects())
-      if (auto* b = qobject_cast<QMenuBar*>(o); b && b->window() == &w && b->isVisible() && b->actionGeometry(x).isValid())
-        return true;
-    return false;
+      if (auto* b = qobject_cast<QWidget*>(o); b && !qobject_cast<QMenu*>(b) && !qobject_cast<QMenuBar*>(b) &&
+                                                b->window() == &w && b->isVisible())
+        return b;
+    return nullptr;
   };
-  for (QAction* at = a; !on_bar(at);) {
+  const auto is_head = [&](QAction* x) { return (bar && bar->actions().contains(x)) || button_of(x); };
+  // The chain of menus from the head down to the item (the extension menu,
+  // which also holds a head, is no menu of the chain).
+  std::vector<QAction*> chain{a};
+  for (QAction* at = a; !is_head(at);) {
     QMenu* menu = nullptr;
     for (QObject* o : at->associatedObjects())
-      if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
+      if (auto* m = qobject_cast<QMenu*>(o); m && m != extension) menu = m;
     if (!menu) break;
     chain.insert(chain.begin(), menu->menuAction());
     at = menu->menuAction();
   }
-  // The head is on the bar, or, when the bar is too narrow for it, in the
-  // bar's extension menu behind its » button.
-  QWidget* head = nullptr;
-  QPoint head_at;
-  for (QObject* o : chain[0]->associatedObjects()) {
-    if (auto* b = qobject_cast<QMenuBar*>(o); b && b->window() == &w && b->actionGeometry(chain[0]).isValid()) {
-      head = b;
-      head_at = b->mapToGlobal(b->actionGeometry(chain[0]).center());
-    } else if (auto* x = qobject_cast<QWidget*>(o); x && !qobject_cast<QMenu*>(x) && x->window() == &w && x->isVisible() && !head) {
-      head = x;
-      head_at = centre_of(x);
-    }
-  }
-  if (!head || chain.size() < 2) {
+  if (chain.size() < 2 || !is_head(chain[0])) {
     std::fprintf(stderr, "no head for %s (%zu steps)\n", item, chain.size());
     return false;
   }
+  // The head is on the bar, or, when the bar is too narrow for it, in the
+  // bar's extension menu behind its » button: a click there first, then the
+  // head in that menu.
+  struct Step {
+    QMenu* in;       // the menu that shows the action
+    QAction* click;  // the action clicked there
+  };
+  std::vector<Step> steps;
+  QPoint head_at;
+  if (bar && bar->actions().contains(chain[0])) {
+    if (extension && extension->actions().contains(chain[0])) {
+      head_at = centre_of(bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")));
+      steps.push_back({extension, chain[0]});
+    } else {
+      head_at = bar->mapToGlobal(bar->actionGeometry(chain[0]).center());
+    }
+  } else {
+    head_at = centre_of(button_of(chain[0]));
+  }
+  for (std::size_t k = 1; k < chain.size(); ++k) steps.push_back({chain[k - 1]->menu(), chain[k]});
   // Each next step waits for its menu to show. The steps run from a timer:
   // a button's menu opens in a loop of its own, inside the click.
-  std::size_t next = 1;
+  std::size_t next = 0;
   bool failed = false;
-  QTimer steps;
-  QObject::connect(&steps, &QTimer::timeout, [&] {
-    if (next >= chain.size() || failed) return;
-    QMenu* open = chain[next - 1]->menu();
+  QTimer stepping;
+  QObject::connect(&stepping, &QTimer::timeout, [&] {
+    if (next >= steps.size() || failed) return;
+    QMenu* open = steps[next].in;
     if (!open || !open->isVisible()) return;
-    const QPoint at = open->mapToGlobal(open->actionGeometry(chain[next]).center());
+    const QPoint at = open->mapToGlobal(open->actionGeometry(steps[next].click).center());
     ++next;
     if (!click_at(at)) failed = true;
   });
-  steps.start(20);
+  stepping.start(20);
   if (!click_at(head_at)) return false;
   QElapsedTimer wait;
   wait.start();
-  while (next < chain.size() && !failed && wait.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  steps.stop();
+  while (next < steps.size() && !failed && wait.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  stepping.stop();
   QApplication::processEvents();
-  if (next < chain.size() || failed)
-    std::fprintf(stderr, "menu step %zu of %zu failed (%d); head %s at %d,%d is %s\n", next, chain.size(), failed,
-                 head->metaObject()->className(), head_at.x(), head_at.y(),
-                 QApplication::widgetAt(head_at) ? QApplication::widgetAt(head_at)->metaObject()->className() : "none");
-  return next >= chain.size() && !failed;
+  if (next < steps.size() || failed)
+    std::fprintf(stderr, "menu step %zu of %zu failed (%d); head at %d,%d is %s\n", next, steps.size(), failed, head_at.x(),
+                 head_at.y(), QApplication::widgetAt(head_at) ? QApplication::widgetAt(head_at)->metaObject()->className() : "none");
+  return next >= steps.size() && !failed;
 }
 
 LoadedMachine::LoadedMachine(int seconds) {

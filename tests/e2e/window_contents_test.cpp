@@ -1,5 +1,5 @@
 // What a user reads inside every window the menus open, in both languages,
-// before and after a run: no text cut short, no caption shrunk below 8
+// before and after a run and after a read of results and of a mesh: no text cut short, no caption shrunk below 8
 // points, no control or picture lying on another, no help picture cut.
 #include <QAction>
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -83,7 +84,9 @@ struct Faults {
 const char* const kOpenersBeforeAModel[] = {"macro_h", "macro_h2", "scrip_sets", "para_tomo", "h_Graph", "SVTK",
                                             "P_Prem",  "p_Post",   "bpanel_h",   "V_info",    "SHELP",   "HELP_EX",
                                             "kidou_mac", "s_set",  "jiku_h"};
-const char* const kOpenersWithAModel[] = {"jyouhou_h", "P_Pre", "h_bound", "SVTK", "macro_h2", "jiku_h", "p_Post"};
+const char* const kOpenersWithAModel[] = {"jyouhou_h", "P_Pre", "h_bound", "SVTK", "macro_h2", "jiku_h", "p_Post",
+                                          "color_p",   "gcopy"};
+const char* const kOpenersWithResults[] = {"p_Post", "h_Graph", "h_bound", "color_p", "V_info"};
 
 // The main window's panels on its face, by name.
 std::set<QWidget*> shown_panels(ProgramUnderTest& t) {
@@ -158,6 +161,19 @@ TEST(WindowContents, EveryWindowTheMenusOpenShowsItsTextAndPicturesWhole) {
     f.look("after a second run");
     // The stop button stays where the user found it.
     EXPECT_EQ(stop->geometry(), stop_first) << (english ? "English" : "Japanese");
+    // The solver's results read, the windows that show them, the deck read as a mesh.
+    if (std::filesystem::exists("/usr/bin/ccx")) {
+      const std::filesystem::path deck = t.drive() / "w" / "beam.inp";
+      answering(deck, [&] { t.menu("Output_2")->trigger(); });
+      run_program("/usr/bin/ccx", {"-i", "beam"}, deck.parent_path());
+      answering(t.drive() / "w" / "beam.frd", [&] { t.menu("Dread")->trigger(); });
+      f.look("after a read");
+      shot(std::string("after_read_") + (english ? "en" : "ja"));
+      open_each(t, f, std::begin(kOpenersWithResults), std::end(kOpenersWithResults), "after a read");
+      answering(deck, [&] { t.menu("Read_CALX")->trigger(); });
+      f.look("after a mesh read");
+      shot(std::string("after_mesh_read_") + (english ? "en" : "ja"));
+    }
     std::erase_if(f.first_seen, [](const auto& fault) { return not_mended_yet().contains(control_of(fault.first)); });
     EXPECT_EQ(f.text(), "") << (english ? "English" : "Japanese");
   }

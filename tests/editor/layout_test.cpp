@@ -11,6 +11,7 @@ TEST(Layout, SizesAreBounded) {
     int jhaba, memo_w, list_w;
     int client_w, client_h;
     int want_jhaba, want_memo_w, want_list_w;
+    int least_list = 120;  // what the column's button captions need
   } cases[] = {
       {true, 250, 350, 300, 900, 600, 250, 350, 270},
       {true, 50, 350, 100, 900, 600, 130, 350, 120},
@@ -18,13 +19,16 @@ TEST(Layout, SizesAreBounded) {
       {false, 100, 100, 170, 900, 600, 230, 200, 170},
       // A narrow window: the memo width is raised to 200, then lowered below it.
       {false, 250, 350, 270, 600, 600, 250, 127, 270},
+      // Captions wider than the list: the list widens to them; a lesser need keeps 120.
+      {true, 250, 350, 170, 900, 600, 250, 350, 181, 181},
+      {true, 250, 350, 100, 900, 600, 250, 350, 120, 90},
   };
   for (const auto& c : cases) {
     EditorState ed;
     ed.style_t = c.vertical;
     ed.jhaba = c.jhaba;
     ed.ihaba = {c.memo_w, c.list_w};
-    clamp_sizes(ed, c.client_w, c.client_h);
+    clamp_sizes(ed, c.client_w, c.client_h, c.least_list);
     EXPECT_EQ(ed.jhaba, c.want_jhaba);
     EXPECT_EQ(ed.ihaba[0], c.want_memo_w);
     EXPECT_EQ(ed.ihaba[1], c.want_list_w);

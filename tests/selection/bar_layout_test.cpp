@@ -119,29 +119,34 @@ TEST_F(BarTest, MiddleBoxWidthDependsOnTheKind) {
   EXPECT_EQ(geo(2).max_left, geo(2).kind_left + geo(2).min_width);
 }
 
-// A mode box wider than the design (its longest choice needs it) takes its
-// room from the value boxes; a column with count boxes widens by as much,
-// so the count boxes keep the value boxes' design room.
-TEST_F(BarTest, AWideModeBoxTakesTheValueBoxesRoomButNotTheCountBoxes) {
+// A mode box wider than the design (its longest choice needs it) widens
+// every column by as much: the value boxes beside it (a range such as
+// 0 .. 1000 beside a step, two count boxes, a range without a step) keep
+// their design room.
+TEST_F(BarTest, AWideModeBoxWidensEveryColumnAndLeavesTheValueBoxesTheirRoom) {
   col(1).kind_caption = "節点番号で選択";
   col(2).kind_caption = "要素属性番号で選択";
+  col(3).kind_caption = "ソリッドを選択";
   Panel_set_t(s, 0);
-  const ColumnGeometry design = geo(2);
+  const BarGeometry design = s.bar.geo;
   s.part<ModeBoxNeed>().width = 75;
   Panel_set_t(s, 0);
-  EXPECT_EQ(geo(1).mode_width, 75);
-  EXPECT_EQ(geo(1).kind_width, 152);
-  EXPECT_EQ(geo(1).min_width + geo(1).max_width + geo(1).mid_width + 75, 152);
-  EXPECT_EQ(geo(2).kind_width, 152 + 75 - 49);
-  EXPECT_EQ(geo(2).mode_width, 75);
-  EXPECT_EQ(geo(2).min_width, design.min_width);
-  EXPECT_EQ(geo(2).max_width, design.max_width);
-  EXPECT_EQ(geo(2).mid_width, design.mid_width);
-  EXPECT_EQ(geo(3).kind_left, geo(2).kind_left + geo(2).kind_width + 2);
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const ColumnGeometry& was = design.col[static_cast<std::size_t>(k)];
+    EXPECT_EQ(geo(k).kind_width, 152 + 75 - 49);
+    EXPECT_EQ(geo(k).mode_width, 75);
+    EXPECT_EQ(geo(k).min_width, was.min_width);
+    EXPECT_EQ(geo(k).max_width, was.max_width);
+    EXPECT_EQ(geo(k).mid_width, was.mid_width);
+    EXPECT_EQ(geo(k).elf_min_width, was.elf_min_width);
+    EXPECT_EQ(geo(k).elf_max_width, was.elf_max_width);
+    EXPECT_EQ(geo(k + 1).kind_left, geo(k).kind_left + geo(k).kind_width + 2);
+  }
   // A narrower need leaves the design.
   s.part<ModeBoxNeed>().width = 30;
   Panel_set_t(s, 0);
-  EXPECT_EQ(geo(2).kind_width, 152);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(geo(k).kind_width, 152);
   EXPECT_EQ(geo(2).mode_width, 49);
 }
 

@@ -298,14 +298,6 @@ void TForm2::build_controls() {
   tan_rp_ = mode_button("tan_rp");
   ren_rp_ = mode_button("ren_RP");
   tan_r6_ = mode_button("tan_r6");
-  if (en) {
-    // The English captions are longer: a smaller font keeps them inside the panels.
-    for (QWidget* w : {static_cast<QWidget*>(tan_rp_), static_cast<QWidget*>(ren_rp_), static_cast<QWidget*>(tan_r6_)}) {
-      QFont small = w->font();
-      small.setPointSize(8);
-      w->setFont(small);
-    }
-  }
 
   list_file_ = new QListWidget(c);
   name(list_file_, "List_file");
@@ -367,6 +359,13 @@ void TForm2::build_command_row(QWidget* c) {
     auto* e = new QLineEdit(c);
     name(e, QStringLiteral("ej%1").arg(3 * m + 3));
     e->setReadOnly(true);
+    // A mark stands in a gap of 12 or 18 pixels: no frame, and the smallest
+    // readable font, keep its box number whole.
+    e->setFrame(false);
+    e->setAlignment(Qt::AlignCenter);
+    QFont small = e->font();
+    small.setPointSize(8);
+    e->setFont(small);
     e->setStyleSheet(QStringLiteral("QLineEdit{background:rgb(255,205,205);}"));
     e->hide();
     ej_[static_cast<std::size_t>(m)] = e;
@@ -436,6 +435,51 @@ void TForm2::build_search_row(QWidget* c) {
   name(ghyouji_, "ghyouji");
   hihyouji_ = new QPushButton(cap("hihyouji"), top_migi_);
   name(hihyouji_, "hihyouji");
+  if (s_.app.eng_mode) {
+    // The English captions are longer: a smaller font keeps them inside the panel.
+    for (QPushButton* b : {tan_rp_, ren_rp_, tan_r6_, ghyouji_, hihyouji_}) {
+      QFont small = b->font();
+      small.setPointSize(8);
+      b->setFont(small);
+    }
+  }
+}
+
+namespace {
+
+// A button's width for its caption, with room for the lowered bevel it shows
+// while pressed.
+int caption_need(const QPushButton* b) { return b->fontMetrics().horizontalAdvance(b->text()) + 6; }
+
+}  // namespace
+
+int TForm2::row_need(std::initializer_list<QPushButton*> row) const {
+  int need = 0;
+  for (const QPushButton* b : row) need += caption_need(b);
+  return need;
+}
+
+void TForm2::lay_row(std::initializer_list<QPushButton*> row, std::initializer_list<int> widths, int top, int height) {
+  // The designed widths while each holds its caption; else each button its
+  // need and the rest of the row shared out.
+  bool fits = true;
+  int total = 0;
+  auto w = widths.begin();
+  for (const QPushButton* b : row) {
+    fits = fits && *w >= caption_need(b);
+    total += *w++;
+  }
+  const int spare = std::max(total - row_need(row), 0);
+  int left = 0, k = 0;
+  w = widths.begin();
+  for (QPushButton* b : row) {
+    const int n = static_cast<int>(row.size());
+    const int width = fits ? *w : caption_need(b) + spare / n + (k < spare % n ? 1 : 0);
+    b->setGeometry(left, top, width, height);
+    left += width;
+    ++w;
+    ++k;
+  }
 }
 
 void TForm2::lay_search_row() {
@@ -885,7 +929,9 @@ void TForm2::F2_Resize(int nup) {
   // Bounds are written back into the sizes: a window not shown yet has no size to bound them by.
   if (!isVisible()) return;
   QWidget* c = centralWidget();
-  editor::clamp_sizes(s_.editor, c->width(), c->height());
+  // The file-list column is never narrower than its button rows' captions.
+  const int least_column = std::max(row_need({tan_rp_, ren_rp_, tan_r6_}), row_need({hihyouji_, ghyouji_})) + 3;
+  editor::clamp_sizes(s_.editor, c->width(), c->height(), least_column + (s_.editor.style_t ? 6 : 4));
   const editor::WindowLayout L = editor::F2_layout(s_.editor, c->width(), c->height(), s_.app.eng_mode, true, kGuideHeight);
   set_geometry(memo_, L.memo);
   set_geometry(list_process_, L.message_list);
@@ -898,11 +944,8 @@ void TForm2::F2_Resize(int nup) {
   const int third = static_cast<int>(std::lround(P / 3.0 - 1));
   // The run modes above, the line-number switches below.
   const int h = L.top_migi.height / 2;
-  tan_rp_->setGeometry(0, 0, third, h);
-  ren_rp_->setGeometry(third, 0, third, h);
-  tan_r6_->setGeometry(P - 3 - (P - 2 * third - 3), 0, P - 2 * third - 3, h);
-  ghyouji_->setGeometry(0, h, P / 2, L.top_migi.height - h);
-  hihyouji_->setGeometry(P / 2, h, P - P / 2, L.top_migi.height - h);
+  lay_row({tan_rp_, ren_rp_, tan_r6_}, {third, third, P - 2 * third - 3}, 0, h);
+  lay_row({hihyouji_, ghyouji_}, {P / 2 + 6, P - 3 - (P / 2 + 6)}, h, L.top_migi.height - h);
   const int guide_w = std::max(L.memo.width / (editor::kArgBoxes + 1), 10);
   for (int k = 0; k <= editor::kArgBoxes; ++k)
     guide_box(k)->setGeometry(L.memo.left + k * guide_w, L.memo.bottom(), guide_w, kGuideHeight);

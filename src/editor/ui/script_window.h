@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -88,6 +89,10 @@ class TForm2 : public QMainWindow {
   // The search row from the search box to the emergency button: each
   // button as wide as its caption, the boxes narrower where the window is.
   void lay_search_row();
+  // The summed caption widths of a row of buttons, and the row laid out
+  // left to right in the widths given (each at least its caption's).
+  int row_need(std::initializer_list<QPushButton*> row) const;
+  void lay_row(std::initializer_list<QPushButton*> row, std::initializer_list<int> widths, int top, int height);
   QAction* add_item(class QMenu* menu, const char* name);
   void memo_edited();
   void show_memo();

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "common/output_file_boxes.h"
 #include "common/params_state.h"
@@ -56,59 +59,60 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   setObjectName(QStringLiteral("Form13"));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
   const bool en = s_.app.eng_mode;
-  constexpr int W = 470;
+  // The widths follow the window's (lay_out); the rows are the design's.
   auto* panel9 = new QWidget(this);
   panel9->setObjectName(QStringLiteral("Panel9"));
-  panel9->setGeometry(0, 0, W, 92);
+  controls_["Panel9"] = panel9;
   label("Label2", panel9, en ? QStringLiteral("Kestrovan Version Information")
-                             : QStringLiteral("モデリング　可視化　処理ソフト　　Version Information"), 4, 2, W - 8);
+                             : QStringLiteral("モデリング　可視化　処理ソフト　　Version Information"), 4, 2, 0);
   box("edit4", panel9, 4, 22, 220);
-  QLineEdit* edit6 = box("Edit6", panel9, 228, 22, W - 232);
+  QLineEdit* edit6 = box("Edit6", panel9, 228, 22, 0);
   edit6->setReadOnly(false);
   connect(edit6, &QLineEdit::textEdited, this,
           [this](const QString& t) { s_.app.capacity_text = view::from_qstring(t); });
   label("Panel17", panel9, en ? QStringLiteral("Exec at Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
-  box("edit27", panel9, 176, 44, 230);
-  box("edit26", panel9, 410, 44, W - 414);
+  box("edit27", panel9, 176, 44, 0);
+  box("edit26", panel9, 0, 44, 0);
   label("Panel18", panel9, en ? QStringLiteral("Exec at Close Kestrovan") : QStringLiteral("ファイルがあれば終了時に実行"), 4, 46, 170);
-  box("edit28", panel9, 176, 44, 230);
-  box("edit_task", panel9, 410, 44, W - 414);
+  box("edit28", panel9, 176, 44, 0);
+  box("edit_task", panel9, 0, 44, 0);
   for (const char* n : {"Panel17", "Panel18", "edit27", "edit28"}) controls_[n]->installEventFilter(this);
-  box("Script_Path_E", this, 0, 70, W - 20)->installEventFilter(this);
-  box("Script_Num", this, W - 20, 70, 20);
+  box("Script_Path_E", this, 0, 70, 0)->installEventFilter(this);
+  box("Script_Num", this, 0, 70, 20);
 
+  // The model line and the data and script line each have a row of their
+  // own: at their longest they are wider than half the window.
   auto* panel1 = new QWidget(this);
   panel1->setObjectName(QStringLiteral("Panel1"));
-  panel1->setGeometry(0, 94, W, 92);
+  controls_["Panel1"] = panel1;
   label("sver_inf", panel1, {}, 4, 4, 150);
   box("edit_ver", panel1, 156, 2, 90);
   label("Para_Panel", panel1, en ? QStringLiteral("Parameter file") : QStringLiteral("Parameter_ANSI"), 4, 26, 120);
-  box("Para_Edit_E", panel1, 125, 24, W - 129);
-  box("Edit29", panel1, 125 + (W - 129) / 2, 24, W - 125 - (W - 129) / 2);
-  box("Model_info_NE", panel1, 0, 48, W / 2);
-  box("Data_Scrip_Model", panel1, W / 2, 48, W - W / 2);
-  box("SCript_Path", panel1, 0, 70, 240);
-  box("Edit_Save", this, 0, 188, W - 35);
-  box("edit_kaku", this, W - 35, 188, 35);
+  box("Para_Edit_E", panel1, 125, 24, 0);
+  box("Edit29", panel1, 0, 24, 0);
+  box("Model_info_NE", panel1, 0, 48, 0);
+  box("Data_Scrip_Model", panel1, 0, 70, 0);
+  box("SCript_Path", panel1, 0, 92, 240);
+  box("Edit_Save", this, 0, kBelowPanel1, 0);
+  box("edit_kaku", this, 0, kBelowPanel1, 35);
 
   auto* panel2 = new QWidget(this);
   panel2->setObjectName(QStringLiteral("Panel2"));
-  panel2->setGeometry(3, 212, W - 6, 26);
+  controls_["Panel2"] = panel2;
   label("Panel11", panel2, en ? QStringLiteral("Work Folder") : QStringLiteral("ワークエリア"), 2, 4, 90);
-  box("Edit21", panel2, 94, 2, W - 100);
-  box("Edit8", this, 3, 240, W - 6);
+  box("Edit21", panel2, 94, 2, 0);
+  box("Edit8", this, 3, kBelowPanel1 + 52, 0);
   // The files the saves of outputs 1 and 2 wrote.
   for (int k = 1; k <= 2; ++k) {
     auto* c = new QComboBox(this);
     c->setObjectName(k == 1 ? QStringLiteral("fname_out_1") : QStringLiteral("fname_out_2"));
-    c->setGeometry(3 + (k - 1) * (W - 6) / 2, 266, (W - 6) / 2, 22);
     c->setStyleSheet(QStringLiteral("background:rgb(200,255,255);"));
     controls_[k == 1 ? "fname_out_1" : "fname_out_2"] = c;
   }
 
   auto* panel16 = new QWidget(this);
   panel16->setObjectName(QStringLiteral("Panel16"));
-  panel16->setGeometry(0, 290, W, 110);
+  controls_["Panel16"] = panel16;
   const struct {
     const char* label;
     const char16_t* ja;
@@ -128,17 +132,76 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   }
   auto* close = new QPushButton(en ? QStringLiteral("Close") : QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Panel3"));
-  // Below the second column of times, clear of "Output Files".
-  close->setGeometry(W - 110, 342, 100, 26);
   controls_["Panel3"] = close;
   connect(close, &QPushButton::clicked, this, [this] {
     help::Panel3Click(s_);
     sync();
   });
-  label("edition", this, {}, W - 110, 374, 100);
-  setFixedSize(W, 404);
+  label("edition", this, {}, 0, 0, 100);
   setWindowTitle(en ? QStringLiteral("Version Information") : QStringLiteral("Kestrovan　スクリプトなど各種情報"));
+  lay_out(kDesignWidth);
   sync();
+}
+
+int TForm13::need_of(const char* name) const {
+  auto* e = static_cast<QLineEdit*>(control(name));
+  // The box's frame and the margins its text keeps, as the style draws them.
+  QStyleOptionFrame opt;
+  opt.initFrom(e);
+  opt.rect = QRect(0, 0, 1000, e->height());
+  opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  const QRect inside = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+  const QMargins m = e->textMargins();
+  const int chrome = 1000 - inside.width() + m.left() + m.right() + 4;
+  return e->fontMetrics().horizontalAdvance(e->text()) + chrome + 2;
+}
+
+int TForm13::width_needed() const {
+  // The version box keeps its design width unless the limits beside it need the room.
+  const int version = std::min(need_of("edit4"), 220);
+  int w = std::max({kDesignWidth, 4 + version + 4 + need_of("Edit6") + 4, need_of("Model_info_NE"), need_of("Data_Scrip_Model")});
+  if (const QScreen* sc = screen()) w = std::min(w, sc->availableGeometry().width() - 20);
+  return w;
+}
+
+void TForm13::lay_out(int W) {
+  const int grow = W - kDesignWidth;
+  const auto at = [this](const char* name, int x, int y, int w) {
+    QWidget* c = control(name);
+    c->setGeometry(x, y, w, c->height());
+  };
+  controls_["Panel9"]->setGeometry(0, 0, W, 92);
+  at("Label2", 4, 2, W - 8);
+  const int version = std::max(std::min(220, W - 12 - need_of("Edit6")), std::min(need_of("edit4"), 220));
+  at("edit4", 4, 22, version);
+  at("Edit6", 4 + version + 4, 22, W - 4 - (4 + version + 4));
+  at("edit27", 176, 44, 230 + grow);
+  at("edit28", 176, 44, 230 + grow);
+  at("edit26", 410 + grow, 44, 56);
+  at("edit_task", 410 + grow, 44, 56);
+  at("Script_Path_E", 0, 70, W - 20);
+  at("Script_Num", W - 20, 70, 20);
+  controls_["Panel1"]->setGeometry(0, 94, W, kBelowPanel1 - 94 - 2);
+  // The script version, or the kind of data read ("Abaqus CalculiX").
+  at("edit_ver", 156, 2, std::max(90, need_of("edit_ver")));
+  at("Para_Edit_E", 125, 24, W - 129);
+  at("Edit29", 125 + (W - 129) / 2, 24, W - 125 - (W - 129) / 2);
+  at("Model_info_NE", 0, 48, W);
+  at("Data_Scrip_Model", 0, 70, W);
+  at("Edit_Save", 0, kBelowPanel1, W - 35);
+  at("edit_kaku", W - 35, kBelowPanel1, 35);
+  controls_["Panel2"]->setGeometry(3, kBelowPanel1 + 24, W - 6, 26);
+  at("Edit21", 94, 2, W - 100);
+  at("Edit8", 3, kBelowPanel1 + 52, W - 6);
+  for (int k = 1; k <= 2; ++k)
+    control(k == 1 ? "fname_out_1" : "fname_out_2")->setGeometry(3 + (k - 1) * (W - 6) / 2, kBelowPanel1 + 78, (W - 6) / 2, 22);
+  controls_["Panel16"]->setGeometry(0, kBelowPanel1 + 102, W, 110);
+  // Below the second column of times, clear of "Output Files".
+  control("Panel3")->setGeometry(W - 110, kBelowPanel1 + 154, 100, 26);
+  at("edition", W - 110, kBelowPanel1 + 186, 100);
+  setFixedSize(W, kBelowPanel1 + 216);
 }
 
 QLineEdit* TForm13::box(const char* name, QWidget* parent, int x, int y, int w) {
@@ -180,6 +243,10 @@ void TForm13::sync() {
   set_text(control("Para_Edit_E"), s_.info.para_suffix);
   control("Para_Panel")->setVisible(r.para_fields_shown || !w.predata_shown);
   control("Para_Edit_E")->setVisible(r.para_fields_shown || !w.predata_shown);
+  set_text(control("Model_info_NE"), r.model_info_ne);
+  set_text(control("Data_Scrip_Model"), r.data_scrip_model);
+  // The window as wide as its longest line needs.
+  lay_out(width_needed());
   // The parameter file's data name shares the suffix row up to the counts
   // box's right edge; without it the suffix box takes the whole row.
   const params::ParamFileDisplay& pf = s_.params.file;
@@ -197,8 +264,7 @@ void TForm13::sync() {
   } else {
     suffix->setGeometry(suffix->x(), suffix->y(), std::max(row_end - suffix->x(), 10), suffix->height());
   }
-  set_text(control("Model_info_NE"), r.model_info_ne);
-  set_text(control("Data_Scrip_Model"), r.data_scrip_model);
+
   set_text(control("Edit21"), platform::shown_path(s_.app.work_folder, s_.app.drive_root));
   // The work-area box carries the element-kind mark of the last save or read.
   if (const int c = s_.part<output::ElemKindMark>().colour; c >= 0)

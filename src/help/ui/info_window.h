@@ -28,6 +28,13 @@ class TForm13 : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  static constexpr int kDesignWidth = 470;
+  static constexpr int kBelowPanel1 = 210;  // the saved-data row
+  // The width a box needs for its text; the window's width for its
+  // longest lines; the controls laid out for a window W wide.
+  int need_of(const char* name) const;
+  int width_needed() const;
+  void lay_out(int W);
   QLineEdit* box(const char* name, QWidget* parent, int x, int y, int w);
   QLabel* label(const char* name, QWidget* parent, const QString& text, int x, int y, int w);
 

@@ -165,6 +165,7 @@ void TForm4::build() {
     static constexpr const char* kMax[7] = {"", "Edit_max_1", "Edit_max_2", "edit_max_3", "Edit_max_4", "Edit_max_5", "Edit_max_6"};
     static constexpr const char* kMid[7] = {"", "Edit_mid_1", "Edit_mid_2", "Edit_mid_3", "Edit_mid_4", "edit_mid_5", "edit_mid_6"};
     c.kind->setObjectName(QStringLiteral("ComboBox_%1").arg(k));
+    c.mode->setObjectName(QStringLiteral("smode_%1").arg(k));
     c.set->setObjectName(k == 2 ? QStringLiteral("combo_NE_2") : QStringLiteral("Combo_NE_%1").arg(k));
     c.panel->setObjectName(QStringLiteral("Panel%1").arg(k));
     c.min->setObjectName(QString::fromLatin1(kMin[k]));

@@ -104,14 +104,18 @@ TEST(TForm4, CountLayoutAndFloatingEditBoxFollowTheCore) {
   EXPECT_FALSE(bar.findChild<QComboBox*>(QStringLiteral("ComboBox_4"))->isVisible());
   EXPECT_TRUE(bar.findChild<QComboBox*>(QStringLiteral("ComboBox_3"))->isVisible());
 
-  // A mouse move over column 2's buttons widens it.
+  // A mouse move over column 2's buttons widens it (every column is wider by
+  // what its mode box takes beyond the design's 49).
   s.bar.edit21 = "200";
   QWidget* panel2 = bar.findChild<QWidget*>(QStringLiteral("Panel2"));
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), panel2->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(panel2, &move);
-  EXPECT_EQ(bar.findChild<QComboBox*>(QStringLiteral("ComboBox_2"))->width(), 200);
-  EXPECT_EQ(panel2->width(), 184);
+  const int extra = bar.findChild<QComboBox*>(QStringLiteral("smode_2"))->width() - 49;
+  EXPECT_GE(extra, 0);
+  EXPECT_EQ(bar.findChild<QComboBox*>(QStringLiteral("ComboBox_2"))->width(), 200 + extra);
+  EXPECT_EQ(bar.findChild<QComboBox*>(QStringLiteral("ComboBox_1"))->width(), 152 + extra);
+  EXPECT_EQ(panel2->width(), 184 + extra);
 
   // A double click in column 2's max box opens the floating edit box.
   QLineEdit* max2 = bar.findChild<QLineEdit*>(QStringLiteral("Edit_max_2"));
