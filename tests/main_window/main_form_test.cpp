@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -125,8 +126,11 @@ TEST_F(MainFormTest, ResizeSetsStatusPanelsAndButtons) {
   EXPECT_EQ(place(s, Ctl::BitBtn1).width, 39);
   EXPECT_EQ(place(s, Ctl::ProgressBar1).width, 285);
   EXPECT_EQ(place(s, Ctl::Panel51).right(), 1592 - 2);
-  // The view origin follows the window centre.
-  EXPECT_EQ(s.view_panel.geo.rec.view_ofs[4], 810);
+  // The view origin stands in the middle of the part of the view left of
+  // the right-hand column (the view-direction buttons, the step panel).
+  const int open = std::min(place(s, Ctl::BitBtn_hida).left, place(s, Ctl::KI_panel_1).left);
+  EXPECT_EQ(s.view_panel.geo.rec.view_ofs[4], open / 2 + 10);
+  EXPECT_LT(open, 1592 - 100);
   // Right column: the tolerance panel ends at the start-up panel's bottom.
   const Place& mp = place(s, Ctl::Macro_Panel);
   EXPECT_EQ(place(s, Ctl::kyoyou_panel).top + place(s, Ctl::kyoyou_panel).height, mp.top + mp.height);

@@ -144,11 +144,6 @@ inline QRect seen_rect(const QWidget* w, const QWidget* window) {
 // only shrink.
 inline const std::set<std::string>& not_mended_yet() {
   static const std::set<std::string> names = {
-      // The size and design panel's English captions and choices.
-      "Form1.Panel65", "Form1.Panel68", "Form1.Panel71", "Form1.QRadioButton",
-      "Form1.design_color", "Form1.ik_idou", "Form1.set_min_max_f4",
-      // The batch panel and the main window's right-hand column.
-      "Form1.batch_label_1", "Form1.e_mac_10", "Form1.e_mac_20", "Form1.e_mac_30", "Form1.e_mac_28",
       // The version window's long lines.
       "Form13.Data_Scrip_Model", "Form13.Edit6", "Form13.Model_info_NE",
       // The script window's run buttons and argument marks in English.

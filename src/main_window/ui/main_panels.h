@@ -73,7 +73,8 @@ class MainPanels : public QObject {
   bool side_panel_click(QObject* o, QEvent* e);  // double clicks on the comparison panel
   void slide_step();   // one step of the start panel's slide, drawn at once
   void sync_repeat_bars();  // ptBar1..ptBar5 on kpanel: one progress bar per repeat pattern
-  void sync_launch_buttons();  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use
+  void sync_launch_buttons();
+  void fit_launch_captions();  // the least width the start-up captions need, into the layout  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use
 
   Session& s_;
   QMainWindow& form_;
