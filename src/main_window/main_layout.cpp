@@ -428,6 +428,17 @@ void Panel_56_set(Session& s) {
     for (Ctl n : {Ctl::NodeElem_setp, Ctl::face_p, Ctl::mesh_h})
       if (P(n).visible) leftmost = &P(n);
     end_left(P(Ctl::men_setp), leftmost->left - gap);
+    // A window too narrow for the row: a panel that would run past its left
+    // edge stands on the output panel's row, left of it.
+    int x = P(Ctl::out_panel).left - gap;
+    for (Ctl n : {Ctl::NodeElem_setp, Ctl::face_p, Ctl::mesh_h, Ctl::men_setp}) {
+      Place& p = P(n);
+      p.top = P(Ctl::i_Panel).top;
+      if (!p.visible || p.left >= 2 || x - p.width < 2) continue;
+      end_left(p, x);
+      p.top = P(Ctl::out_panel).top;
+      x = p.left - gap;
+    }
   }
   // 11-13. Right column, bottom up.
   Place& mp = P(Ctl::Macro_Panel);
