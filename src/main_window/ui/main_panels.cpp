@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QEvent>
 #include <algorithm>
 #include <chrono>
@@ -371,8 +373,8 @@ void MainPanels::resized() {
       }
   app::FormResize(s_);
   sync();
-  // Controls of another width: their captions fitted again.
-  fit_captions(form_);
+  // Start-up buttons of another width: their captions fitted again.
+  if (QWidget* panel = own_["Macro_Panel"]) fit_captions(*panel);
 }
 
 void MainPanels::sync() {
@@ -540,7 +542,11 @@ void MainPanels::fit_launch_captions() {
     QFont small = b->font();
     if (small.pointSizeF() > 0) small.setPointSizeF(8);
     else small.setPixelSize(11);
-    const int chrome = std::max(b->width() - caption_room(*b), 8);
+    // The style's margins around a button's caption, whatever its width now.
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = QRect(0, 0, 200, 20);
+    const int chrome = std::max(200 - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width(), 8);
     need = std::max(need, QFontMetrics(small).horizontalAdvance(text) + chrome);
   }
   app::LaunchPanel& lp = s_.part<app::LaunchPanel>();
