@@ -138,7 +138,10 @@ void fit_scale(Session& s, Nodes which) {
   Extent e = extent_of_rows(n, [&](int i) { return taken(m, which, i); }, turned);
   if (!e.any) e = extent_of_rows(n, [](int) { return true; }, turned);
   if (!e.any || e.hi_x == e.lo_x || e.hi_y == e.lo_y) return;
-  const double w = ask_main_window(s, &WindowAsks::window_width), h = ask_main_window(s, &WindowAsks::window_height);
+  // The part of the view a user sees: the right-hand column's panels lie on the rest.
+  const int open = ask_main_window(s, &WindowAsks::view_width);
+  const double w = open > 0 ? open : ask_main_window(s, &WindowAsks::window_width);
+  const double h = ask_main_window(s, &WindowAsks::window_height);
   field(s, VR::kScale) =
       0.75 * std::min((w - 25) / std::max(e.hi_x - e.lo_x, 1e-10), (h - 45) / std::max(e.hi_y - e.lo_y, 1e-10));
 }

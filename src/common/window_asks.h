@@ -51,6 +51,9 @@ struct WindowAsks {
   // The main window's client width and height, which fits follow.
   std::function<int(Session&)> window_width;
   std::function<int(Session&)> window_height;
+  // The width of the part of the view the right-hand column leaves open;
+  // unset: the window's.
+  std::function<int(Session&)> view_width;
   // The main window's caption.
   std::function<std::string(Session&)> main_caption;
   // The colour-scheme combo's text ("*": saves go anywhere).

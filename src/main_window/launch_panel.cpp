@@ -84,13 +84,26 @@ PanelLayout compact_layout(const CompactLayoutInput& in) {
       cols = std::max(cols, (n - 1) % 10 + 1);
     }
   if (last == 0) last = 24;
-  int w = std::min(in.w0, avail / cols - 1);
-  int ww = std::min(in.w1, avail - w * (cols - 1) - g * (cols - 1));
+  // A row of cols buttons too narrow for the least readable button (70, or
+  // the widest caption's need) breaks into lines of k buttons: every button
+  // stays whole and inside the window.
+  const int least = std::max(70, in.least);
+  int k = cols;
+  if (avail / cols - 1 < least) {
+    k = std::max(1, (avail + 1) / (least + 1 + g));
+    const int lines = (cols + k - 1) / k;
+    k = (cols + lines - 1) / lines;
+  }
+  const int lines = (cols + k - 1) / k;
+  int w = std::min(in.w0, avail / k - 1);
+  int ww = std::min(in.w1, avail - w * (k - 1) - g * (k - 1));
+  if (w <= least) w = std::min(least, std::max(70, avail / k - 1 - g));
   if (w <= 70) w = 70;
   if (ww < w) ww = w;
   const int h = std::abs(in.etaka) - v;
   const int rows = last >= 21 ? 3 : last >= 11 ? 2 : 1;
-  l.panel.height = rows == 3 ? 3 * h + 2 * v + 2 : rows == 2 ? 2 * h + v + 2 : h + 2;
+  const int n_lines = rows * lines;
+  l.panel.height = n_lines * h + (n_lines - 1) * v + 2;
   for (int n = 1; n <= kLaunchSlots; ++n) {
     const auto un = static_cast<std::size_t>(n);
     const int r = (n - 1) / 10 + 1;
@@ -102,19 +115,26 @@ PanelLayout compact_layout(const CompactLayoutInput& in) {
   width.fill(w);
   for (int n = 1; n <= kLaunchSlots; ++n)
     if (in.lowered[static_cast<std::size_t>(n)]) width[static_cast<std::size_t>((n - 1) % 10 + 1)] = ww;
-  std::array<int, 11> left{};
-  left[1] = 1;
-  for (std::size_t c = 2; c <= 10; ++c) left[c] = left[c - 1] + width[c - 1] + g;
+  // Column c's place in its line; the columns after the last shown go on
+  // after it (out of the panel).
+  std::array<int, 11> left{}, line{};
+  int right = 0;
+  for (std::size_t c = 1; c <= 10; ++c) {
+    const bool wrapped = lines > 1 && static_cast<int>(c) <= cols;
+    line[c] = wrapped ? (static_cast<int>(c) - 1) / k : 0;
+    if (c == 1 || (wrapped && (static_cast<int>(c) - 1) % k == 0)) left[c] = 1;
+    else if (lines > 1 && static_cast<int>(c) == cols + 1) left[c] = right + g;
+    else left[c] = left[c - 1] + width[c - 1] + g;
+    if (static_cast<int>(c) <= cols) right = std::max(right, left[c] + width[c] + 1);
+  }
   for (int n = 1; n <= kLaunchSlots; ++n) {
     Place& p = l.buttons[static_cast<std::size_t>(n)];
     const auto c = static_cast<std::size_t>((n - 1) % 10 + 1);
     p.left = left[c];
     p.width = width[c];
     p.height = h;
-    p.top = 1 + ((n - 1) / 10) * (h + v);
+    p.top = 1 + (((n - 1) / 10) * lines + line[c]) * (h + v);
   }
-  const auto uc = static_cast<std::size_t>(cols);
-  const int right = left[uc] + width[uc] + 1;
   l.panel.left = 1;
   l.panel.width = std::min(right, in.client_width - 1);
   l.panel.top = in.statusbar3_shown
@@ -217,11 +237,14 @@ void Macro_panel_size_set(Session& s) {
   in.client_height = f.client_height;
   in.panel_left = place(s, Ctl::Macro_Panel).left;
   in.j_panel_width = place(s, Ctl::j_panel).width;
-  in.full_reserve = place(s, Ctl::Combo_static).visible || place(s, Ctl::Edit_input_file).visible;
+  // The buttons end left of the right-hand column (its step and tolerance
+  // panels stand beside them), whatever else is shown.
+  in.full_reserve = true;
   in.w0 = s.app.settings.button_sizes[0];
   in.w1 = s.app.settings.button_sizes[1];
   in.etaka = s.app.settings.etaka;
   in.design = current_design(lp);
+  in.least = lp.least_width;
   in.statusbar3_shown = f.statusbar3_shown;
   in.statusbar1_height = place(s, Ctl::StatusBar1).height;
   in.statusbar3_height = place(s, Ctl::StatusBar3).height;

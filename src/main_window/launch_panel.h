@@ -63,6 +63,9 @@ struct CompactLayoutInput {
   std::array<bool, kLaunchSlots + 1> counts{};   // slots 2..30 with an existing script
   std::array<bool, kLaunchSlots + 1> lowered{};  // the marked button
   std::array<bool, kLaunchSlots + 1> visible{};  // row 1 keeps what it had
+  // The width the widest caption needs at the smallest readable size; a
+  // window too narrow for a row of such buttons breaks each row in lines.
+  int least = 0;
 };
 // Only the rows and columns the registered scripts need.
 PanelLayout compact_layout(const CompactLayoutInput& in);
@@ -115,6 +118,7 @@ struct LaunchPanel {
   std::string design_caption;  // Design_panel's caption; empty: the form's
   bool panel35_lowered = false;  // the style panel's apply button is applying
   bool solver_series = false;    // a series of solver runs is active
+  int least_width = 0;  // the widest caption's need (the window measures it)
   // The parameter window's re-layout after a design change; unset: none.
   std::function<void(Session&)> param_size_set;
 };

@@ -200,6 +200,14 @@ int status_panel1_width(int w) { return std::max((w - 300) / 2 - 70, 285); }
 
 bool hyouji_visible(const Session& s) { return s.win.form.client_width >= 780; }
 
+int view_open_width(Session& s) {
+  int right = s.win.form.client_width;
+  for (Ctl c : {Ctl::BitBtn_hida, Ctl::PaneL_KetaD, Ctl::t_Panel, Ctl::KI_panel_1, Ctl::j_panel, Ctl::kyoyou_panel,
+                Ctl::taiseki_1, Ctl::kpanel})
+    if (const Place& p = place(s, c); p.visible && p.width > 0) right = std::min(right, p.left);
+  return std::max(right, 100);
+}
+
 void pane_set(Session& s) {
   s.win.form.status_width0 = status_panel0_width(s.win.form.width);
   s.win.form.status_width1 = status_panel1_width(s.win.form.width);
@@ -207,10 +215,12 @@ void pane_set(Session& s) {
 
 void FormResize(Session& s) {
   if (!shown(s, Ctl::BitBtn1)) return;
+  // The start-up buttons follow the width (a narrow window breaks their rows
+  // in lines) before the panels that stand on them are placed.
+  if (s.win.form.macro_panel_size_set) s.win.form.macro_panel_size_set(s);
   Form1_resize_je(s);
   // The build buttons stand in a row after the parameter box from the
-  // start, not on one another at the toolbar's left end; the start-up
-  // buttons are laid out by their owner after this.
+  // start, not on one another at the toolbar's left end.
   params::edit_button_location(s);
   if (shown(s, Ctl::BitBtn_migi)) s.win.hyouji_menu_shown = hyouji_visible(s);
 }
@@ -229,6 +239,9 @@ void Form1_resize_je(Session& s) {
   if (s.app.eng_mode) Form1_resize_Eng(s);
   else Form1_resize_JAP(s);
   Panel_56_set(s);
+  // The model's origin in the middle of the part of the view the right-hand
+  // column leaves open, which the fit fills.
+  s.view_panel.geo.rec.view_ofs[4] = view_open_width(s) / 2 + 10;
   end_left(place(s, Ctl::Panel51), f.client_width - 2);
   ++f.relayouts;
 }
@@ -377,6 +390,7 @@ void Panel_56_set(Session& s) {
   end_left(P(Ctl::P_kajyuu), P(Ctl::P_kousoku).left);
   P(Ctl::BitBtn2).left = CW - (P(Ctl::P_kousoku).width + P(Ctl::nyuryoku_but).width + P(Ctl::BitBtn2).width) - 60;
   P(Ctl::BitBtn1).left = P(Ctl::BitBtn2).left - P(Ctl::BitBtn2).width;
+  params::fit_row(s);
   P(Ctl::b_teisi_2).left = P(Ctl::Edit1).left - 1;
   P(Ctl::b_teisi_2).width = P(Ctl::BitBtn1).left - P(Ctl::b_teisi_2).left - 25;
   if (P(Ctl::b_teisi_2).visible) place_stop_beside_banner(s);
@@ -414,6 +428,17 @@ void Panel_56_set(Session& s) {
     for (Ctl n : {Ctl::NodeElem_setp, Ctl::face_p, Ctl::mesh_h})
       if (P(n).visible) leftmost = &P(n);
     end_left(P(Ctl::men_setp), leftmost->left - gap);
+    // A window too narrow for the row: a panel that would run past its left
+    // edge stands on the output panel's row, left of it.
+    int x = P(Ctl::out_panel).left - gap;
+    for (Ctl n : {Ctl::NodeElem_setp, Ctl::face_p, Ctl::mesh_h, Ctl::men_setp}) {
+      Place& p = P(n);
+      p.top = P(Ctl::i_Panel).top;
+      if (!p.visible || p.left >= 2 || x - p.width < 2) continue;
+      end_left(p, x);
+      p.top = P(Ctl::out_panel).top;
+      x = p.left - gap;
+    }
   }
   // 11-13. Right column, bottom up.
   Place& mp = P(Ctl::Macro_Panel);

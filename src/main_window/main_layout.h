@@ -20,6 +20,10 @@ int status_panel1_width(int window_width);
 
 // The client width is at least 780: the menu "hyouji" has room.
 bool hyouji_visible(const Session& s);
+// The width of the part of the view a user sees: from the left edge to the
+// right-hand column (the view-direction buttons, the digit panel, the
+// registration panel and the step, tolerance and cylinder panels).
+int view_open_width(Session& s);
 
 // The resize event: nothing while a run hides BitBtn1.
 void FormResize(Session& s);

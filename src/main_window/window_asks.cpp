@@ -79,6 +79,11 @@ void install_window_asks(Session& s) {
     if (rv.visible && panel.top + panel.height > rv.top - 1) panel.top = rv.top - 1 - panel.height;
   };
   a.main_width = [](Session& t) { return t.win.main_width; };
+  a.row_room = [](Session& t) {
+    for (Ctl c : {Ctl::P_kajyuu, Ctl::P_kousoku, Ctl::nyuryoku_but})
+      if (const Place& p = place(t, c); p.visible) return p.left;
+    return 0;
+  };
   a.set_main_width = [](Session& t, int w) { t.win.main_width = w; };
   a.set_main_height = [](Session& t, int h) { t.win.main_height = h; };
   a.post_window_shown = [](Session& t) { return t.win.form.post_window_shown; };
@@ -198,6 +203,11 @@ void install_window_asks(Session& s) {
   // routines, commands, selections, writers, help and editor.
   w.window_width = [](Session& t) { return t.win.main_width; };
   w.window_height = [](Session& t) { return t.win.main_height; };
+  // The window's width less what the right-hand column covers of the view.
+  w.view_width = [](Session& t) {
+    const MainForm& f = t.win.form;
+    return f.client_width > 0 && f.relayouts > 0 ? t.win.main_width - (f.client_width - view_open_width(t)) : 0;
+  };
   w.main_caption = [](Session& t) { return t.win.main_caption; };
   w.scheme_text = [](Session& t) { return t.win.combo4_text; };
   w.hide_notice_panel = [](Session& t) { t.win.yusen_panel_shown = false; };

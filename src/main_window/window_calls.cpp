@@ -397,58 +397,66 @@ void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
   fs.top = e2.top = re.top = op.top = e1.top;
   cd.top = bottom(e1);
   vs.height = re.height = vp.height = sol.height = cd.height = e1.height;
-  // Widths.
-  // Each wide enough for its caption or longest choice in either language.
-  e2.width = wide ? 380 : 330;
-  sol.width = 70;
-  re.width = 58;
-  vc.width = 130, cd.width = 68, del.width = 64, mk.width = 72, ch.width = 40, e1.width = 200;
-  vs.width = 62;
-  tc.width = re.width + sol.width;
-  op.width = re.visible ? 50 : re.width / 3 + 50;
-  rd.width = cd.width;
-  fs.width = vs.width;
-  mr.width = mk.width;
-  app.width = mk.width + ch.width + mr.width;
-  // Lefts.
-  del.left = 5;
-  e1.left = del.left;
-  cd.left = e2.left = right(e1);
-  vp.left = right(cd);
-  op.left = right(e2);
-  re.left = right(e2) + op.width;
-  if (!re.visible) re.left += re.width / 3 - re.width;
-  vs.left = re.left;
-  fs.left = sol.left = std::max(right(re), right(vs));
-  tc.left = re.left - tc.width;
-  vc.left = right(del);
-  rd.left = right(vc);
-  cd.left = right(rd);
-  mk.left = sf.left = app.left = del.left;
-  ch.left = right(mk);
-  mr.left = right(ch);
-  sf.visible = false;
-  // Second line.
-  vp.top = bottom(e1);
-  tc.top = sol.top = del.top = vp.top;
-  rd.top = vs.top = vc.top = del.top;
-  mk.top = mr.top = ch.top = e1.top;
-  app.top = sf.top = vp.top;
-  fs.height = mk.height = mr.height = ch.height = app.height = vs.height;
-  sf.height = app.height;
-  del.height = vp.height;
-  rd.height = del.height;
-  panel.height = e1.top + bottom(vp);
-  // The step choice is shown unless the result button's caption begins
-  // with "*" (its caption "結果読込" never does).
-  tc.visible = true;
-  panel.width = right(sol) + del.left;
-  // The registration button's hint is long: it has a line of its own under
-  // the second, as wide as the panel.
-  vp.top = bottom(del);
-  vp.left = del.left;
-  vp.width = right(sol) - del.left;
-  panel.height = bottom(vp) + e1.top;
+  const auto lay = [&](int e2w) {
+    // Widths.
+    // Each wide enough for its caption or longest choice in either language.
+    e2.width = e2w;
+    sol.width = 70;
+    re.width = 58;
+    vc.width = 130, cd.width = 68, del.width = 64, mk.width = 72, ch.width = 40, e1.width = 200;
+    vs.width = 62;
+    tc.width = re.width + sol.width;
+    op.width = re.visible ? 50 : re.width / 3 + 50;
+    rd.width = cd.width;
+    fs.width = vs.width;
+    mr.width = mk.width;
+    app.width = mk.width + ch.width + mr.width;
+    // Lefts.
+    del.left = 5;
+    e1.left = del.left;
+    cd.left = e2.left = right(e1);
+    vp.left = right(cd);
+    op.left = right(e2);
+    re.left = right(e2) + op.width;
+    if (!re.visible) re.left += re.width / 3 - re.width;
+    vs.left = re.left;
+    fs.left = sol.left = std::max(right(re), right(vs));
+    tc.left = re.left - tc.width;
+    vc.left = right(del);
+    rd.left = right(vc);
+    cd.left = right(rd);
+    mk.left = sf.left = app.left = del.left;
+    ch.left = right(mk);
+    mr.left = right(ch);
+    sf.visible = false;
+    // Second line.
+    vp.top = bottom(e1);
+    tc.top = sol.top = del.top = vp.top;
+    rd.top = vs.top = vc.top = del.top;
+    mk.top = mr.top = ch.top = e1.top;
+    app.top = sf.top = vp.top;
+    fs.height = mk.height = mr.height = ch.height = app.height = vs.height;
+    sf.height = app.height;
+    del.height = vp.height;
+    rd.height = del.height;
+    panel.height = e1.top + bottom(vp);
+    // The step choice is shown unless the result button's caption begins
+    // with "*" (its caption "結果読込" never does).
+    tc.visible = true;
+    panel.width = right(sol) + del.left;
+    // The registration button's hint is long: it has a line of its own under
+    // the second, as wide as the panel.
+    vp.top = bottom(del);
+    vp.left = del.left;
+    vp.width = right(sol) - del.left;
+    panel.height = bottom(vp) + e1.top;
+  };
+  // The case path box gives up width (down to 150) where the window is
+  // narrower than the panel: every button stays inside it.
+  const int natural = wide ? 380 : 330;
+  lay(natural);
+  const int room = window_client_width(s) - std::max(panel.left, 0) - 2;
+  if (room > 0 && panel.width > room) lay(std::max(150, natural - (panel.width - room)));
   mesh.height = panel.height;
   mesh.width = 2 * mk.left + app.width;
   place_mesh_panel(s, panel, mesh);

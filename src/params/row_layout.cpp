@@ -26,6 +26,57 @@ void set_mode(Session& s, ParaMode m) {
 
 }  // namespace
 
+// A narrow window: the row ends left of the buttons at the toolbar's right
+// end. Its list box gives up width first (down to 120), then its value boxes
+// (down to 30); the view's zoom buttons follow the row where it reaches them.
+void fit_row(Session& s) {
+  ParamRow& r = s.params.row;
+  const int room = app::ask_main_window(s, &MainWindowAsks::row_room);
+  if (room <= 0) return;
+  auto row_end = [&r] {
+    int e = r.combo.visible ? r.combo.right() : 0;
+    for (int k = 1; k <= 10; ++k)
+      if (r.edit[z(k)].visible) e = std::max(e, r.edit[z(k)].right());
+    for (const RowControl* b : {&r.button8, &r.button4, &r.button1, &r.renzoku})
+      if (b->visible) e = std::max(e, b->right());
+    return e;
+  };
+  auto shift = [&r](int from, int by) {
+    for (int k = 1; k <= 10; ++k)
+      if (r.edit[z(k)].left >= from) r.edit[z(k)].left -= by;
+    for (RowControl* b : {&r.button8, &r.button4, &r.button1, &r.renzoku}) b->left -= by;
+  };
+  const int zoom = r.bitbtn1.width + r.bitbtn2.width;
+  int over = row_end() + 5 + zoom + 4 - room;
+  if (over > 0 && r.combo.width > 120) {
+    const int cut = std::min(over, r.combo.width - 120);
+    const int from = r.combo.right();
+    r.combo.width -= cut;
+    shift(from, cut);
+    over -= cut;
+  }
+  if (over > 0 && r.edit[1].width > 30) {
+    // Each box the same, narrower by what the row lacks over the ten.
+    const int cut = std::min((over + 9) / 10, r.edit[1].width - 30);
+    int x = r.combo.right();
+    for (int k = 1; k <= 10; ++k) {
+      RowControl& e = r.edit[z(k)];
+      e.width -= cut;
+      e.left = x;
+      x = e.right();
+    }
+    int last = 1;
+    for (int k = 2; k <= 10; ++k)
+      if (r.edit[z(k)].visible) last = k;
+    const int by = r.button8.left - (r.edit[z(last)].right() + kGapAfter[last]);
+    for (RowControl* b : {&r.button8, &r.button4, &r.button1, &r.renzoku}) b->left -= by;
+  }
+  if (r.bitbtn1.left < row_end() + 5) {
+    r.bitbtn1.left = row_end() + 5;
+    r.bitbtn2.left = r.bitbtn1.right();
+  }
+}
+
 void edit_button_location(Session& s) {
   ParamRow& r = s.params.row;
   if (!r.button8.visible) return;
@@ -57,6 +108,7 @@ void edit_button_location(Session& s) {
     r.bitbtn1.left = std::max(r.bitbtn1.left, r.renzoku.right() + 5);
     r.bitbtn2.left = r.bitbtn1.right();
   }
+  fit_row(s);
 }
 
 void para_w_set(Session& s) {

@@ -10,6 +10,9 @@ namespace kv::params {
 
 // Lays out Panel26, the combo, the ten value boxes and the buttons after them.
 void edit_button_location(Session& s);
+// The row fitted left of the toolbar's right-hand buttons, the view's zoom
+// buttons after it where it reaches them (edit_button_location ends with it).
+void fit_row(Session& s);
 // Prepares the parameter window and shows it where the mode asks for it.
 void para_w_set(Session& s);
 

@@ -53,6 +53,8 @@ struct MainWindowAsks {
   // The main window's outer width, and its width and height as a parameter
   // file sets them (window_x, window_y).
   std::function<int(Session&)> main_width;
+  // Where the buttons at the right end of the row's toolbar begin (0: none).
+  std::function<int(Session&)> row_room;
   std::function<void(Session&, int)> set_main_width;
   std::function<void(Session&, int)> set_main_height;
   // The post-processing window shown, and taken as closed.

@@ -158,32 +158,15 @@ std::vector<std::pair<std::string, QRect>> needed_parts(ProgramUnderTest& t, QWi
   return out;
 }
 
-// A screen narrower than the main window (no narrower than its start-up
-// buttons need) and the script window at its smallest side by side (1600
-// px in English: 1000 + 870 and more) leaves the script window no place
-// off the main window.
-bool no_room_beside(ProgramUnderTest& t) {
-  ui::TForm1& form1 = t.program().main_window();
-  QWidget& script = t.program().script_window();
-  return form1.screen()->availableGeometry().width() <
-         form1.frameGeometry().width() + script.minimumWidth() + (script.frameGeometry().width() - script.width());
-}
-
 // Every window higher in the stacking order leaves the needed parts of those
 // below it uncovered, and every window stands inside the screen.
 std::string covered(ProgramUnderTest& t, const std::string& when) {
   std::string out;
   const std::vector<QWidget*> order = stacked_windows();
-  // Without room beside it the script window may lie over the main window's
-  // controls and the model, never over its menu bar.
-  const bool no_room = no_room_beside(t);
-  ui::TForm1& form1 = t.program().main_window();
-  QWidget& script = t.program().script_window();
   for (std::size_t i = 0; i < order.size(); ++i)
     for (const auto& [part, r] : needed_parts(t, order[i]))
       for (std::size_t j = i + 1; j < order.size(); ++j)
-        if (order[j]->frameGeometry().intersects(r) &&
-            !(no_room && order[j] == &script && order[i] == &form1 && part != "the main menu bar"))
+        if (order[j]->frameGeometry().intersects(r))
           out += when + ": " + order[j]->objectName().toStdString() + " at " + rect_text(order[j]->frameGeometry()) +
                  " covers " + part + " at " + rect_text(r) + "\n";
   for (QWidget* w : order)
@@ -285,8 +268,8 @@ TEST(Desktop, AClickInTheViewLeavesEveryToolWindowInFront) {
 
 // The places the windows open at, in both languages, leave what the user
 // needs uncovered and stand on the screen: after start, after a run, after
-// a read of results, of a mesh and of results again. The model the first run
-// drew is seen on the screen.
+// a read of results, of a mesh and of results again. The model drawn is seen
+// on the screen in each of these states.
 TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
   for (const bool english : {false, true}) {
     const std::string language = english ? "English" : "Japanese";
@@ -301,9 +284,7 @@ TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
       screenshot("places_" + shot_name(when) + "_" + language);
       // The model is drawn where it can be seen.
       EXPECT_TRUE(measure(t.picture()).drawn.isValid()) << language << " " << when;
-      if (when == "after a run" && !no_room_beside(t)) {
-        EXPECT_GT(model_seen(t), 0.97) << language << ": the model is hidden on the screen";
-      }
+      EXPECT_GT(model_seen(t), 0.97) << language << " " << when << ": the model is hidden on the screen";
     });
     EXPECT_EQ(faults, "");
   }

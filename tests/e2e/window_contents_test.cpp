@@ -138,11 +138,6 @@ void walk_help(ProgramUnderTest& t, Faults& f) {
   }
 }
 
-std::string control_of(const std::string& line) {
-  const std::size_t end = line.find_first_of(": ");
-  return line.substr(0, end);
-}
-
 TEST(WindowContents, EveryWindowTheMenusOpenShowsItsTextAndPicturesWhole) {
   for (const bool english : {false, true}) {
     Faults f;
@@ -174,7 +169,6 @@ TEST(WindowContents, EveryWindowTheMenusOpenShowsItsTextAndPicturesWhole) {
       f.look("after a mesh read");
       shot(std::string("after_mesh_read_") + (english ? "en" : "ja"));
     }
-    std::erase_if(f.first_seen, [](const auto& fault) { return not_mended_yet().contains(control_of(fault.first)); });
     EXPECT_EQ(f.text(), "") << (english ? "English" : "Japanese");
   }
 }

@@ -89,14 +89,34 @@ TEST(LaunchLayout, ColumnsAndRowsFollowTheLastCountingSlot) {
   }
 }
 
-TEST(LaunchLayout, NarrowWindowKeepsSeventyAndTheClientWidth) {
-  CompactLayoutInput in = wide();
-  in.client_width = 300;
-  in.counts[10] = true;
-  const PanelLayout l = compact_layout(in);
-  EXPECT_EQ(l.buttons[1].width, 70);
-  EXPECT_EQ(l.panel.width, 299);
-  EXPECT_EQ(l.panel.left, 1);
+// A window too narrow for rows of readable buttons breaks each row of ten in
+// lines: every button stays whole, inside the panel and the window, off the
+// others, in the order of its slot, and no narrower than its caption needs.
+TEST(LaunchLayout, NarrowWindowBreaksRowsInLinesOfWholeButtons) {
+  struct Case {
+    int client_width, least, lines;
+  };
+  for (const Case& c : {Case{300, 0, 5}, Case{700, 0, 2}, Case{1000, 0, 1}, Case{1000, 96, 2}}) {
+    CompactLayoutInput in = wide();
+    in.client_width = c.client_width;
+    in.least = c.least;
+    in.counts[30] = true;
+    const PanelLayout l = compact_layout(in);
+    SCOPED_TRACE(c.client_width);
+    EXPECT_LE(l.panel.left + l.panel.width, c.client_width);
+    const int h = l.buttons[1].height;
+    EXPECT_EQ(l.panel.height, 3 * c.lines * h + (3 * c.lines - 1) + 2);
+    for (int n = 1; n <= 30; ++n) {
+      const Place& b = l.buttons[static_cast<std::size_t>(n)];
+      EXPECT_GE(b.width, std::max(70, c.least)) << n;
+      EXPECT_LE(b.left + b.width + 1, l.panel.width) << n;
+      EXPECT_LE(b.top + b.height + 1, l.panel.height) << n;
+      if (n > 1) {
+        const Place& a = l.buttons[static_cast<std::size_t>(n - 1)];
+        EXPECT_TRUE(b.top > a.top || (b.top == a.top && b.left >= a.left + a.width)) << n;
+      }
+    }
+  }
 }
 
 TEST(LaunchLayout, MarkedRowThreeButtonWidensItsColumnInAllRows) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -128,8 +130,11 @@ TEST_F(MainFormTest, ResizeSetsStatusPanelsAndButtons) {
   EXPECT_EQ(place(s, Ctl::BitBtn1).width, 39);
   EXPECT_EQ(place(s, Ctl::ProgressBar1).width, 285);
   EXPECT_EQ(place(s, Ctl::Panel51).right(), 1592 - 2);
-  // The view origin follows the window centre.
-  EXPECT_EQ(s.view_panel.geo.rec.view_ofs[4], 810);
+  // The view origin stands in the middle of the part of the view left of
+  // the right-hand column (the view-direction buttons, the step panel).
+  const int open = std::min(place(s, Ctl::BitBtn_hida).left, place(s, Ctl::KI_panel_1).left);
+  EXPECT_EQ(s.view_panel.geo.rec.view_ofs[4], open / 2 + 10);
+  EXPECT_LT(open, 1592 - 100);
   // Right column: the tolerance panel ends at the start-up panel's bottom.
   const Place& mp = place(s, Ctl::Macro_Panel);
   EXPECT_EQ(place(s, Ctl::kyoyou_panel).top + place(s, Ctl::kyoyou_panel).height, mp.top + mp.height);
@@ -160,6 +165,29 @@ TEST_F(MainFormTest, PanelsLineUpOnceAModelWasShown) {
   resize(1200);
   EXPECT_EQ(place(s, Ctl::face_p).right(), place(s, Ctl::Iro_panel).left - 6);
   EXPECT_EQ(place(s, Ctl::men_setp).right(), place(s, Ctl::face_p).left - 6);
+}
+
+// In a narrow window the set, face and face-set panels that would run past
+// its left edge stand on the output panel's row, left of it, on no other.
+TEST_F(MainFormTest, PanelsPastTheLeftEdgeMoveToTheOutputRow) {
+  s.sel.sel_rec.shown_elems = 0;
+  for (Ctl n : {Ctl::NodeElem_setp, Ctl::face_p, Ctl::men_setp}) place(s, n).visible = true;
+  resize(700);
+  const Place& out = place(s, Ctl::out_panel);
+  std::vector<Place> shown;
+  for (Ctl n : {Ctl::NodeElem_setp, Ctl::face_p, Ctl::men_setp, Ctl::Iro_panel, Ctl::elf_panel, Ctl::i_Panel, Ctl::out_panel}) {
+    const Place& p = place(s, n);
+    EXPECT_GE(p.left, 0) << name_of(n);
+    EXPECT_LE(p.right(), 692) << name_of(n);
+    shown.push_back(p);
+  }
+  EXPECT_EQ(place(s, Ctl::men_setp).top, out.top);
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      const Place &a = shown[i], &b = shown[j];
+      EXPECT_FALSE(a.left < b.right() && b.left < a.right() && a.top < b.top + b.height && b.top < a.top + a.height)
+          << i << " " << j;
+    }
 }
 
 // With the set, face and import panels all shown nothing overlaps: the import

@@ -140,31 +140,6 @@ inline QRect seen_rect(const QWidget* w, const QWidget* window) {
   return r;
 }
 
-// Controls whose faults are not mended yet (window.control): the list may
-// only shrink.
-inline const std::set<std::string>& not_mended_yet() {
-  static const std::set<std::string> names = {
-      // The size and design panel's English captions and choices.
-      "Form1.Panel65", "Form1.Panel68", "Form1.Panel71", "Form1.QRadioButton",
-      "Form1.design_color", "Form1.ik_idou", "Form1.set_min_max_f4",
-      // The batch panel and the main window's right-hand column.
-      "Form1.batch_label_1", "Form1.e_mac_10", "Form1.e_mac_20", "Form1.e_mac_30", "Form1.e_mac_28"};
-  return names;
-}
-
-// The faults of a listing (one a line) on controls not on that list.
-inline std::string without_not_mended(const std::string& faults) {
-  std::string out;
-  std::size_t at = 0;
-  while (at < faults.size()) {
-    const std::size_t end = std::min(faults.find('\n', at), faults.size());
-    const std::string line = faults.substr(at, end - at);
-    if (!not_mended_yet().contains(line.substr(0, line.find_first_of(": ")))) out += line + "\n";
-    at = end + 1;
-  }
-  return out;
-}
-
 // apart(a, b): a and b are not measured against each other (they lie on
 // things the user moves apart, such as two floating panels).
 using Apart = std::function<bool(const QWidget*, const QWidget*)>;

@@ -1,5 +1,7 @@
 #include "main_window/ui/main_panels.h"
 
+#include "shell/ui/caption_fit.h"
+
 #include "main_window/colouring.h"
 #include "main_window/para_range.h"
 #include "selection/bar_state.h"
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QEvent>
 #include <algorithm>
 #include <chrono>
@@ -314,6 +318,8 @@ void MainPanels::resized() {
       }
   app::FormResize(s_);
   sync();
+  // Start-up buttons of another width: their captions fitted again.
+  if (QWidget* panel = own_["Macro_Panel"]) fit_captions(*panel);
 }
 
 void MainPanels::sync() {
@@ -330,6 +336,7 @@ void MainPanels::sync() {
   }
   sync_error_box();
   place_side_panels();
+  fit_launch_captions();
   sync_places();
   sync_strip();
   sync_texts();
@@ -463,6 +470,35 @@ void MainPanels::sync_repeat_bars() {
     if (b->maximum() != bar.max) b->setMaximum(std::max(bar.max, 1));
     if (b->value() != bar.position) b->setValue(std::clamp(bar.position, 0, std::max(bar.max, 1)));
   }
+}
+
+void MainPanels::fit_launch_captions() {
+  // The width the widest start-up caption needs at 8 points, with the
+  // button's own margins: narrower buttons would cut it.
+  int need = 0;
+  const app::MainForm& f = s_.win.form;
+  for (int n = 1; n <= 30; ++n) {
+    const std::string name = "e_mac_" + std::to_string(n);
+    auto* b = qobject_cast<QPushButton*>(own_[name].data());
+    const auto t = f.texts.find(name);
+    if (!b || t == f.texts.end() || !t->second.caption || t->second.caption->empty()) continue;
+    QString text = view::to_qstring(*t->second.caption);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    QFont small = b->font();
+    if (small.pointSizeF() > 0) small.setPointSizeF(8);
+    else small.setPixelSize(11);
+    // The style's margins around a button's caption, whatever its width now.
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = QRect(0, 0, 200, 20);
+    const int chrome = std::max(200 - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width(), 8);
+    need = std::max(need, QFontMetrics(small).horizontalAdvance(text) + chrome);
+  }
+  app::LaunchPanel& lp = s_.part<app::LaunchPanel>();
+  if (need == lp.least_width) return;
+  lp.least_width = need;
+  if (!app::place(s_, app::Ctl::Macro_Panel).visible || s_.win.form.client_width <= 0) return;
+  app::FormResize(s_);
 }
 
 void MainPanels::sync_launch_buttons() {

@@ -72,7 +72,8 @@ class MainPanels : public QObject {
   void sync_side_panels();
   bool side_panel_click(QObject* o, QEvent* e);  // double clicks on the comparison panel
   void sync_repeat_bars();  // ptBar1..ptBar5 on kpanel: one progress bar per repeat pattern
-  void sync_launch_buttons();  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use
+  void sync_launch_buttons();
+  void fit_launch_captions();  // the least width the start-up captions need, into the layout  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use
 
   Session& s_;
   QMainWindow& form_;

@@ -319,8 +319,17 @@ void SizePanel::after() {
 
 void SizePanel::sync() {
   syncing_ = true;
-  const bool v = app::place(s_, app::Ctl::Set_Whole_Style).visible;
+  app::Place& p = app::place(s_, app::Ctl::Set_Whole_Style);
+  const bool v = p.visible;
   if (isHidden() == v) setVisible(v);
+  // Its size is its contents' as they read now (the English texts are longer
+  // than the designed ones): the opener places it by that size.
+  for (QComboBox* c : findChildren<QComboBox*>())
+    if (c->sizeAdjustPolicy() != QComboBox::AdjustToContents) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  if (QLayout* l = layout()) l->activate();
+  const QSize want = sizeHint();
+  if (want.width() > p.width) p.width = want.width();
+  if (want.height() > p.height) p.height = want.height();
   for (const SizeBox& b : kBoxes) {
     const QString t = view::to_qstring(s_.win.form.size_boxes.*b.field);
     if (boxes_[b.name]->text() != t) boxes_[b.name]->setText(t);

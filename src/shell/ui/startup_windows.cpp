@@ -746,11 +746,12 @@ void StartupWindows::first_places() {
   if (top + 300 > a.bottom()) return;
   const int height = std::min(form1_->height(), a.bottom() - top - kTitle - kBorder);
   // Without room at its right for the script window, the main window moves
-  // to the screen's left edge and gives up width for it, as long as its
-  // start-up buttons keep a row as wide as the screen's button size gives
-  // them: else the script window would lie over its controls or the model.
+  // to the screen's left edge and gives up width for it, down to the width
+  // its layout keeps every control whole at (its rows of start-up buttons
+  // break in lines, its parameter row gives up width): else the script
+  // window would lie over its controls or the model.
   int main_left = form1_->x(), main_width = form1_->width();
-  const int main_least = 9 * s_.app.settings.button_sizes[0] + 24;
+  constexpr int main_least = 700;
   const int narrowed = std::min(main_width, a.width() - 2 - 4 * kBorder - 4 - script_min);
   if (a.right() + 1 - (main_left + main_width + 4 * kBorder + 4) < script_min && narrowed >= main_least) {
     main_left = a.left() + 2;  // a frame's border stays on the screen

@@ -255,8 +255,11 @@ void SlotPanelWidget::refresh() {
   }
   auto* y1 = control("Batch_label_Y1");
   const int y1w = y1->sizeHint().width();
-  place("batch_label_1", p.file_left, p.heading_top, std::max(p.time_left - p.file_left, 0), 14);
-  place("Batch_label_Y1", p.inner_width - y1w - 3, p.heading_top, y1w, 14);
+  // The file column's heading ends where the size column's begins.
+  const int y1_left = p.inner_width - y1w - 3;
+  const int l1w = std::max(std::min(p.time_left, y1_left - 2) - p.file_left, control("batch_label_1")->sizeHint().width());
+  place("batch_label_1", p.file_left, p.heading_top, std::max(l1w, 0), 14);
+  place("Batch_label_Y1", y1_left, p.heading_top, y1w, 14);
   const int l2w = control("batch_label_2")->sizeHint().width();
   place("batch_label_2", std::max(p.static_left + (p.static_width - l2w) / 2, 140), p.heading_top, l2w, 14);
   const int y2w = control("Batch_label_Y2")->sizeHint().width();

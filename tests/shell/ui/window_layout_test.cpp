@@ -104,8 +104,8 @@ TEST_F(WindowLayout, TheRuleTellsGroundsFromControlsOnOneAnother) {
 
 TEST_F(WindowLayout, NoTextCutNoControlOnAnotherNoWindowOffTheScreen) {
   ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1600, 1000));
-  EXPECT_EQ(test::without_not_mended(faults(false)), "");
-  EXPECT_EQ(test::without_not_mended(faults(true)), "");
+  EXPECT_EQ(faults(false), "");
+  EXPECT_EQ(faults(true), "");
 }
 
 }  // namespace
