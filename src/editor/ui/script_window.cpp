@@ -363,8 +363,10 @@ void TForm2::build_controls() {
   list_process_ = new QListWidget(c);
   name(list_process_, "ListBox_Process");
   connect(list_process_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-    script::ListBox_ProcessClick(s_, list_process_->row(it));
+    const bool shown = script::ListBox_ProcessClick(s_, list_process_->row(it));
     refresh();
+    // The memo, refilled when the message came from another file, shows its line.
+    if (shown) select_line(editor::memo_macro_focus(s_, s_.script.edit_num_line));
   });
   top_migi_ = new QWidget(c);
   name(top_migi_, "top_Migi_panel");
