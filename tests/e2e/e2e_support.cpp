@@ -74,6 +74,11 @@ void ProgramUnderTest::make() {
 void ProgramUnderTest::restart() {
   program_.reset();
   QApplication::processEvents();
+  // The program that closed asked the application's event loops to end, and
+  // every loop opened later (a dialog's) would end at once: an application
+  // loop of its own, ended at its first turn, takes that request back.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
   make();
   start();
 }
