@@ -1,9 +1,6 @@
 // The colour dialog and the post-processing panel: opened from the display
 // menu by clicks, in the state of a fresh start and after a result read.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +9,8 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
-#include "main_window/main_form.h"
-#include "main_window/main_window_state.h"
-#include "main_window/ui/main_window.h"
 #include "import/reader_state.h"
+#include "main_window/ui/main_window.h"
 #include "session/session.h"
 
 namespace kv::test::e2e {
@@ -23,9 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-
-
+// A state's words as a file name.
 std::string shot_words(std::string s) {
   std::replace(s.begin(), s.end(), ' ', '_');
   return s;
@@ -40,7 +33,6 @@ int differing_pixels(const QImage& a, const QImage& b) {
     for (int c = 0; c < x.width(); ++c) n += x.pixel(c, r) != y.pixel(c, r);
   return n;
 }
-
 
 // A hidden post panel is shown greyed while the dialog is open; one shown
 // before (after a read) stays as it was, taking clicks. The dialog's close

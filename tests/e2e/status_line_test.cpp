@@ -2,7 +2,6 @@
 // reaches: a start-up script registered and run at the next start or by its
 // button, and a result read.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -63,10 +62,9 @@ std::string unseen(QLabel* panel) {
   return "";
 }
 
-
 // 設定 ▸ 起動スクリプト登録 ▸ スクリプト１ ends the program; the next start
-// runs the script and the third panel names it; its start-up button runs it
-// again with the same text.
+// runs the script and the third panel names it; a second slot's button and
+// then the first's run their scripts and the panel follows.
 TEST(StatusLine, TheThirdPanelNamesTheStartUpScriptAtTheNextStartAndAfterItsButton) {
   for (const bool english : {false, true}) {
     SCOPED_TRACE(english ? "English" : "Japanese");
@@ -103,9 +101,7 @@ TEST(StatusLine, TheThirdPanelNamesTheStartUpScriptAtTheNextStartAndAfterItsButt
     for (const auto& [name, text] : buttons) {
       auto* button = form1->findChild<QPushButton*>(QString::fromLatin1(name));
       ASSERT_NE(button, nullptr) << name;
-      ASSERT_TRUE(button->isVisible() && button->isEnabled())
-          << "no start-up button to click: " << name << " visible " << button->isVisible() << " enabled " << button->isEnabled()
-          << " slot 2 " << t.session().app.settings.kidou_script[2];
+      ASSERT_TRUE(button->isVisible() && button->isEnabled()) << "no start-up button to click: " << name;
       form1->raise();
       events_for(300);
       answering({}, [&] { EXPECT_TRUE(e2e::click_at(centre_of(button))); });
