@@ -159,6 +159,9 @@ void post_read(Session& s, const std::string& data, Variant v) {
   app::Auto_Focus(s);
   app::Auto_Size(s);
   s.bar.view_panel_shown = true;
+  // The node buttons' display, which the refresh below turns into the
+  // elements' display when the model has elements.
+  s.view_panel.draw_mode = 1;
   if (v == Variant::M) {
     params::kekka_hyouji(s);
     s.info.predata_deck = data;
@@ -167,8 +170,6 @@ void post_read(Session& s, const std::string& data, Variant v) {
     s.info.predata_deck = data;
     params::kekka_hyouji(s);
   }
-  // A read ends with the node buttons' display.
-  s.view_panel.draw_mode = 1;
 }
 
 // --- OpenFOAM ---

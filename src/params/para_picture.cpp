@@ -67,6 +67,10 @@ void show_parametor_picture(Session& s) {
     pic.shown = true;
     app::ask_main_window(s, &app::WindowAsks::show_param_picture, true);
     if (pic.show) pic.show(s);
+    if (!pic.shown) {  // the window found nothing in it to show
+      app::ask_main_window(s, &app::WindowAsks::show_param_picture, false);
+      return;
+    }
     const std::string ktemp = model::lower_copy(s.app.work_folder + "ktemp");
     if (!s.status.solver_banner_shown && !model::bufcheck_buf(model::lower_copy(name), ktemp))
       app::ask_main_window(s, &app::WindowAsks::show_param_display);

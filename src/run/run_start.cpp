@@ -210,6 +210,8 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.graph.menu_shown = false;
   s.graph.edit3.clear();
   app::ask_main_window(s, &app::WindowAsks::hide_face_panel);
+  // The picture of an earlier result's parameters goes with that result.
+  app::ask_main_window(s, &app::WindowAsks::show_param_picture, false);
   s.params.edit_boxes_shown = false;
   s.elem.cur_attr = {0, 1, 1, 1};
   s.elem.cover_judge_angle = 75;

@@ -565,8 +565,13 @@ TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
     const QRect before = rect_of(s.params.para_box);
     ASSERT_GT(before.width(), 10);
     EXPECT_EQ(controls_over(form1, before), "");
-    // Drawn there.
+    // Drawn there, with the parameter's heading and value written inside
+    // its frame, on the picture and on the window.
     EXPECT_GT(inked(t.picture(), before), 0);
+    const QRect inside = before.adjusted(3, 3, -3, -3);
+    EXPECT_GT(inked(t.picture(), inside), 40) << "the box holds no text";
+    EXPECT_GT(inked(form1.grab(inside).toImage(), QRect(QPoint(0, 0), inside.size())), 40)
+        << "the window shows the box without text";
     shot(form1, "para_box_before");
     const double angle = s.view_panel.geo.rec.angle(2);
     const QPoint edge(before.left() + 1, before.center().y());
@@ -575,6 +580,7 @@ TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
     EXPECT_EQ(after.topLeft(), before.topLeft() + QPoint(60, 40));
     EXPECT_EQ(s.view_panel.geo.rec.angle(2), angle) << "the drag turned the model";
     EXPECT_GT(inked(t.picture(), after), 0) << "nothing drawn at the new place";
+    EXPECT_GT(inked(t.picture(), after.adjusted(3, 3, -3, -3)), 40) << "the text stayed behind";
     // Another drag by the new edge moves it again: the mouse finds it where it is drawn.
     const QPoint edge2(after.left() + 1, after.center().y());
     drag_on_screen(form1, edge2, edge2 + QPoint(30, 0));

@@ -284,7 +284,7 @@ TEST_F(FoamPanel, InstalledOpenFoamMeshesSolvesAndReadsItsVtkBack) {
   // 21 x 21 x 2 points, 20 x 20 cells: each cell an element of its own.
   EXPECT_EQ(s.model.node_count, 882);
   EXPECT_EQ(s.model.elem_count, 400);
-  EXPECT_EQ(s.view_panel.draw_mode, 1);
+  EXPECT_EQ(s.view_panel.draw_mode, -11);  // elements, not node marks, at the next redraw
   EXPECT_TRUE(s.readers.result_file.empty());
 
   // With 解を読む chosen the same button reads the file as a result.

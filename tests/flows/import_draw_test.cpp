@@ -161,7 +161,8 @@ TEST_F(ImportDraw, GmshFileReadsAsMeshioCountsIt) {
   EXPECT_EQ(s.script.edit_ver, "Gmsh");
   EXPECT_EQ(s.win.face_label, "Fluent 面番号");
   EXPECT_EQ(s.solver_pick.mesh_source_font, model::kFluentGreen);  // the mesh-source box turns green
-  EXPECT_EQ(s.view_panel.draw_mode, 1);
+  // The elements' display: a redraw (a turn of the view) draws elements, not node marks.
+  EXPECT_EQ(s.view_panel.draw_mode, -11);
 }
 
 TEST_F(ImportDraw, OpenFoamCaseByItsControlDict) {

@@ -270,7 +270,8 @@ std::vector<QRect> MainProgram::main_controls(const QWidget& except) {
 
 // What a user needs to see, in screen pixels: the main window's menu bar,
 // the contour legend and the model; the script window's menu row and tool
-// bars; the post-processing panel whole (it is all buttons).
+// bars; the post-processing panel whole (it is all buttons); for the post
+// panel itself, the filter bar and the view panel.
 std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
   std::vector<QRect> out;
   TForm1& form1 = windows_->form1();
@@ -288,8 +289,15 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
     for (const QToolBar* bar : form2.findChildren<QToolBar*>())
       if (bar->isVisible()) out.push_back(global_rect(*bar));
   }
+  // The post panel opens over the script window where nothing else is free:
+  // above it, not pushing it aside.
   QWidget& post = windows_->window("Form11");
-  if (&except != &post && post.isVisible()) out.push_back(post.frameGeometry());
+  if (&except != &post && &except != &form2 && post.isVisible()) out.push_back(post.frameGeometry());
+  // The post panel, opened by a read, leaves the filter bar and the view
+  // panel where the user had them: else they would have to make way for it.
+  if (&except == &post)
+    for (const char* name : {"Form4", "Form7"})
+      if (const QWidget& w = windows_->window(name); w.isVisible()) out.push_back(w.frameGeometry());
   return out;
 }
 
@@ -309,6 +317,9 @@ void MainProgram::follow_state() {
     post.hide();
   }
   if (auto* f11 = dynamic_cast<TForm11*>(&post)) f11->sync();
+  // A run, a mesh read or a run series puts the parameter picture away.
+  QWidget& picture = windows_->window("Form14");
+  if (picture.isVisible() && !app::sw(session_, app::Ctl::Form14).visible) picture.hide();
   // What the action drew (a model, a legend) is not left under a window:
   // now, and once more when the window manager has framed what it opened.
   auto clear_all = [this] {
@@ -355,7 +366,7 @@ void MainProgram::keep_on_screen(QWidget& w) {
     const QRect menu_bar = global_rect(*windows_->form1().menuBar());
     std::vector<QRect> others;
     for (QWidget* o : QApplication::topLevelWidgets())
-      if (o != &w && o != &windows_->form1() && o->isVisible() && !qobject_cast<QMenu*>(o) &&
+      if (o != &w && o != &windows_->form1() && o->isVisible() && !qobject_cast<QMenu*>(o) && !(&w == &script_window() && o == &windows_->window("Form11")) &&
           (o->windowType() == Qt::Tool || o->windowType() == Qt::Window || o->windowType() == Qt::Dialog))
         others.push_back(o->frameGeometry());
     // Never below the window's own smallest size (the script window's is

@@ -208,7 +208,10 @@ TEST_P(SlotRunWindow, RunShowsItselfStopsWhenAskedAndReadsTheRealResult) {
   EXPECT_TRUE(coloured(p.slot("jika1"), "rgb(0,255,255)")) << "the time box after the read";
   EXPECT_EQ(s.model.node_count, 12);
   EXPECT_TRUE(s.model.post_panel_shown);
-  EXPECT_TRUE(p.windows.window("Form14").isVisible()) << "the model picture saved with the deck";
+  // The picture saved with the deck is the bare view where a parameter box
+  // would stand (the beam has no parameters): nothing to show, and no notice.
+  EXPECT_TRUE(fs::exists(m / "beam.jpg") || fs::exists(m / "beam_temp.jpg"));
+  EXPECT_FALSE(p.windows.window("Form14").isVisible()) << "a picture of no parameter box is shown";
   for (const QString& n : p.notices) ADD_FAILURE() << n.toStdString();
   ::unsetenv("KESTROVAN_DRIVE");
 }

@@ -1,0 +1,220 @@
+// Tool windows as a user meets them on a desktop, after start, a run, a read
+// of results, a read of a mesh, a second read and a new run: every window on
+// the screen shows something, the parameter picture comes and goes with the
+// result it belongs to, and the filter bar stays where the user had it when
+// a read opens the post-processing panel. These run in the offscreen shards
+// and again on an X server (tests/e2e/desktop.sh), with openbox and without.
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "e2e/e2e_support.h"
+#include "main_window/ui/main_window.h"
+#include "session/session.h"
+#include "view_control/view_steps.h"
+
+namespace kv::test::e2e {
+namespace tool_windows {
+
+namespace fs = std::filesystem;
+
+bool on_x() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+void settle(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void screenshot(const std::string& name) {
+  const char* dir = std::getenv("KV_DESKTOP_SHOTS");
+  if (!on_x() || !dir) return;
+  const char* wm = std::getenv("KV_DESKTOP_WM");
+  const fs::path to = fs::path(dir) / (name + "_" + (wm ? wm : "") + ".png");
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(to.string()));
+}
+
+// Pixels of a picture that differ clearly from its first one.
+int ink(const QImage& picture) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  if (img.isNull()) return 0;
+  const QRgb first = img.pixel(0, 0);
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb p = img.pixel(x, y);
+      n += std::abs(qRed(p) - qRed(first)) + std::abs(qGreen(p) - qGreen(first)) + std::abs(qBlue(p) - qBlue(first)) > 96;
+    }
+  return n;
+}
+
+// Pixels of r on the picture that are not white.
+int painted(const QImage& picture, const QRect& r) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += img.valid(x, y) && (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  return n;
+}
+
+// The windows of this process the X server shows (mapped and viewable), as
+// the server knows them: a window Qt forgot is listed too. Each one that is
+// too small to hold anything, or shows one colour only, is named.
+// A press and release of the left button on the main window's view at p
+// (window pixels): a turn of the view by nothing, which draws the model again.
+void click_view(ui::TForm1& form1, QPoint p) {
+  const QPointF at(p), global(form1.mapToGlobal(p));
+  QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form1, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&form1, &up);
+  QApplication::processEvents();
+}
+
+std::string stray_windows(const std::string& when) {
+  if (!on_x()) return "";
+  const ProcessResult ids =
+      run_program("/usr/bin/xdotool", {"search", "--onlyvisible", "--pid", std::to_string(getpid())});
+  std::string out;
+  std::istringstream in(ids.out);
+  for (std::string id; in >> id;) {
+    const std::string geo = run_program("/usr/bin/xdotool", {"getwindowgeometry", id}).out;
+    const std::string name = run_program("/usr/bin/xdotool", {"getwindowname", id}).out;
+    int x = 0, y = 0, w = 0, h = 0;
+    const auto p = geo.find("Position: "), g = geo.find("Geometry: ");
+    if (p == std::string::npos || g == std::string::npos ||
+        std::sscanf(geo.c_str() + p, "Position: %d,%d", &x, &y) != 2 ||
+        std::sscanf(geo.c_str() + g, "Geometry: %dx%d", &w, &h) != 2)
+      continue;
+    // Qt's own helper windows of a pixel or three are never mapped.
+    std::ostringstream o;
+    o << when << ": window " << id << " \"" << name.substr(0, name.find('\n')) << "\" " << w << "x" << h << "+" << x << "+" << y;
+    if (w < 48 || h < 16) {
+      out += o.str() + " is too small to show anything\n";
+      continue;
+    }
+    const QImage seen = QGuiApplication::primaryScreen()->grabWindow(0, x, y, w, h).toImage();
+    if (ink(seen) == 0) out += o.str() + " shows nothing\n";
+  }
+  return out;
+}
+
+// A script with a parameter (its box drawn on the view, and so in the
+// picture a save keeps beside the deck) and one without.
+TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResult) {
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "needs the solver for a result";
+  for (const bool parameters : {true, false}) {
+    SCOPED_TRACE(parameters ? "beam_xl.kva" : "beam.kva");
+    ProgramUnderTest t;
+    t.start();
+    settle(800);
+    std::string faults = stray_windows("after start");
+    QWidget& picture = t.window("Form14");
+    QWidget& bar = t.window("Form4");
+    QWidget& post = t.window("Form11");
+    const fs::path script =
+        t.copy_in(parameters ? fs::path(KV_TEST_DATA) / "e2e" / "beam_xl.kva" : example("beam.kva"));
+    const fs::path deck = t.drive() / "w" / "beam.inp", frd = t.drive() / "w" / "beam.frd";
+    t.run_script(script);
+    settle(1300);
+    faults += stray_windows("after a run");
+    const QRect bar_at = bar.frameGeometry();
+    answering(deck, [&] { t.menu("Output_2")->trigger(); });
+    run_program("/usr/bin/ccx", {"-i", "beam"}, deck.parent_path());
+    ASSERT_TRUE(fs::exists(frd));
+    auto read = [&](const char* when) {
+      answering(frd, [&] { t.menu("Dread")->trigger(); });
+      settle(1300);
+      faults += stray_windows(when);
+      screenshot(std::string("tool_windows_") + (parameters ? "xl_" : "") + when);
+      if (parameters) {
+        // The picture of the parameters the result was made with, named after it.
+        EXPECT_TRUE(picture.isVisible()) << when;
+        EXPECT_EQ(picture.windowTitle(), QString::fromUtf16(u"パラメ-タ情報 beam.frd")) << when;
+        const QLabel* image = picture.findChild<QLabel*>(QStringLiteral("Image1"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_GT(ink(image->pixmap().toImage()), 20) << when << ": the picture shows no parameter";
+      } else {
+        EXPECT_FALSE(picture.isVisible()) << when << ": a picture of no parameter box is shown";
+      }
+      // The filter bar where the user had it, the post panel beside it.
+      ASSERT_TRUE(post.isVisible()) << when;
+      EXPECT_EQ(bar.frameGeometry().topLeft(), bar_at.topLeft()) << when << ": the filter bar moved for the post panel";
+      EXPECT_FALSE(post.frameGeometry().intersects(bar.frameGeometry())) << when;
+      EXPECT_FALSE(post.frameGeometry().intersects(t.window("Form7").frameGeometry())) << when;
+    };
+    read("after_a_read");
+    answering(deck, [&] { t.menu("Read_CALX")->trigger(); });
+    settle(1300);
+    faults += stray_windows("after a mesh read");
+    EXPECT_FALSE(picture.isVisible()) << "after a mesh read";
+    // The mesh read shows the elements, and a click on the view that turns
+    // it draws them again, not their nodes alone.
+    const QRect model = measure(t.picture()).drawn;
+    ASSERT_TRUE(model.isValid()) << "after a mesh read";
+    const int faces = painted(t.picture(), model);
+    click_view(t.program().main_window(), model.center());
+    EXPECT_GT(painted(t.picture(), model), faces / 2) << "after a click on the view: the model is drawn as nodes only";
+    read("after_a_second_read");
+    t.run_script(script);
+    settle(1300);
+    faults += stray_windows("after a new run");
+    EXPECT_FALSE(picture.isVisible()) << "after a new run: the last result's picture stays";
+    screenshot(std::string("tool_windows_") + (parameters ? "xl_" : "") + "after_a_new_run");
+    EXPECT_EQ(faults, "");
+  }
+}
+
+// The zoom and rotation steps a user sets with the step box's ＋ buttons are
+// the ones the view and the boxes use after an exit and a new start.
+TEST(ToolWindows, TheViewStepsSurviveARestart) {
+  auto steps = [](ProgramUnderTest& t) {
+    ui::TForm1& form1 = t.program().main_window();
+    std::ostringstream o;
+    for (const char* name : {"kakudai_combo", "kaiten_combo"})
+      o << name << "=" << form1.findChild<QComboBox*>(QString::fromLatin1(name))->currentText().toDouble() << " ";
+    o << "zoom " << app::step_value(t.session(), 3) << " rotation " << app::step_value(t.session(), 1);
+    return o.str();
+  };
+  TempDir kept;
+  std::string set;
+  {
+    ProgramUnderTest t;
+    t.start();
+    settle(300);
+    ui::TForm1& form1 = t.program().main_window();
+    const std::string before = steps(t);
+    // Zoom 1.08 -> 1.16 -> 1.32, rotation 1.5 -> 2.0 -> 3.0.
+    for (const char* up : {"BitBtn13", "BitBtn13", "BitBtn22", "BitBtn22"}) press(form1.findChild<QPushButton*>(QString::fromLatin1(up)));
+    settle(100);
+    set = steps(t);
+    ASSERT_NE(set, before);
+    EXPECT_EQ(set, "kakudai_combo=1.32 kaiten_combo=3 zoom 1.32 rotation 3");
+    // Exit, answered Yes: the settings are written.
+    answering({}, [&] { form1.close(); });
+    fs::copy(t.drive() / "KESTOTEMP", kept.path() / "KESTOTEMP", fs::copy_options::recursive);
+  }
+  ProgramUnderTest again;
+  fs::copy(kept.path() / "KESTOTEMP", again.drive() / "KESTOTEMP",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  again.start();
+  settle(300);
+  EXPECT_EQ(steps(again), set);
+}
+
+}  // namespace tool_windows
+}  // namespace kv::test::e2e
