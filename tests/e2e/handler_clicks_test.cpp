@@ -73,8 +73,10 @@ struct Program {
 // of its two elements.
 fs::path hinted_beam(ProgramUnderTest& t) {
   std::string text = read_all(fs::path(KV_TEST_DATA) / "e2e" / "beam_xl.kva");
-  const std::string after = "Change_Parameter,L,xl\n";
-  text.insert(text.find(after) + after.size(), "para_draw,xl,\"length\",x,0,1\n");
+  // After the line that makes xl a parameter.
+  const std::size_t line = text.find("Change_Parameter,");
+  EXPECT_NE(line, std::string::npos);
+  text.insert(text.find('\n', line) + 1, "para_draw,xl,\"length\",x,0,1\n");
   const fs::path to = t.drive() / "w" / "beam_hint.kva";
   fs::create_directories(to.parent_path());
   write_all(to, text);
@@ -234,7 +236,9 @@ TEST(Handlers, TheSlotBoxTheHintDrawButtonsAndTheMessageListDoWhatTheySayAtAClic
     if (std::string_view(c.what).find("draw button") != std::string_view::npos) {
       // Red: the whole model with the chosen element (x = 0 .. 1) in red;
       // blue: the chosen element alone.
-      const int drawn = measure(p.t.picture()).drawn.width(), was = measure(before).drawn.width();
+      const auto& b = p.s().params.para_box;  // the parameter box drawn beside the model
+      const QRect box(b.left, b.top, b.width + 1, b.height + 1);
+      const int drawn = measure(p.t.picture(), box).drawn.width(), was = measure(before, box).drawn.width();
       if (p.s().view_panel.draw_mode == 12) {
         EXPECT_GT(hue_pixels(p.t.picture(), true), hue_pixels(before, true) + 200);
         EXPECT_NEAR(drawn, was, was / 20 + 2);
