@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/view_panel_state.h"
+#include "common/view_rotation.h"
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/numbers.h"
@@ -110,10 +111,9 @@ std::vector<MarkTriangle> constraint_triangles(Session& s) {
   const double W = L * std::tan(view_radians((180.0 - angle) / 2.0));
   const auto& ofs = rec.view_ofs;
   const int vec_rows = static_cast<int>(m.node_vec.size()) - 1;
-  auto pixel = [&rec](double x, double y, double zz) {
-    double sx, sy;
-    view_point(rec, x, y, zz, sx, sy);
-    return std::array<int, 2>{static_cast<int>(round_half_even(sx)), static_cast<int>(round_half_even(sy))};
+  auto pixel = [&s, &m](double x, double y, double zz) {
+    Kaiten_xyz(s, x, y, zz);
+    return std::array<int, 2>{static_cast<int>(round_half_even(m.xyz_work[4])), static_cast<int>(round_half_even(m.xyz_work[5]))};
   };
   for (const ConstraintEntry& e : m.constraints.entries) {
     const int r = node_row(m, e.node);

@@ -40,7 +40,6 @@ constexpr int kLimitMargin = 400;
 // From this many elements the builders make their rows on every core.
 constexpr int kElemsForCores = 50000;
 
-
 int abs_int(int v) { return v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(v); }
 
 // Element rows every per-element table holds.
@@ -840,26 +839,6 @@ int pair_shown_faces(Session& s, bool by_material) {
   });
   for (int c : change) count += c;
   return count;
-}
-
-int coincident_row(Session& s, int r) {
-  const ModelStore& m = s.model;
-  std::vector<std::pair<std::uint32_t, int>> row_of;  // (id, row) in list order
-  FaceMatcher match;
-  std::uint32_t want = 0xFFFFFFFFu;
-  long long partner = -1;
-  each_shown_row(
-      m, [](int, int) { return true; },
-      [&](std::uint32_t id, const FaceKey& key) {
-        row_of.emplace_back(id, static_cast<int>(row_of.size()) + 1);
-        if (static_cast<int>(row_of.size()) == r) want = id;
-        const long long other = match.offer(key, id);
-        if (other >= 0 && (other == want || id == want)) partner = other == want ? id : other;
-      });
-  if (partner < 0) return 0;
-  for (const auto& [id, row] : row_of)
-    if (id == partner) return row;
-  return 0;
 }
 
 int count_en_2(Session& s) {

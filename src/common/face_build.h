@@ -46,10 +46,6 @@ struct FacePairs {
 // pairs. by_material: two faces of elements of different materials are no pair.
 int pair_shown_faces(Session& s, bool by_material);
 
-// The row coincident with row r of the list mode 0 builds from the shown
-// elements (0: none), found afresh.
-int coincident_row(Session& s, int r);
-
 // Set by the save's picture step: a face list cut short by the limit is
 // noted here (cut, the reason) instead of being reported as an error. While
 // box_only is on, only the parameter box's part of the picture is wanted;

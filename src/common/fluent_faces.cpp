@@ -226,24 +226,6 @@ void set_BC_ID_FaceThread_ID(Session& s) {
   }
 }
 
-bool face_thread_id_from_Eset(Session& s, int i, int etyp) {
-  const model::SetStore& sets = s.sets;
-  if (sets.set_count <= 0) {
-    script::Write_Message(s, i, "ERROR element set is not set yet.", "エラー 要素セットが未設定です");
-    return false;
-  }
-  if (etyp == 2 || etyp == 100) return true;
-  for (int j = 1; j <= sets.set_count; ++j) {
-    if (!sets.valid(j)) break;
-    const std::string& n = sets.name(j);
-    if (sets.kind(j) != 2 || n.size() < 8 || lower(n.substr(0, 5)) != "face_") continue;
-    if (!(n[5] >= '1' && n[5] <= '9') || !digit(n[7])) continue;
-    const int code = n.size() >= 9 && digit(n[8]) ? (n[7] - '0') * 10 + (n[8] - '0') : n[7] - '0';
-    if (code == etyp && n[5] <= '6') return true;
-  }
-  return false;
-}
-
 void men_ura_omo_taiou(Session& s) {
   ModelStore& m = s.model;
   const bool en = s.app.eng_mode;

@@ -43,10 +43,6 @@ void men_ura_omo_taiou(Session& s);
 // node set), later sets over earlier ones.
 void set_BC_ID_FaceThread_ID(Session& s);
 
-// True for etyp 2 or 100 when some set exists, or when an element set names a
-// face 1..6 with boundary id etyp. With no set at all an error on line i.
-bool face_thread_id_from_Eset(Session& s, int i, int etyp);
-
 // face_zone for the face list as it stands (built in mode 0): walls of the
 // element's |type|, the boundary sets, then interior faces of coincident
 // pairs of one material. Row face_count + 1 gets the end mark 100, 100.

@@ -277,9 +277,8 @@ struct ParamsState {
 
   bool para_preview = false;  // set by the values-only build until the next run start
 
-  // The box on the view and the drag in progress.
+  // The box on the view.
   results::TCaptionBox para_box{5, 40, 100, 200};
-  int para_grab_dx = 0, para_grab_dy = 0;
   bool ketad_panel_shown = false;  // the digits panel after a formatted value
 
   bool param_window_shown = false;

@@ -292,19 +292,6 @@ void Kaiten_zahyou_6(Session& s, double xj, double yj, double /*zj*/) {
   }
 }
 
-void Kaiten_Zbuf(Session& s, double xj, double yj, double /*zj*/) {
-  ModelStore& m = s.model;
-  Auto_Focus_a(s);
-  const auto& vs = s.view_panel.geo.rec.view_set;
-  const ZbufKey key(xj, yj, vs[ViewRecord::kCentreX], vs[ViewRecord::kCentreY]);
-  const long long room = std::min<long long>(static_cast<long long>(m.sort_key.size()), static_cast<long long>(m.sort_index.size())) - 1;
-  const int n = static_cast<int>(std::min<long long>(node_rows(m), room));
-  for (int i = 1; i <= n; ++i) {
-    m.sort_key[static_cast<std::size_t>(i)] = key(m.node_xyz[static_cast<std::size_t>(i)]);
-    m.sort_index[static_cast<std::size_t>(i)] = i;
-  }
-}
-
 void define_max_min_xyz(Session& s) {
   const ModelStore& m = s.model;
   auto& ex = s.view_panel.geo.model_extent;

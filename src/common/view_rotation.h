@@ -24,9 +24,6 @@ void Kaiten_xyz(Session& s, double x, double y, double z);
 // The depth column alone with the stored centre (zj does not change depth).
 void Kaiten_zahyou_6(Session& s, double xj, double yj, double zj);
 
-// sort_key[i] := the key of node row i, sort_index[i] := i, for 1..node_count.
-void Kaiten_Zbuf(Session& s, double xj, double yj, double zj);
-
 // model_extent over the node rows, seeded with the first node.
 void define_max_min_xyz(Session& s);
 

@@ -90,10 +90,6 @@ std::string Time_Time_S100(const Session& s, int ms) {
   return out;
 }
 
-std::string Time_Time_d(const Session& s, std::uint32_t t2, std::uint32_t t1) {
-  return Time_Time_S100(s, Time_Time_sum(t2, t1));
-}
-
 // The same minutes and seconds in both languages: "Total Time=***" told an
 // English user nothing.
 std::string Time_Time(const Session&, std::string_view later, std::string_view earlier) {

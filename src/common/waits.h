@@ -22,7 +22,6 @@ void WaitTime_2(Session& s, double t);
 // A duration as minutes, seconds and hundredths; a negative ms leaves the
 // hundredths out of durations above a minute.
 std::string Time_Time_S100(const Session& s, int ms);
-std::string Time_Time_d(const Session& s, std::uint32_t t2, std::uint32_t t1);
 
 // Difference of two time-of-day texts (h:mm:ss) as " mm:ss".
 std::string Time_Time(const Session& s, std::string_view later, std::string_view earlier);

@@ -99,11 +99,6 @@ void read_listed(Session& s, const std::string& path, std::string_view missing) 
 
 }  // namespace
 
-std::optional<std::string> import_filter(std::string_view kaku) {
-  if (const model::FormatRow* row = model::format_of_dialog(kaku)) return std::string(row->filter);
-  return std::nullopt;
-}
-
 bool inp_class_accepted(double c) { return c == 30 || std::fabs(c - 40.2) < 0.21; }
 
 void read_nisa_nas_rr(Session& s, const std::string& kaku) {

@@ -16,9 +16,6 @@ struct Session;
 
 namespace kv::app {
 
-// The dialog filter of an import kind (".nas", ".inpc", ".**", ...); none
-// for a kind that is not offered.
-std::optional<std::string> import_filter(std::string_view kaku);
 // Whether a deck class from Input_type may be read under the CalculiX and
 // ABAQUS kinds: ABAQUS (30) or CalculiX with a solver variant (40 .. 40.4).
 bool inp_class_accepted(double c);

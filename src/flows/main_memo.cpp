@@ -34,14 +34,6 @@ bool is_init_file(const std::string& path) {
   return path.size() >= 4 && model::lower_copy(path.substr(path.size() - 4)) == ".ini";
 }
 
-std::vector<long long> memo_line_starts(const std::vector<std::string>& lines) {
-  std::vector<long long> starts(std::max<std::size_t>(lines.size(), 1));
-  starts[0] = 1;
-  for (std::size_t l = 1; l < lines.size(); ++l)
-    starts[l] = starts[l - 1] + static_cast<long long>(lines[l - 1].size()) + 2;
-  return starts;
-}
-
 std::string main_memo_bytes(const std::vector<std::string>& lines, bool numbers_shown, bool init_file) {
   // Through the last line holding any text: a closing "}" of one character
   // is part of the script.

@@ -15,10 +15,6 @@ namespace kv::app {
 // The file is the init file (".ini", any case): never numbered, saved as shown.
 bool is_init_file(const std::string& path);
 
-// Character offsets at which the lines start: [0] = 1, then each line and a
-// two-character break further.
-std::vector<long long> memo_line_starts(const std::vector<std::string>& lines);
-
 // The bytes written for the memo: lines up to the last one holding text (at
 // least 11 lines), each with CR LF; with numbers shown the prefixes are left
 // out unless the file is the init file.

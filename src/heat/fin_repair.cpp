@@ -38,11 +38,6 @@ bool same(const Corners& a, const Corners& b) {
 
 }  // namespace
 
-bool Aelem_kasanari(const BoilerData& b, int n1, int n2) {
-  if (n1 == n2) return false;
-  return same(corners_fin_repair(b.fin_int[static_cast<std::size_t>(n1)]), corners_fin_repair(b.fin_int[static_cast<std::size_t>(n2)]));
-}
-
 int Refine_fin(BoilerData& b, int ix, std::string* report) {
   ix = std::clamp(ix, 0, kMaxQuads);
   // Each row's key once, so the all-pairs test compares four integers.

@@ -8,10 +8,6 @@
 
 namespace kv::heat {
 
-// Rows n1 and n2 of fin_int use the same four corner nodes (in any order);
-// a negative corner counts by its absolute value.
-bool Aelem_kasanari(const BoilerData& b, int n1, int n2);
-
 // Drops the later copies among fin_int rows 1..ix (and the boiler_rows rows
 // with them), keeping the order; returns the number kept. *report gets the
 // text of the message box.

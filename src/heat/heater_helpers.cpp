@@ -134,14 +134,6 @@ double define_upipe_xy(Session& s, int, int j, int kx) {
   return kx == 2 ? y : 0.0;
 }
 
-double define_shuttou(const Session& s) {
-  const BoilerData& b = s.heat.boiler;
-  const int n = std::clamp(b.order[50][3][1], 0, kMaxPipes);
-  double v = 0;
-  for (int r = 1; r <= n; ++r) v = std::max(v, b.heat_tab[static_cast<std::size_t>(r)][0]);
-  return v;
-}
-
 void install_heater_helpers(Session& s) {
   s.heat.boiler.define_upipe_xy = [](Session& t, int i, int j, int kx) { return define_upipe_xy(t, i, j, kx); };
   s.solver.stress.kondo_migi = [](Session& t, double y) { return define_Kondo_migi(t, y); };

@@ -29,9 +29,6 @@ double define_Kondo_migi_x(const Session& s, double yp);
 // short for the radius says so and gives y = 0.
 double define_upipe_xy(Session& s, int i, int j, int kx);
 
-// The hottest water temperature of the first water path (at least 0).
-double define_shuttou(const Session& s);
-
 // Fills the design's and the solver's seams with these routines.
 void install_heater_helpers(Session& s);
 

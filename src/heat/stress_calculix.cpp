@@ -23,6 +23,7 @@
 #include "platform/english_words.h"
 #include "session/session.h"
 #include "script/solver_pick.h"
+#include "solver/heat_control.h"
 
 namespace kv::heat {
 
@@ -129,8 +130,7 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
     for (int e = 1; e <= m.elem_count && !solid10; ++e) solid10 = m.elem_attr[u_stress_calculix(e)][1] == 10 && model::define_nm(m, e) == 8;
   }
   if (!convert_shells(s)) return false;
-  bool has100 = false;
-  for (int e = 1; e <= m.elem_count && !has100; ++e) has100 = m.elem_attr[u_stress_calculix(e)][1] == 100;
+  const bool has100 = solver::real_kenti(s, 100, 100);
   if (!sus && has100) {
     define_case_kado(s);
     for (int k = 1; k <= 7; ++k) jp[u_stress_calculix(k)] = round_node(w[u_stress_calculix(k)]);

@@ -12,6 +12,7 @@
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "session/session.h"
+#include "solver/heat_control.h"
 
 namespace kv::heat {
 
@@ -38,8 +39,7 @@ bool Output_Stress_FrontFile(Session& s, const std::string& tdata) {
   jp[3] = mm * J500 + tv.title_int + J1100;  // b
   jp[2] = jp[1] + tv.node_offset;            // c
   jp[4] = jp[3] + tv.node_offset;            // d
-  bool casing = false;
-  for (int e = 1; e <= m.elem_count && !casing; ++e) casing = m.elem_attr[z(e)][1] == 100;
+  const bool casing = solver::real_kenti(s, 100, 100);
   if (casing) {
     define_case_kado(s);
     for (int k = 1; k <= 7; ++k) jp[z(k)] = round_node(m.xyz_work[z(k)]);

@@ -22,6 +22,7 @@
 #include "platform/gcc12.h"
 #include "session/session.h"
 #include "script/solver_pick.h"
+#include "solver/heat_control.h"
 
 namespace kv::heat {
 
@@ -234,8 +235,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     else o += std::to_string(node);
     out.line(comp);
   };
-  bool casing = false;
-  for (int e = 1; e <= m.elem_count && !casing; ++e) casing = m.elem_attr[u_stress_nei(e)][1] == 100;
+  const bool casing = solver::real_kenti(s, 100, 100);
   std::array<double, 4> lo{}, hi{};
   if (casing)
     for (int c = 1; c <= 3; ++c) lo[u_stress_nei(c)] = casing_min(s, c, 100), hi[u_stress_nei(c)] = casing_max(s, c, 100);

@@ -426,8 +426,4 @@ std::array<bool, 31> slot_files_exist(Session& s) {
 
 void invalidate_slot_files(Session& s) { s.part<LaunchFiles>().slot_known.fill(false); }
 
-bool listed_file(Session& s, const std::string& folder, const std::string& name) {
-  return file_exists(s, folder + name);
-}
-
 }  // namespace kv::app

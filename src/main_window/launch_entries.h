@@ -81,8 +81,4 @@ struct LaunchFiles {
   int w_set_lettering = -1;  // the information window's w_set label; -1 untouched
 };
 
-// Whether folder (CP932, separator at the end) holds the file name (exact
-// name), from its listing.
-bool listed_file(Session& s, const std::string& folder, const std::string& name);
-
 }  // namespace kv::app

@@ -138,6 +138,11 @@ void k_hyoujiClick(Session& s) {
                              : "モデル構築時、 ショートカットキー(CTRL+Q) で停止可  スクリプト実行時、メイン画面上、緊急用メニュー表示");
 }
 
+void Sakusei_Start_begin(Session& s) {
+  statusbar3_top_set(s);
+  s.status.error_box_shown = false;
+}
+
 void Sakusei_Start_end(Session& s) {
   script::ScriptState& st = s.script;
   if (s.model.elem_count > 0) {

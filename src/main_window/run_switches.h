@@ -33,6 +33,9 @@ void TeisiClick(Session& s);
 // (not offered) and k_hyouji (offered, with a note on Ctrl+Q).
 void k_hihyoujiClick(Session& s);
 void k_hyoujiClick(Session& s);
+// Before the script window's start button runs the script: the process
+// status bar shown as its mode asks, the error box hidden.
+void Sakusei_Start_begin(Session& s);
 // After the script window's start button ran the script: the script window's
 // status line reports a built model with the run's time, the run summary is
 // shown and the process status bar takes its end mode.

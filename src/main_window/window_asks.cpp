@@ -11,6 +11,8 @@
 #include "editor/line_numbers.h"
 #include "main_window/face_set_display.h"
 #include "main_window/launch_panel.h"
+#include "main_window/main_layout.h"
+#include "main_window/size_settings.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
@@ -92,6 +94,8 @@ void install_window_asks(Session& s) {
   };
   a.size_box = [](Session& t, params::SizeBox b) { return size_box(t, b); };
   a.set_size_box = [](Session& t, params::SizeBox b, const std::string& text) { size_box(t, b) = text; };
+  a.check_panel_sizes = [](Session& t) { panel_size_check(t.win.form.size_boxes, t.app.edition == Edition::RNVetch); };
+  a.show_run_status_bar = [](Session& t) { statusbar3_top_set(t); };
   a.clear_repeat_files = [](Session& t) { t.win.form.renzoku_items.clear(); };
   a.add_repeat_file = [](Session& t, const std::string& path) { t.win.form.renzoku_items.push_back(path); };
   a.set_repeat_count_text = [](Session& t, const std::string& text) { t.win.form.edit17_text = text; };

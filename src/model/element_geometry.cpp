@@ -67,6 +67,7 @@ bool quad_tetra(const ModelStore& m, const TElemNodeRow& r) {
   return m.node_slots >= 10 && filled(r, 10) && filled(r, 9);
 }
 
+enum class MeasureKind { Bar, Shell, Tetra, Pyramid, Hexa, Wedge, QuadTetra };
 enum class KindRules { Area, Volume, Orientation };
 
 MeasureKind kind_of(const ModelStore& m, int e, KindRules rules) {
@@ -151,21 +152,6 @@ bool ends_with(std::string_view t, std::string_view tail) {
 
 }  // namespace
 
-MeasureKind measure_kind(const ModelStore& m, int e) {
-  int r = elem_row(m, e);
-  return r ? kind_of(m, r, KindRules::Area) : MeasureKind::Bar;
-}
-
-MeasureKind volume_kind(const ModelStore& m, int e) {
-  int r = elem_row(m, e);
-  return r ? kind_of(m, r, KindRules::Volume) : MeasureKind::Bar;
-}
-
-MeasureKind orientation_kind(const ModelStore& m, int e) {
-  int r = elem_row(m, e);
-  return r ? kind_of(m, r, KindRules::Orientation) : MeasureKind::Bar;
-}
-
 int define_nm(const ModelStore& m, int e) {
   int row = elem_row(m, e);
   if (row == 0) return 0;
@@ -207,16 +193,13 @@ double tetra_taiseki(const ModelStore& m, int ii) {
 }
 
 double Hexa_taiseki_2(const ModelStore& m, int i1, int i2, int i3, int i4, double xp, double yp, double zp) {
-  const double p[3] = {xp, yp, zp};
-  const double* a = node_point(m, i1);
-  const double* b = node_point(m, i2);
-  const double* c = node_point(m, i3);
-  double v = 0.0;
-  if (a && b && c) v += tetra_term(a, b, c, p);
-  if (i3 != i4) {
-    const double* d = node_point(m, i4);
-    if (a && c && d) v += tetra_term(c, d, a, p);
-  }
+  // Node numbers to rows; an unknown number gives row 0, whose term is 0.
+  const auto row = [&m](int n) {
+    return n > 0 && n < static_cast<int>(m.node_index.size()) ? m.node_index[static_cast<std::size_t>(n)] : 0;
+  };
+  const int r1 = row(i1), r3 = row(i3);
+  double v = Tetra_taiseki_nxyz(m, r1, row(i2), r3, xp, yp, zp);
+  if (i3 != i4) v += Tetra_taiseki_nxyz(m, r3, row(i4), r1, xp, yp, zp);
   return v;
 }
 

@@ -18,17 +18,6 @@ namespace kv::model {
 struct MessageChannel;
 struct ModelStore;
 
-enum class MeasureKind { Bar, Shell, Tetra, Pyramid, Hexa, Wedge, QuadTetra };
-
-// Kind of element row e as the area total and the face operations see it.
-MeasureKind measure_kind(const ModelStore& m, int e);
-// The volume total's view: five-node rows stay shells and every row with a
-// negative property number is a tetrahedron.
-MeasureKind volume_kind(const ModelStore& m, int e);
-// The orientation test's view: all kinds, and a negative property number
-// makes any row a tetrahedron.
-MeasureKind orientation_kind(const ModelStore& m, int e);
-
 // Node count 2, 4, 5, 6, 8 or 10 from the filled slots of row e (0 for a row
 // outside the store).
 int define_nm(const ModelStore& m, int e);

@@ -284,19 +284,6 @@ std::size_t write_henkan_xxx(char* buf, double x) {
   return write_E(buf, x, x >= 0 ? 6 : 5, 1);
 }
 
-std::size_t write_henkan_nnn(char* buf, std::int64_t n) {
-  if (n < 0) return 0;
-  int blanks = n >= 1000000 ? 1
-               : n >= 100000 ? 2
-               : n >= 10000  ? 3
-               : n >= 1000   ? 4
-               : n >= 100    ? 5
-               : n >= 10     ? 6
-                             : 7;
-  char* o = std::fill_n(buf, blanks, ' ');
-  return static_cast<std::size_t>(put_uint(o, static_cast<std::uint64_t>(n), 0) - buf);
-}
-
 std::size_t write_number_text(char* buf, double x) {
   if (!std::isfinite(x)) return write_nonfinite(buf, x);
   char* o = buf;
@@ -345,11 +332,6 @@ std::string number_text(double x) { return to_string_via(write_number_text, x); 
 std::string henkan_xxx_k(double x, int keta) {
   char b[kNumTextMax];
   return std::string(b, write_henkan_xxx_k(b, x, keta));
-}
-
-std::string henkan_nnn(std::int64_t n) {
-  char b[kNumTextMax];
-  return std::string(b, write_henkan_nnn(b, n));
 }
 
 std::string Sishago(double x, int k) {
@@ -412,10 +394,6 @@ bool Intcheck_1_9(std::string_view t) {
 
 bool Intcheck1_0_9(std::string_view t) { return t.size() == 1 && is_digit(t[0]); }
 bool Intcheck1_0_9_P(std::string_view t) { return t.size() == 1 && (is_digit(t[0]) || t[0] == '.'); }
-
-bool Intcheck1_0_9_PM(std::string_view t) {
-  return t.size() == 1 && (is_digit(t[0]) || t[0] == '.' || t[0] == '-');
-}
 
 bool Intcheck_0_9_PB(std::string_view t) {
   const std::size_t n = t.size();

@@ -44,9 +44,6 @@ std::size_t write_henkan_xxx_k(char* buf, double x, int keta);
 // Exponent form of 10 characters with a 1-digit exponent.
 std::size_t write_henkan_xxx(char* buf, double x);
 
-// Non-negative integer right-aligned in 8 characters; nothing for n < 0.
-std::size_t write_henkan_nnn(char* buf, std::int64_t n);
-
 // The general number text of messages and of values written back into
 // expressions: at most 15 significant digits, shortest form, "." as point,
 // no point for whole numbers; mantissa "E" exponent (no "+", no leading zeros)
@@ -77,10 +74,6 @@ inline void append_henkan_xxx(std::string& out, double x) {
   char b[kNumTextMax];
   out.append(b, write_henkan_xxx(b, x));
 }
-inline void append_henkan_nnn(std::string& out, std::int64_t n) {
-  char b[kNumTextMax];
-  out.append(b, write_henkan_nnn(b, n));
-}
 inline void append_number_text(std::string& out, double x) {
   char b[kNumTextMax];
   out.append(b, write_number_text(b, x));
@@ -92,7 +85,6 @@ std::string henkan_xxx_keta_d3(double x);
 std::string henkan_xxx_keta_d2(double x);
 std::string henkan_xxx_k(double x, int keta);
 std::string henkan_xxx(double x);
-std::string henkan_nnn(std::int64_t n);
 std::string number_text(double x);
 
 // x rounded to k decimals (a half away from zero), written with k + (integer
@@ -101,7 +93,6 @@ std::string Sishago(double x, int k);
 
 // 1 for x >= 0 (and for -0.0), -1 otherwise.
 double Sgn(double x);
-
 
 // The rounding rules: a half away from zero (2.5 -> 3, -2.5 -> -3) and a half
 // to the even neighbour (2.5 -> 2, 3.5 -> 4). Non-finite values pass through.
@@ -117,7 +108,6 @@ bool Intcheck_s1(std::string_view t);         // digits only; "" is false
 bool Intcheck_1_9(std::string_view t);        // digits 1-9 only; "" is false
 bool Intcheck1_0_9(std::string_view t);       // exactly one digit
 bool Intcheck1_0_9_P(std::string_view t);     // exactly one digit or "."
-bool Intcheck1_0_9_PM(std::string_view t);    // exactly one digit, "." or "-"
 // Digits with blanks around them and one leading sign (" -5", "+12"); a single
 // blank between two characters refuses the text ("1 2"), as does all blanks.
 bool Intcheck_0_9_PB(std::string_view t);

@@ -81,20 +81,6 @@ double chusin_rxy2(const MessageChannel& msg, int i, int kx, double r, double x1
   return kMissing;
 }
 
-double chusin_rxy(const MessageChannel& msg, int i, int kx, double r, double x1, double y1, double x2, double y2) {
-  Point c1, c2;
-  if (!circle_centres(msg, i, r, {x1, y1}, {x2, y2}, c1, c2)) return kMissing;
-  switch (kx) {
-    case 1: return c1.x;
-    case 2: return c1.y;
-    case -1: return c2.x;
-    case -2: return c2.y;
-    case -101: return pick(c1, c2, true, false).x;
-    case -102: return pick(c1, c2, true, false).y;
-    default: return kMissing;
-  }
-}
-
 double kyori_k(const ModelStore& m, int k1, int k2) {
   const double* a = row_point(m, k1);
   const double* b = row_point(m, k2);

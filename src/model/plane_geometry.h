@@ -16,9 +16,6 @@ struct ModelStore;
 // second. A radius below half the chord is reported on line i.
 double chusin_rxy2(const MessageChannel& msg, int i, int kx, double r, double x1, double y1, double x2, double y2,
                    std::string_view buff);
-// The same choosing by kx alone: 1, 2 the first centre, -1, -2 the second,
-// -101, -102 the one with the smaller second coordinate.
-double chusin_rxy(const MessageChannel& msg, int i, int kx, double r, double x1, double y1, double x2, double y2);
 
 // Distance of node ROWS k1 and k2; the missing value for a row outside the store.
 double kyori_k(const ModelStore& m, int k1, int k2);

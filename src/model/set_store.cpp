@@ -149,20 +149,4 @@ std::string NEset_to_12NE(const SetStore& st) {
   return t;
 }
 
-std::string E_OK_buf(const SetStore& st, int r) {
-  std::string t;
-  for (int j : marked_sets(st)) t += st.member(j, static_cast<std::size_t>(std::max(r, 0))) ? '1' : '0';
-  return t;
-}
-
-void E_OK_rows(const SetStore& st, int first, int last, const std::function<void(int, std::string_view)>& sink) {
-  const std::vector<int> marked = marked_sets(st);
-  if (marked.empty()) return;
-  std::string t(marked.size(), '0');
-  for (int r = std::max(first, 0); r <= last; ++r) {
-    for (std::size_t k = 0; k < marked.size(); ++k) t[k] = st.member(marked[k], static_cast<std::size_t>(r)) ? '1' : '0';
-    sink(r, t);
-  }
-}
-
 }  // namespace kv::model

@@ -73,10 +73,5 @@ struct SetStore {
 
 // The kinds text: one digit per marked set in set order (1 node, 2 element).
 std::string NEset_to_12NE(const SetStore& st);
-// The membership row text of row r: "1" or "0" per marked set.
-std::string E_OK_buf(const SetStore& st, int r);
-// The row texts of rows first..last, one call each, the marked sets looked
-// up once; nothing when no set is marked.
-void E_OK_rows(const SetStore& st, int first, int last, const std::function<void(int, std::string_view)>& sink);
 
 }  // namespace kv::model

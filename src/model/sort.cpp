@@ -128,26 +128,6 @@ bool out_of_order(const ModelStore& m, int lo, int hi) {
 
 }  // namespace
 
-void MergeSort_baf2(ModelStore& m, int lo, int hi) {
-  if (lo >= hi || !fits(m, lo, hi, false)) return;
-  sort_rec(arrays(m), flat(m), lo, hi);
-}
-
-void merge_baf2(ModelStore& m, int lo, int mid1, int hi) {
-  if (lo >= mid1 || mid1 > hi || !fits(m, lo, hi, false)) return;
-  merge_runs(arrays(m), flat(m), lo, mid1, hi);
-}
-
-void MergeSort_zah(ModelStore& m, int lo, int hi) {
-  if (lo >= hi || !fits(m, lo, hi, true)) return;
-  sort_rec(arrays(m), depth(m), lo, hi);
-}
-
-void merge_zah(ModelStore& m, int lo, int mid1, int hi) {
-  if (lo >= mid1 || mid1 > hi || !fits(m, lo, hi, true)) return;
-  merge_runs(arrays(m), depth(m), lo, mid1, hi);
-}
-
 void MergeSort(ModelStore& m, int lo, int hi) {
   if (lo >= hi) return;
   if (sort_pass(m, lo, hi) && borrowing(m) && m.reproject_depth) m.reproject_depth();
@@ -162,25 +142,5 @@ void MergeSort_Perfect(ModelStore& m, int lo, int hi) {
 }
 
 void Narabie2x(ModelStore& m, int n) { MergeSort(m, 1, n); }
-
-void kantan_Sort(ModelStore& m, int lo, int hi) {
-  if (lo >= hi || lo < 0) return;
-  const auto h = static_cast<std::size_t>(hi);
-  const int n = hi - lo + 1;
-  if (h >= m.sort_key.size() || h >= m.sort_index.size() || static_cast<std::size_t>(n) > m.sort_tmp_index.size())
-    return;
-  // Positions in key order (lowest position first among equal keys), then the
-  // index entries they carry.
-  const double* key = m.sort_key.data();
-  int* order = m.sort_tmp_index.data();
-  for (int k = 0; k < n; ++k) {
-    int p = lo + k;
-    int j = k;
-    for (; j > 0 && key[order[j - 1]] > key[p]; --j) order[j] = order[j - 1];
-    order[j] = p;
-  }
-  for (int k = 0; k < n; ++k) order[k] = m.sort_index[static_cast<std::size_t>(order[k])];
-  for (int k = 0; k < n; ++k) m.sort_index[static_cast<std::size_t>(lo + k)] = order[k];
-}
 
 }  // namespace kv::model

@@ -22,15 +22,4 @@ void MergeSort_Perfect(ModelStore& m, int lo, int hi);
 // MergeSort(1, n).
 void Narabie2x(ModelStore& m, int n);
 
-// The recursive sort and the merge of runs lo..mid1-1 and mid1..hi, with
-// sort_tmp_key (buffered) or the depth column (borrowing) as key buffer.
-void MergeSort_baf2(ModelStore& m, int lo, int hi);
-void merge_baf2(ModelStore& m, int lo, int mid1, int hi);
-void MergeSort_zah(ModelStore& m, int lo, int hi);
-void merge_zah(ModelStore& m, int lo, int mid1, int hi);
-
-// Orders sort_index[lo..hi] by key (equal keys: lower position first) and
-// leaves sort_key as it was. Quadratic; for short lists.
-void kantan_Sort(ModelStore& m, int lo, int hi);
-
 }  // namespace kv::model

@@ -26,7 +26,6 @@ namespace {
 using script::kParaCells;
 using script::kParaLines;
 
-
 // Solver names of the version line, as the solver settings show them.
 std::string solver_label(double code) {
   if (code == 11) return "AutoDesk(NEi)Nastran";
@@ -205,41 +204,6 @@ bool Para_click(Session& s, int xx, int yy, int font_size) {
     }
   }
   return false;
-}
-
-bool para_dragging(const Session& s) { return std::abs(s.params.para_grab_dx) + std::abs(s.params.para_grab_dy) >= 1; }
-
-BoxPress para_mouse_down(Session& s, int x, int y, int font_size, bool copy_window_shown) {
-  ParamsState& ps = s.params;
-  const results::TCaptionBox& b = ps.para_box;
-  if (x < b.left || x > b.left + b.width || y < b.top || y > b.top + b.height) return BoxPress::Outside;
-  const bool edge = x - b.left <= 2 || b.left + b.width - x <= 2 || y - b.top <= 2 || b.top + b.height - y <= 2;
-  if (edge) {
-    ps.para_grab_dx = b.left - x;
-    ps.para_grab_dy = b.top - y;
-    return BoxPress::DragStarted;
-  }
-  if (copy_window_shown) return BoxPress::Outside;
-  if (x >= b.left + b.width - 80) return BoxPress::Ignored;
-  Para_click(s, x, y, font_size);
-  s.ui.request_redraw();
-  return BoxPress::LineClicked;
-}
-
-bool para_mouse_move(Session& s, int x, int y, int win_w, int win_h) {
-  if (!para_dragging(s)) return false;
-  ParamsState& ps = s.params;
-  results::TCaptionBox& b = ps.para_box;
-  b.left = std::min(std::max(x + ps.para_grab_dx, 1), win_w - 150);
-  b.top = std::min(std::max(y + ps.para_grab_dy, 1), win_h - 150);
-  return true;
-}
-
-bool para_mouse_up(Session& s) {
-  if (!para_dragging(s)) return false;
-  s.params.para_grab_dx = s.params.para_grab_dy = 0;
-  s.ui.request_redraw();
-  return true;
 }
 
 }  // namespace kv::params

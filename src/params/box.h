@@ -44,13 +44,4 @@ std::string box_row_text(Session& s, int i, bool& replaced, bool& formatted);
 // line band was hit.
 bool Para_click(Session& s, int xx, int yy, int font_size);
 
-// Mouse on the view while the box takes mouse input.
-enum class BoxPress { Outside, DragStarted, Ignored, LineClicked };
-BoxPress para_mouse_down(Session& s, int x, int y, int font_size, bool copy_window_shown = false);
-// A drag step: false when no drag is in progress. win_w, win_h: the main window.
-bool para_mouse_move(Session& s, int x, int y, int win_w, int win_h);
-// Ends a drag; false when none was in progress.
-bool para_mouse_up(Session& s);
-bool para_dragging(const Session& s);
-
 }  // namespace kv::params

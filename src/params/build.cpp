@@ -68,6 +68,7 @@ void Set_Click(Session& s) {
   // 1-2.
   const int index = ps.row.combo_index, count = combo_items(s);
   st.busy = true;
+  app::ask_main_window(s, &MainWindowAsks::show_run_status_bar);
   st.err_flag = false;
   s.info.para_suffix_bg = s.info.para_panel_bg = 0xffffff;
   // 3-5. The run starts from the values just applied: the named parameters stay.
@@ -117,6 +118,7 @@ void Set_Click_Rv_read(Session& s) {
 
 void Set_Click_repeat(Session& s) {
   ParamsState& ps = s.params;
+  app::ask_main_window(s, &MainWindowAsks::show_run_status_bar);
   s.script.err_flag = false;
   ps.row.combo.visible = false;
   for (int k = 1; k <= 7; ++k) ps.row.edit[static_cast<std::size_t>(k)].visible = false;

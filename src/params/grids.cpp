@@ -170,6 +170,8 @@ void size_set(Session& s) {
   ParamsState& ps = s.params;
   ParamWindow& w = ps.window;
   const bool rn = s.app.edition == Edition::RNVetch;
+  // 1.
+  app::ask_main_window(s, &MainWindowAsks::check_panel_sizes);
   // 2.
   static constexpr int kLeft[] = {24, 26, 27, 28, 28, 29};
   const int fs = s.editor.font_size;

@@ -87,7 +87,7 @@ void put_sets(const Session& s, std::string& o, bool full) {
   o += ",00000000,";
   crlf(o);
   if (S == 0) return;
-  for (const int j : marked) o += st.kind(j) == 2 ? '2' : '1';
+  o += model::NEset_to_12NE(st);
   crlf(o);
   for (const int j : marked) {
     o += st.name(j);

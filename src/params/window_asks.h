@@ -69,6 +69,10 @@ struct MainWindowAsks {
   // value column (normal and repeated) and of the comparison column: read and set.
   std::function<std::string(Session&, SizeBox)> size_box;
   std::function<void(Session&, SizeBox, const std::string&)> set_size_box;
+  // The size settings' panel widths checked and written back.
+  std::function<void(Session&)> check_panel_sizes;
+  // A run starts: the process status bar shown as its mode asks.
+  std::function<void(Session&)> show_run_status_bar;
   // The repeated run's list of written files: emptied, and one added; its count box.
   std::function<void(Session&)> clear_repeat_files;
   std::function<void(Session&, const std::string&)> add_repeat_file;

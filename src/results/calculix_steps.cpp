@@ -61,23 +61,6 @@ void data_set_Iter_CalculiX(Session& s, int j) {
   p.teisi_shown = false;
 }
 
-void calculix_movie(Session& s) {
-  PostPanel& p = s.post;
-  auto number = [](const std::string& t, int fallback) {
-    int v = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return ec == std::errc() && end == t.data() + t.size() ? v : fallback;
-  };
-  p.dstep[0] = std::max(1, number(p.e_star, 1));
-  p.dstep[1] = std::min(number(p.e_ends, p.dstep[3]), p.dstep[3]);
-  p.dstep[2] = std::max(1, number(p.e_step, 1));
-  if (p.dstep[0] > p.dstep[1]) return;
-  p.movie_down = true;
-  Read_Result_CalculiX_frd(s, p.dstep[0], app::status_show(s.status));
-  p.movie_down = false;
-  p.iter_before = -1;  // the rows hold whichever step the movie ended on
-}
-
 void data_set_Iter_vtk(Session& s, int) {
   s.sel.post.post_items = {"P", "U", "V", "W", "Velocity", "Velocity-vector"};
   s.post.item_index = 0;

@@ -13,9 +13,6 @@ namespace kv::results {
 // Step j of a CalculiX result (read again from the file unless it is the
 // step held or the steps are held in memory), then its item list.
 void data_set_Iter_CalculiX(Session& s, int j);
-// The movie button pressed in: steps E_STAR to E_ENDS every E_STEP read
-// from the file, the deformed shape redrawn at each.
-void calculix_movie(Session& s);
 // The fixed item list of VTK and OpenFOAM results.
 void data_set_Iter_vtk(Session& s, int j);
 

@@ -50,6 +50,7 @@ struct PostPanel {
   // shells; its chosen entry (0 top, 1 bottom, 2 mid-plane), -1 none.
   bool layer_red = false;
   int layer_index = -1;
+  int layer_colour = -1;  // its background (RColor) as the shell test tints it, -1 white
   bool layer_enabled = true;
   bool node_elem_enabled = false;  // Node_Elem: a reader enabled it
   std::string band_text = "10";    // Edit1: number of contour bands

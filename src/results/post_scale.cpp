@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/selection/selection_state.h"
+#include "common/window_asks.h"
 #include "model/numbers.h"
 #include "results/contour_captions.h"
 #include "results/contour_state.h"
@@ -199,6 +200,11 @@ void rank_labels(PostPanelPlay& pp, int rank, bool english) {
 void rank_step(Session& s, int dir) {
   PostPanelPlay& pp = s.part<PostPanelPlay>();
   if (!s.post.edit4_white || s.contour.rank_greyed) return;
+  // The old marker goes with the redraw; its box stays on the window and
+  // keeps to the other captions.
+  int line[4];
+  plan_max_min_erase(s.contour, app::ask_main_window(s, &app::WindowAsks::window_width),
+                     app::ask_main_window(s, &app::WindowAsks::window_height), line);
   int& rank = s.contour.maxmin_rank;
   if (const std::optional<int> typed = whole_number(pp.edit4)) rank = *typed;
   const int n = s.sel.sel_rec.sel_count;

@@ -11,6 +11,7 @@
 #include "common/window_asks.h"
 #include "import/reader_state.h"
 #include "model/coords.h"
+#include "model/element_geometry.h"
 #include "model/text.h"
 #include "script/output_plan.h"
 #include "platform/english_words.h"
@@ -174,6 +175,7 @@ void n_atai_set(Session& s, int jj) {
   if (jj == 11) {
     if (calculix_elements) Define_Max_Min_ecalculix(s, 0, 1);
     else Define_Max_Min_nn(s, 0, 1);
+    model::shell_check(s.model, s.post.layer_colour);
     s.post.edit4_white = true;
   } else {
     s.post.edit4_white = false;

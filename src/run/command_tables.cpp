@@ -405,9 +405,9 @@ const CommandRow* find_row(std::span<const CommandRow> chain, const CommandWord&
 }
 
 int run_chain(Session& s, int i, std::span<const CommandRow> chain, const CommandWord& c) {
-  for (std::size_t k = 0; k < chain.size(); ++k) {
-    if (!chain[k].takes(c)) continue;
-    int r = chain[k].act(s, i, c);
+  for (const CommandRow* row = find_row(chain, c); row;
+       row = find_row(chain, c, static_cast<std::size_t>(row - chain.data()) + 1)) {
+    const int r = row->act(s, i, c);
     if (r != kGoOn) return r;
   }
   return kGoOn;

@@ -210,22 +210,4 @@ int sub_to_k(Session& s, int i, std::string_view subroutine) {
   return 0;
 }
 
-void execute_subrountone(Session& s, int i, std::string_view subroutine) {
-  ScriptState& st = s.script;
-  if (st.if_depth != 0) {
-    Write_Message(s, i, s.app.eng_mode ? "ERROR Please Finish IF" : "エラー。IF文　実行途中なので、実施できません");
-    return;
-  }
-  const int k = sub_to_k(s, i, subroutine);
-  if (k < 1) return;
-  const auto K = static_cast<std::size_t>(k);
-  std::string line;
-  for (int l = 1; l <= std::min(st.Sub_routine_L[K], kSubLines) && !st.err_flag; ++l) {
-    line = st.Sub_routine[static_cast<std::size_t>(l)][K];  // a command may load and check another file
-    Define_buf2x(s, i, line);
-    if (s.app.eng_mode) Baai_wake_eng(s, i);
-    else Baai_wake_jap(s, i, true);
-  }
-}
-
 }  // namespace kv::script

@@ -29,8 +29,5 @@ std::string get_sub_name(std::string_view subroutine);
 // The last stored block of that name (ASCII case ignored); 0 when none, with
 // an error for line i when i >= 1.
 int sub_to_k(Session& s, int i, std::string_view subroutine);
-// Runs the lines of the named block through the dispatcher; their messages
-// carry line index i. Refused while a block if is open.
-void execute_subrountone(Session& s, int i, std::string_view subroutine);
 
 }  // namespace kv::script

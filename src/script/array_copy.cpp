@@ -65,20 +65,6 @@ void append_operand(std::string& out, double v) {
 
 }  // namespace
 
-std::string replace_buf(std::string_view text, std::string_view old_text, std::string_view new_text) {
-  std::string out(text);
-  if (old_text.empty() || old_text.size() > text.size()) return out;
-  // From the end: each replacement leaves the text before it untouched.
-  std::size_t limit = text.size();
-  while (limit >= old_text.size()) {
-    const std::size_t p = text.rfind(old_text, limit - old_text.size());
-    if (p == std::string_view::npos) break;
-    out.replace(p, old_text.size(), new_text);
-    limit = p;
-  }
-  return out;
-}
-
 void set_hairetu_copy(Session& s, int i) {
   ScriptState& st = s.script;
   const std::string target_item = st.line_tok[1];

@@ -16,10 +16,6 @@ namespace kv::script {
 // same flat position of the sources (all of the target's dimensions).
 void set_hairetu_copy(Session& s, int i);
 
-// text with every occurrence of old_text replaced by new_text (byte-wise,
-// case-sensitive); an empty old_text changes nothing.
-std::string replace_buf(std::string_view text, std::string_view old_text, std::string_view new_text);
-
 // While the string slots are enabled: false, after an error on line i, when a
 // variable, parameter or array is named cha__0..cha__5 and that slot holds a
 // value. lists 0 checks all three lists (the only selection in use).

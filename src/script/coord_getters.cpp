@@ -105,7 +105,6 @@ void say(Session& s, int i, const std::string& en, const std::string& ja) {
 }  // namespace
 
 double zahyou_getn(Session& s, int i, int i1, int i2, int i3, int kx) {
-  (void)i;
   ModelStore& m = s.model;
   const bool exists_only = kx == 4;
   const int k = kx >= -3 && kx <= 4 ? std::min(kx < 0 ? -kx : kx, 3) : 0;
@@ -115,9 +114,8 @@ double zahyou_getn(Session& s, int i, int i1, int i2, int i3, int kx) {
 
   if (i1 == i2) {
     const int n = model::node_abs(i1);
-    const int r = n < base ? 0 : row_of(m, n);
-    if (r == 0) return exists_only ? 0.0 : kMissing;
-    return exists_only ? 1.0 : comp.of(r, k);
+    if (n < base || !node_exist(s, i, n)) return exists_only ? 0.0 : kMissing;
+    return exists_only ? 1.0 : comp.of(row_of(m, n), k);
   }
 
   const long long a = i1, b = i2;

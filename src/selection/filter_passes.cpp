@@ -10,6 +10,7 @@
 #include "commands/selection/selection_state.h"
 #include "commands/selection/set_rows.h"
 #include "common/face_build.h"
+#include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "common/params_state.h"
@@ -675,6 +676,7 @@ void byouga_elem(Session& s, int m) {
     s.status.error_box_shown = false;
   }
   if (!K.starts_with("要素節点")) panel_set_youso_setten(s);
+  if (s.bar.info.shown) app::kakudai_Idou_e(s);
   if (bar.junbanx[6] == 16)
     s.status.status_bar3_panel0 = (en ? " Draw Selected elements.  Num of Selected Elements=" : "　スクリプト実行後の選択要素を描画　 選択要素数= ") +
                                std::to_string(s.sel.esel_count);

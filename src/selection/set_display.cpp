@@ -4,6 +4,7 @@
 
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_state.h"
+#include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "model/coords.h"
 #include "selection/bar_controls.h"
@@ -82,6 +83,7 @@ void NE_SET_Click(Session& s, int button) {
   }
   // 7.
   jyouhou_list(s);
+  if (J >= 1 && s.sets.kind(J) == 2 && s.bar.info.shown) app::kakudai_Idou_e(s);
   rows.junbanx[4] = s.sel.sel_rec.sel_count;
   rows.junbanx[5] = s.sel.esel_count;
   rows.junbanx[0] = 1;

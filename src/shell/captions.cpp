@@ -7,6 +7,7 @@
 #include "model/numbers.h"
 #include "script/info_state.h"
 #include "shell/instance_guard.h"
+#include "help/info_window.h"
 #include "session/session.h"
 #include "shell/shell_state.h"
 
@@ -60,6 +61,7 @@ void V_info_show(Session& s) {
   const std::string ver = model::Sishago(s.app.program_version, 6);
   const std::string n = s.app.task_no == -2 ? "2" : "1";
   s.info.shown = true;
+  help::haba_takasa(s, true);
   vi.edit_task = "Task=" + n;
   if (e) {
     vi.label2 = "Kestrovan for Parametric Finite Element Meshing";

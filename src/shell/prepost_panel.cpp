@@ -200,19 +200,6 @@ void panel_cansel_k(Session& s, int j) {
   b.look = PrepostLook::Withdrawn;
 }
 
-void button_delete(Session& s, int j) {
-  if (!in_range(j)) return;
-  PrepostPanel& p = s.prepost;
-  PrepostButton& b = btn(s, j);
-  b.font = kPrepostGrey;
-  b.usable = false;
-  b.colour = form7_colour(s);
-  b.caption = "PrePost_" + std::to_string(j);
-  b.look = PrepostLook::Cleared;
-  p.pa_it[z(j)].shown = p.pb_it[z(j)].shown = false;
-  p.pa_tx[z(j)].shown = p.pb_tx[z(j)].shown = p.pc_tx[z(j)].shown = false;
-}
-
 void button_ena(Session& s, bool okk) {
   s.prepost.combo1_enabled = okk;
   s.script.err_flag = false;
@@ -264,16 +251,6 @@ void PrePost_jikkou(Session& s, int j) {
   show_value_buttons(s, value_button);
 
   item_show_A(s, j);
-}
-
-void macro_jikkou_P(Session& s, int k) {
-  script::ScriptState& st = s.script;
-  st.script_slot[6] = Define_Post_Name_k(st.cur_script, k);
-  if (st.script_window_shown && s.editor.save_btn_enabled && st.script_modified) editor::Macro_Save_Keikoku(s);
-  s.editor.line_numbers_shown = false;
-  st.jyousuu_count = 0;
-  script::Macro_jikkou(s);
-  params::kekka_hyouji(s);
 }
 
 // --- items and selection buttons ---

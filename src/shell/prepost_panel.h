@@ -39,12 +39,9 @@ void panel_init_comp(Session& s);
 void prepost_edit1_set(Session& s, std::string_view mname);
 void panel_set(Session& s, int j);
 void panel_cansel_k(Session& s, int j);
-void button_delete(Session& s, int j);
 void button_ena(Session& s, bool okk);
 // A click on button j: runs its routine on the current model.
 void PrePost_jikkou(Session& s, int j);
-// Runs routine k of the folder of the script loaded in the script window.
-void macro_jikkou_P(Session& s, int k);
 
 // --- items and selection buttons ---
 

@@ -7,6 +7,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
+#include "help/info_window.h"
 #include "main_window/font_sizes.h"
 #include "main_window/launch_entries.h"
 #include "main_window/window_calls.h"
@@ -438,6 +439,7 @@ int Reset_kidou_file(Session& s) {
 void Readfile_F2(Session& s) {
   ShellState& sh = s.app.shell;
   SettingsFile& f = sh.settings;
+  help::haba_takasa(s, true);
   shoki_color_rgb(s.view_panel.colours);
   shoki_color(s.view_panel.colours, 0);
   settings_from_session(s);

@@ -192,6 +192,7 @@ void kidou_jikkou_j(Session& s, int j) {
       s.heat.boiler.data_file.clear();
       st.cur_script = path;
       st.cur_slot = 1;
+      statusbar3_top_set(s);
       s.info.script_path_e = path;
       s.editor.macro_checked[1] = true;
       // A window-started program stops at the first quit line; the command

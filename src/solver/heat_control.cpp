@@ -135,6 +135,13 @@ double kenti(Session& s, int kx, int p, bool largest) {
 double case_kenti_ymin(Session& s, int kx, int p) { return kenti(s, kx, p, false); }
 double case_kenti_ymax(Session& s, int kx, int p) { return kenti(s, kx, p, true); }
 
+double define_shuttou(const Session& s) {
+  const Design d{s.heat.boiler};
+  double v = 0;
+  for (int j = 1, n = d.rows(3); j <= n; ++j) v = std::max(v, d.tab(j, 0));
+  return v;
+}
+
 bool real_kenti(const Session& s, int p1, int p2) {
   for (int e = 1; e <= s.model.elem_count; ++e) {
     const int p = prop_of(s.model, e);
@@ -318,10 +325,7 @@ void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
   const int n3 = d.rows(3), n4 = d.rows(4);
   if (n3 >= 1) {
     double t4 = qt - 5;
-    if (std::fabs(d.bp(204) - 3.5) < 0.6) {
-      t4 = 0;
-      for (int j = 1; j <= n3; ++j) t4 = std::max(t4, d.tab(j, 0));
-    }
+    if (std::fabs(d.bp(204) - 3.5) < 0.6) t4 = define_shuttou(s);
     for (int jj = 0; jj <= n3; ++jj) {
       const int j = std::clamp(jj, 1, n3);
       const double t_row = jj >= 1 ? set_qondo(s, jj, 3) : 0;

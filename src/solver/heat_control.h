@@ -32,6 +32,9 @@ double set_qondo(const Session& s, int k, int m);
 double case_kenti_ymin(Session& s, int kx, int p);
 double case_kenti_ymax(Session& s, int kx, int p);
 
+// The hottest water temperature of the first water path (at least 0).
+double define_shuttou(const Session& s);
+
 // Some element's property lies in p1..p2.
 bool real_kenti(const Session& s, int p1, int p2);
 

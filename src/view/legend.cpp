@@ -129,13 +129,6 @@ void draw_Fname_M(Session& s, QPainter& window) { fname(s, window, true); }
 void Draw_max_min(Session& s, QPainter& p) { marker(s, p, true); }
 void Draw_max_min_m(Session& s, QPainter& window) { marker(s, window, false); }
 
-void Draw_max_min_white_m(Session& s, QPainter& window) {
-  int line[4];
-  if (!results::plan_max_min_erase(s.contour, s.win.main_width, s.win.main_height, line)) return;
-  window.setPen(QPen(Qt::white, 1));
-  window.drawLine(line[0], line[1], line[2], line[3]);
-}
-
 namespace {
 
 int box_ink(params::BoxColour c) {

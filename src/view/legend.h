@@ -18,11 +18,9 @@ void Draw_Contour_Scale(Session& s, QPainter& p);
 void Draw_Contour_Scale_M(Session& s, QPainter& window);
 void draw_Fname(Session& s, QPainter& p);
 void draw_Fname_M(Session& s, QPainter& window);
-// The max/min marker into the picture, on the window, and the erase pass that
-// whitens the leader line last drawn before a rank step.
+// The max/min marker into the picture, and on the window.
 void Draw_max_min(Session& s, QPainter& p);
 void Draw_max_min_m(Session& s, QPainter& window);
-void Draw_max_min_white_m(Session& s, QPainter& window);
 // The parameter box at the end of a full drawing, when its gate lets it; and
 // its moving look (yellow, red frame) on the window while it is dragged.
 // True when the parameter box was drawn.

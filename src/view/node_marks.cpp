@@ -64,11 +64,6 @@ void dot(QPainter& p, QPoint q) { Maru(p, q.x(), q.y(), 2); }
 
 void Maru(QPainter& p, int xi, int yi, int m) { p.drawEllipse(QRect(QPoint(xi - m, yi - m), QPoint(xi + m, yi + m))); }
 
-void Batu(QPainter& p, int xi, int yi, int m) {
-  p.drawLine(xi - m, yi - m, xi + m, yi + m);
-  p.drawLine(xi - m, yi + m, xi + m, yi - m);
-}
-
 void Byouga_nmaru(Session& s, ElementView& v) {
   const std::uint32_t t0 = platform::clock_ms();
   v.begin_paint();
@@ -162,20 +157,6 @@ void draw_kousoku(Session& s, QPainter& p) {
     p.drawPolygon(q, 3);
   }
   p.setPen(Qt::black);
-}
-
-void Byouga_entou_Cover(Session& s, QPainter& p) {
-  const model::ModelStore& m = s.model;
-  const auto& o = s.elem.outline_list;
-  const int n = model::node_rows_in_use(m);
-  for (int j = 1; j <= 2; ++j) {
-    const int count = std::min(o.count[z(j)], static_cast<int>(o.rows[z(j)].size()) - 1);
-    for (int c = 1; c <= count; ++c) {
-      const int row = o.rows[z(j)][z(c)];
-      if (row >= 1 && row <= n) label(p, at_roun2(m, row), c, kRedNodeMarks, kWhiteNodeMarks);
-    }
-  }
-  pen_brush(p, kBlackNodeMarks);
 }
 
 void Byouga_nyuryoku(Session& s, ElementView& v) {

@@ -13,10 +13,9 @@ namespace kv::view {
 
 class ElementView;
 
-// The filled circle in the box (x - m, y - m) .. (x + m, y + m) and the cross
-// through the same box, with the painter's pen and brush.
+// The filled circle in the box (x - m, y - m) .. (x + m, y + m), with the
+// painter's pen and brush.
 void Maru(QPainter& p, int xi, int yi, int m);
-void Batu(QPainter& p, int xi, int yi, int m);
 
 // The node view by the draw mode, with the legend, axes, constraint marks
 // and parameter box of the node modes; copied to the window.
@@ -26,8 +25,6 @@ void Byouga_nmaru(Session& s, ElementView& v);
 void Byouga_nmaru_t_paint(Session& s, ElementView& v);
 // The filled triangles of the constraint marks.
 void draw_kousoku(Session& s, QPainter& p);
-// The positions 1..count of the first two outline lists at their nodes.
-void Byouga_entou_Cover(Session& s, QPainter& p);
 
 // The node labels of the script on a white picture with the axes, each in
 // the colour of its kind, with a dot at its node; copied to the window.

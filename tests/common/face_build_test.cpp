@@ -323,7 +323,7 @@ class PairedBuild : public FaceListTest {
     men_make_mac(s, 0);
     const int total = s.model.face_count;
     std::vector<int> partner(total + 1);
-    for (int r = 1; r <= total; ++r) partner[r] = coincident_row(s, r);
+    for (int r = 1; r <= total; ++r) partner[r] = test::coincident_row(s, r);
     for (int r = 1; r <= total; ++r) s.model.face_tab[r][0] = partner[r];
     build();
     const std::vector<Row> whole = rows();
@@ -468,7 +468,7 @@ TEST_F(PairedBuild, ChangedElementsArePairedAgain) {
   s.sel.sel_rec.shown_elems = 7;
   men_make_mac(s, 0);
   std::vector<int> partner(s.model.face_count + 1);
-  for (int r = 1; r <= s.model.face_count; ++r) partner[r] = coincident_row(s, r);
+  for (int r = 1; r <= s.model.face_count; ++r) partner[r] = test::coincident_row(s, r);
   for (int r = 1; r <= s.model.face_count; ++r) s.model.face_tab[r][0] = partner[r];
   men_make_mac(s, 1);
   const std::vector<Row> without = rows();

@@ -122,10 +122,6 @@ TEST_F(FluentTable, WithoutTheFluentConditionOnlyThePairs) {
   hexa_row({1, 2}, {4, 4});
   s.model.face_zone[2] = {0, 0, 0};
   men_ura_omo_taiou(s);
-  // The drawing keeps the pairs by element: rows 2 and 10 of the list.
-  EXPECT_EQ(coincident_row(s, 2), 10);
-  EXPECT_EQ(coincident_row(s, 10), 2);
-  EXPECT_EQ(coincident_row(s, 1), 0);
   EXPECT_EQ(s.part<FacePairs>().shared, (std::vector<unsigned char>{0, 1 << 1, 1 << 3}));
   EXPECT_EQ(zone(2), (Z{0, 0, 0}));
   EXPECT_EQ(s.status.status_bar1_panel0, "ソリッド内部キャンセル面数=(1) 内部の重なり消去実行回数=2");
@@ -150,20 +146,6 @@ TEST_F(FluentTable, BoundarySetNames) {
     const Z want = r == 3 || r == 9 ? Z{12, 5, 0} : r == 1 ? Z{4, 3, 0} : r == 2 || r == 10 ? zone(r) : Z{9, 3, 0};
     EXPECT_EQ(zone(r), want) << r;
   }
-}
-
-TEST_F(FluentTable, ElementSetsNamingAFaceAndId) {
-  EXPECT_FALSE(face_thread_id_from_Eset(s, 3, 100));
-  EXPECT_EQ(last(), "ERROR element set is not set yet.");
-  add_set("face_3_12_5", 2, {1});
-  add_set("face_7_1_4", 2, {1});
-  struct Case {
-    int etyp;
-    bool want;
-  } cases[] = {{2, true}, {100, true}, {5, false}, {4, false}, {3, false}};
-  // Only character 8 (and 9) is read as the id: "face_3_12_5" names id 12.
-  for (const Case& c : cases) EXPECT_EQ(face_thread_id_from_Eset(s, 3, c.etyp), c.want) << c.etyp;
-  EXPECT_TRUE(face_thread_id_from_Eset(s, 3, 12));
 }
 
 TEST_F(FluentTable, RefusalsOfTheFaceOutput) {

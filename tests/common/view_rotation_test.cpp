@@ -143,20 +143,6 @@ TEST_F(ViewTransformTest, ExtentsAreNotClampedAtAMillion) {
   EXPECT_DOUBLE_EQ(ex[7], 2e6);
 }
 
-TEST_F(ViewTransformTest, ZbufKeysFollowTheTiltedDirection) {
-  node(1, 0, 0, 5);
-  node(2, 0, 0, 1);
-  node(3, 100, 0, 1);
-  Kaiten_Zbuf(s, 0.2, 0.2, 0.2);
-  const ZbufKey key(0.2, 0.2, 0, 0);
-  for (int r = 1; r <= 3; ++r) {
-    EXPECT_EQ(s.model.sort_index[r], r);
-    EXPECT_DOUBLE_EQ(s.model.sort_key[r], key(row(r)));
-  }
-  EXPECT_GT(s.model.sort_key[1], s.model.sort_key[2]);
-  EXPECT_GT(s.model.sort_key[3], s.model.sort_key[2]);
-}
-
 TEST_F(ViewTransformTest, UnscaledTurnForFitting) {
   node(1, 0, 0, 0);
   node(2, 4, 2, 0);

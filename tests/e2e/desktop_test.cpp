@@ -815,5 +815,58 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
   }
 }
 
+
+// The process status bar above the status line: a run started with the
+// script window's start button brings it up; in the mode "常に表示" it stays
+// after the run, in "スクリプト実行時のみ表示" it shows while the run goes only.
+TEST(Desktop, TheProcessStatusBarComesUpWhenARunStarts) {
+  ProgramUnderTest t;
+  t.start();
+  settle();
+  ui::TForm1& form1 = t.program().main_window();
+  ui::TForm2& form2 = t.program().script_window();
+  QWidget* bar3 = form1.findChild<QWidget*>(QStringLiteral("StatusBar3"));
+  ASSERT_NE(bar3, nullptr);
+  EXPECT_FALSE(bar3->isVisible());
+  const fs::path script = t.copy_in(example("hexa_box.kva"));
+  form2.open_dialog = [&script](const QString&, const QString&) -> std::optional<QString> {
+    return QString::fromStdString(script.string());
+  };
+  form2.item(QStringLiteral("macro1"))->trigger();
+  QWidget* start = form2.control(QStringLiteral("Sakusei_Start"));
+  ASSERT_NE(start, nullptr);
+  // Clicks the start button where it shows; true when the bar showed while the run went.
+  auto run = [&] {
+    bool shown_during = false, ran = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!t.session().status.stop_button_shown) return;
+      ran = true;
+      shown_during = shown_during || bar3->isVisible();
+    });
+    watch.start(0);
+    answering({}, [&] {
+      EXPECT_TRUE(click_at(centre_of(start)));
+      QApplication::processEvents();
+    });
+    watch.stop();
+    settle();
+    EXPECT_TRUE(ran) << "the run let no event through";
+    EXPECT_GT(t.session().model.elem_count, 0);
+    return shown_during;
+  };
+  EXPECT_TRUE(run());
+  EXPECT_TRUE(bar3->isVisible());
+  EXPECT_EQ(bar3->geometry().bottom() + 1, form1.findChild<QWidget*>(QStringLiteral("StatusBar1"))->geometry().top());
+  screenshot("process_bar_always");
+
+  ASSERT_TRUE(click_menu(form1, "spanel_3"));
+  settle();
+  EXPECT_FALSE(bar3->isVisible());
+  EXPECT_TRUE(run());
+  EXPECT_FALSE(bar3->isVisible());
+  screenshot("process_bar_during_runs");
+}
+
 }  // namespace
 }  // namespace kv::test::e2e

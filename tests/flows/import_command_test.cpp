@@ -41,14 +41,6 @@ const char* const kDeck =
     "*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n3, 1, 1, 0\n4, 0, 1, 0\n*ELEMENT, TYPE=S4, ELSET=P1\n1, 1, 2, 3, 4\n"
     "*STEP\n*STATIC, SOLVER=PASTIX\n*END STEP\n";
 
-TEST(ImportFilters, KindsOpenTheirFiltersForQt) {
-  EXPECT_EQ(import_filter(".inpa"), "Abacus Input files (*.inp)|*.Inp");
-  EXPECT_EQ(qt_filter(*import_filter(".inpa")), "Abacus Input files (*.Inp *.inp *.INP)");
-  EXPECT_EQ(qt_filter(*import_filter(".**")), "Openfoam Polymesh (*);;UNV files (*.unv *.UNV)");
-  EXPECT_EQ(qt_filter(*import_filter(".fmsh")), "Fluent file flormat (*.Msh *.msh *.MSH)");
-  EXPECT_FALSE(import_filter(".NAS"));  // kinds compare case-sensitively
-}
-
 TEST(ImportFilters, DeckClassesTheCalculixKindsRead) {
   for (double c : {30.0, 40.0, 40.01, 40.1, 40.2, 40.3, 40.4}) EXPECT_TRUE(inp_class_accepted(c)) << c;
   for (double c : {0.0, 20.0, 29.99, 30.1, 40.5, 57.4}) EXPECT_FALSE(inp_class_accepted(c)) << c;

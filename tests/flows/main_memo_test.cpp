@@ -71,7 +71,6 @@ TEST_F(MainMemoTest, CaretGoesToTheLineAskedFor) {
   EXPECT_EQ(auto_num_2(s), 1);
   s.win.form.edit17_text = "2";
   EXPECT_EQ(auto_num_2(s), -1);
-  EXPECT_EQ(memo_line_starts({"0000| a", "bc", ""}), (std::vector<long long>{1, 10, 14}));
 }
 
 TEST_F(MainMemoTest, SavedBytes) {

@@ -194,6 +194,10 @@ TEST_F(Results, VtkOfMeshio) {
   results::n_atai_set(s, 11);
   EXPECT_DOUBLE_EQ(s.model.plot_value[2], 2);
   EXPECT_DOUBLE_EQ(s.model.plot_value[8], 8);
+  EXPECT_EQ(s.post.layer_colour, 0xFFFFFF);  // no shell shown: the layer box stays white
+  s.model.elem_attr[1][3] = -1;              // the brick taken as a thick shell
+  results::n_atai_set(s, 11);
+  EXPECT_EQ(s.post.layer_colour, 0xD2D2FF);  // RGB(255, 210, 210)
   results::set_post_item(s, "Velocity");
   results::n_atai_set(s, 11);
   EXPECT_DOUBLE_EQ(s.model.plot_value[1], 5);

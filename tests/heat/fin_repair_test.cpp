@@ -58,9 +58,6 @@ TEST(FinRepairTest, RowValuesMoveWithTheirQuads) {
     for (int k = 1; k <= 4; ++k) b.fin_int[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = quads[r - 1][k - 1];
     b.rows[static_cast<std::size_t>(r)] = {double(r), 0, 0};
   }
-  EXPECT_TRUE(Aelem_kasanari(b, 1, 3));
-  EXPECT_FALSE(Aelem_kasanari(b, 1, 2));
-  EXPECT_FALSE(Aelem_kasanari(b, 1, 1));
   EXPECT_EQ(Refine_fin(b, 3, nullptr), 2);
   EXPECT_DOUBLE_EQ(b.rows[1].a, 1);
   EXPECT_DOUBLE_EQ(b.rows[2].a, 2);

@@ -12,6 +12,7 @@
 #include "commands/node/node_rows.h"
 #include "common/heat_state.h"
 #include "script/output_plan.h"
+#include "solver/heat_control.h"
 #include "support/script_run.h"
 
 namespace kv::heat {
@@ -105,9 +106,9 @@ TEST_F(Finders, HottestWaterOfThePath) {
   const double rows[] = {-5, 30, 20};
   for (int r = 1; r <= 3; ++r) b.heat_tab[static_cast<std::size_t>(r)][0] = rows[r - 1];
   b.heat_tab[4][0] = 99;  // beyond the path
-  EXPECT_DOUBLE_EQ(define_shuttou(s), 30);
+  EXPECT_DOUBLE_EQ(solver::define_shuttou(s), 30);
   for (int r = 1; r <= 3; ++r) b.heat_tab[static_cast<std::size_t>(r)][0] = -1;
-  EXPECT_DOUBLE_EQ(define_shuttou(s), 0);
+  EXPECT_DOUBLE_EQ(solver::define_shuttou(s), 0);
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
+#include "main_window/run_switches.h"
 #include "model/model_store.h"
 #include "common/params_state.h"
+#include "params/build.h"
+#include "params/grids.h"
 #include "main_window/english_texts.h"
 #include "session/session.h"
 #include "shell/shell_state.h"
@@ -260,6 +263,38 @@ TEST_F(MainFormTest, StatusBarModes) {
   EXPECT_TRUE(s.win.form.statusbar3_shown);
   EXPECT_TRUE(sw(s, Ctl::spanel_1).checked);
   EXPECT_FALSE(sw(s, Ctl::spanel_3).checked);
+}
+
+// The script window's start and the parameter rebuild bring the bar up as
+// its mode asks; the start hides the error box of the last run.
+TEST_F(MainFormTest, RunStartsShowTheProcessBar) {
+  resize(1000);
+  ASSERT_TRUE(sw(s, Ctl::spanel_1).checked);
+  ASSERT_FALSE(s.win.form.statusbar3_shown);
+  s.status.error_box_shown = true;
+  Sakusei_Start_begin(s);
+  EXPECT_TRUE(s.win.form.statusbar3_shown);
+  EXPECT_FALSE(s.status.error_box_shown);
+  s_set(s, 3);
+  ASSERT_FALSE(s.win.form.statusbar3_shown);
+  params::Set_Click(s);
+  EXPECT_TRUE(s.win.form.statusbar3_shown);
+  s_set(s, 3);
+  params::Set_Click_repeat(s);  // one run of a series
+  EXPECT_TRUE(s.win.form.statusbar3_shown);
+  s_set(s, 2);
+  params::Set_Click(s);
+  EXPECT_FALSE(s.win.form.statusbar3_shown);
+}
+
+// The parameter window's layout first checks the size settings' widths.
+TEST_F(MainFormTest, ParameterWindowLayoutChecksThePanelWidths) {
+  SizeBoxes& b = s.win.form.size_boxes;
+  b.edit40 = "100";  // below the least label width
+  b.edit41 = "500";  // the repeated mode's above the normal one
+  params::size_set(s);
+  EXPECT_EQ(b.edit40, "220");
+  EXPECT_EQ(b.edit41, "220");
 }
 
 TEST_F(MainFormTest, ProcessingStateSwitchesAndRestores) {

@@ -96,7 +96,7 @@ TEST_F(ElementGeometryTest, TetrahedronVolumes) {
   // A second-order tetrahedron is measured on its corners.
   for (int n = 5; n <= 10; ++n) node(n, 0.1 * n, 0, 0);
   int quad = elem({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1, 1, false);
-  EXPECT_EQ(volume_kind(m, quad), MeasureKind::QuadTetra);
+  EXPECT_EQ(define_nm(m, quad), 10);
   EXPECT_DOUBLE_EQ(tetra_taiseki(m, quad), 1.0);
 }
 
@@ -104,10 +104,9 @@ TEST_F(ElementGeometryTest, PyramidVolumeAndWedgeVolume) {
   cube_nodes(0);
   node(20, 0.5, 0.5, 1.0);
   int p = elem({1, 2, 3, 4, 20});
-  EXPECT_EQ(measure_kind(m, p), MeasureKind::Pyramid);
   EXPECT_NEAR(Pira_taiseki(m, p), 2.0 / 3.0, 1e-15);  // twice 1/3
   int w = elem({1, 2, 3, 3, 5, 6, 7, 7});
-  EXPECT_EQ(measure_kind(m, w), MeasureKind::Wedge);
+  EXPECT_EQ(define_nm(m, w), 6);
   EXPECT_NEAR(Hexa_taiseki(m, w), 1.0, 1e-15);  // twice the half cube
 }
 

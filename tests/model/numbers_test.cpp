@@ -88,10 +88,6 @@ TEST(Numbers, OtherRealForms) {
   EXPECT_EQ(henkan_xxx(1234.5), "1.23450E+3");
   EXPECT_EQ(henkan_xxx(-1234.5), "-1.2345E+3");
   EXPECT_EQ(henkan_xxx(1e-11), "0.00000E+0");
-  EXPECT_EQ(henkan_nnn(42), "      42");
-  EXPECT_EQ(henkan_nnn(0), "       0");
-  EXPECT_EQ(henkan_nnn(1234567), " 1234567");
-  EXPECT_EQ(henkan_nnn(-1), "");
 }
 
 TEST(Numbers, AppendAndBufferFormsMatch) {
@@ -169,24 +165,24 @@ TEST(Numbers, SignAndRounding) {
 TEST(Numbers, DigitTests) {
   struct {
     const char* t;
-    bool s, s09, s1, s19, one, one_p, one_pm, pb;
+    bool s, s09, s1, s19, one, one_p, pb;
   } cases[] = {
-      // text   _s     0_9    s1     1_9    1      1_P    1_PM   0_9_PB
-      {"", true, false, false, false, false, false, false, false},
-      {"0", true, true, true, false, true, true, true, true},
-      {"123", true, true, true, true, false, false, false, true},
-      {"102", true, true, true, false, false, false, false, true},
-      {".", false, false, false, false, false, true, true, false},
-      {"-", false, false, false, false, false, false, true, true},
-      {"1a", false, false, false, false, false, false, false, false},
-      {" -5", false, false, false, false, false, false, false, true},
-      {"+12", false, false, false, false, false, false, false, true},
-      {"5-", false, false, false, false, false, false, false, false},
-      {"1 2", false, false, false, false, false, false, false, false},
-      {"1  2", false, false, false, false, false, false, false, true},
-      {"   ", false, false, false, false, false, false, false, false},
-      {" 7 ", false, false, false, false, false, false, false, true},
-      {"--5", false, false, false, false, false, false, false, false},
+      // text   _s     0_9    s1     1_9    1      1_P    0_9_PB
+      {"", true, false, false, false, false, false, false},
+      {"0", true, true, true, false, true, true, true},
+      {"123", true, true, true, true, false, false, true},
+      {"102", true, true, true, false, false, false, true},
+      {".", false, false, false, false, false, true, false},
+      {"-", false, false, false, false, false, false, true},
+      {"1a", false, false, false, false, false, false, false},
+      {" -5", false, false, false, false, false, false, true},
+      {"+12", false, false, false, false, false, false, true},
+      {"5-", false, false, false, false, false, false, false},
+      {"1 2", false, false, false, false, false, false, false},
+      {"1  2", false, false, false, false, false, false, true},
+      {"   ", false, false, false, false, false, false, false},
+      {" 7 ", false, false, false, false, false, false, true},
+      {"--5", false, false, false, false, false, false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Intcheck_s(c.t), c.s) << '"' << c.t << '"';
@@ -195,7 +191,6 @@ TEST(Numbers, DigitTests) {
     EXPECT_EQ(Intcheck_1_9(c.t), c.s19) << '"' << c.t << '"';
     EXPECT_EQ(Intcheck1_0_9(c.t), c.one) << '"' << c.t << '"';
     EXPECT_EQ(Intcheck1_0_9_P(c.t), c.one_p) << '"' << c.t << '"';
-    EXPECT_EQ(Intcheck1_0_9_PM(c.t), c.one_pm) << '"' << c.t << '"';
     EXPECT_EQ(Intcheck_0_9_PB(c.t), c.pb) << '"' << c.t << '"';
   }
 }

@@ -64,15 +64,6 @@ TEST_F(PlaneGeometryTest, OneCentreWhenTheRadiusIsHalfTheChord) {
   }
 }
 
-TEST_F(PlaneGeometryTest, CircleCentreChosenByKx) {
-  // First centre (2, 0), second (0, 2).
-  struct Case {
-    int kx;
-    double v;
-  } cases[] = {{1, 2}, {2, 0}, {-1, 0}, {-2, 2}, {-101, 2}, {-102, 0}, {101, kMissing}, {3, kMissing}};
-  for (const Case& c : cases) EXPECT_NEAR(chusin_rxy(log.channel(), 1, c.kx, 2.0, 0, 0, 2, 2), c.v, 1e-12) << c.kx;
-}
-
 TEST_F(PlaneGeometryTest, NodeDistance) {
   int a = node(1, 1, 1, 1), b = node(2, 4, 5, 1);
   EXPECT_DOUBLE_EQ(kyori_k(m, a, b), 5.0);

@@ -62,26 +62,13 @@ TEST_F(Store, MembersAcrossWordEdgesAndClearing) {
   EXPECT_FALSE(st.member(9, 5));
 }
 
-TEST_F(Store, KindsAndRowTextsOfTheMarkedSets) {
+TEST_F(Store, KindsTextOfTheMarkedSets) {
   EXPECT_EQ(NEset_to_12NE(st), "");
   make("n1", 1, {2, 3}, true);
   make("unmarked", 1, {2});
   make("e3", 2, {1}, true);
   make("n4", 1, {2}, true);
   EXPECT_EQ(NEset_to_12NE(st), "121");
-  EXPECT_EQ(E_OK_buf(st, 2), "101");
-  EXPECT_EQ(E_OK_buf(st, 1), "010");
-  std::vector<std::string> rows;
-  E_OK_rows(st, 1, 3, [&](int r, std::string_view t) { rows.push_back(std::to_string(r) + ":" + std::string(t)); });
-  EXPECT_EQ(rows, (std::vector<std::string>{"1:010", "2:101", "3:100"}));
-}
-
-TEST_F(Store, NoMarkedSetGivesNoRowTexts) {
-  make("n1", 1, {1});
-  EXPECT_EQ(E_OK_buf(st, 1), "");
-  int calls = 0;
-  E_OK_rows(st, 1, 10, [&](int, std::string_view) { ++calls; });
-  EXPECT_EQ(calls, 0);
 }
 
 TEST_F(Store, ResetDropsEverySetAndItsMembers) {

@@ -100,7 +100,6 @@ TEST_P(Sort, RangesOutsideTheArraysAreLeftAlone) {
   load(0, {3, 2, 1});
   MergeSort_Perfect(m, -1, 2);
   MergeSort(m, 0, 1200);  // one past the last position
-  kantan_Sort(m, 0, 5000);
   EXPECT_EQ(keys(0, 2), (std::vector<double>{3, 2, 1}));
 }
 
@@ -135,19 +134,6 @@ TEST_P(Sort, OnlyTheBorrowingSortAsksForNewDepths) {
   load(1, {2, 1});
   Narabie2x(m, 2);
   EXPECT_EQ(indices(1, 2), (std::vector<int>{2, 1}));
-}
-
-TEST_P(Sort, SimpleSortOrdersOnlyTheIndices) {
-  load(1, {2, 1, 2});
-  kantan_Sort(m, 1, 3);
-  EXPECT_EQ(indices(1, 3), (std::vector<int>{2, 1, 3}));
-  EXPECT_EQ(keys(1, 3), (std::vector<double>{2, 1, 2}));
-  // The entries carried are the index values, not positions.
-  m.sort_index[1] = 40;
-  m.sort_index[2] = 50;
-  m.sort_index[3] = 60;
-  kantan_Sort(m, 1, 3);
-  EXPECT_EQ(indices(1, 3), (std::vector<int>{50, 40, 60}));
 }
 
 }  // namespace

@@ -147,28 +147,14 @@ TEST_F(ParamBox, PitchTitlesAndTheGate) {
   EXPECT_EQ(Para_out_x(s, 9).rows[1].text, "");
 }
 
-TEST_F(ParamBox, ClickOpensALineAndTheEdgeDrags) {
+TEST_F(ParamBox, ClickOpensALine) {
   Para_out_x(s, 9);
   const auto b = s.params.para_box;  // 5, 40, 127 x 36
   // Line 2's band: top + 2 x 13 +- 4.
-  EXPECT_EQ(para_mouse_down(s, b.left + 20, b.top + 26, 9), BoxPress::LineClicked);
+  EXPECT_TRUE(Para_click(s, b.left + 20, b.top + 26, 9));
   EXPECT_EQ(s.params.row.combo_index, 2);
   EXPECT_EQ(s.params.row.edit_text[1], "0.3");
   EXPECT_FALSE(Para_click(s, b.left + 20, b.top + 20, 9));  // between the bands
-  EXPECT_EQ(para_mouse_down(s, b.left + b.width - 30, b.top + 13, 9), BoxPress::Ignored);
-  EXPECT_EQ(para_mouse_down(s, b.left + 500, b.top, 9), BoxPress::Outside);
-
-  EXPECT_EQ(para_mouse_down(s, b.left + 1, b.top + 20, 9), BoxPress::DragStarted);
-  EXPECT_TRUE(para_dragging(s));
-  ASSERT_TRUE(para_mouse_move(s, 5000, -300, 1000, 700));
-  EXPECT_EQ(s.params.para_box.left, 1000 - 150);
-  EXPECT_EQ(s.params.para_box.top, 1);
-  ASSERT_TRUE(para_mouse_move(s, -40, 9000, 1000, 700));
-  EXPECT_EQ(s.params.para_box.left, 1);
-  EXPECT_EQ(s.params.para_box.top, 700 - 150);
-  EXPECT_TRUE(para_mouse_up(s));
-  EXPECT_FALSE(para_dragging(s));
-  EXPECT_FALSE(para_mouse_move(s, 10, 10, 1000, 700));
 }
 
 }  // namespace

@@ -276,9 +276,9 @@ TEST_F(ParamWindowTest, ColumnDragIsLimitedAroundTheStoredWidth) {
   struct Case {
     int to;
     const char* stored;
-  } cases[] = {{500, "310"}, {150, "190"}};
+  } cases[] = {{500, "390"}, {150, "270"}};
   for (const Case& c : cases) {
-    s.win.form.size_boxes.edit40 = "270";
+    s.win.form.size_boxes.edit40 = "350";
     w.g2.box.left = 300;
     w.g2.box.top = 3;
     w.g2.box.height = 100;

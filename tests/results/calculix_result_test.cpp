@@ -18,6 +18,7 @@
 #include "results/calculix_steps.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
+#include "results/post_panel_play.h"
 #include "results/value_setters.h"
 #include "script/solver_pick.h"
 #include "session/session.h"
@@ -162,13 +163,13 @@ TEST_F(CalculixRun, SymmetricModesAreStepsOfTheirOwn) {
   data_set_Iter_CalculiX(s, 3);
   EXPECT_EQ(s.post.iter_before, 3);
   for (std::size_t c = 0; c < 3; ++c) EXPECT_DOUBLE_EQ(s.model.node_vec[R][c + 1], f.disp[2].at(tip)[c]);
-  // The movie from 1 to 4 every second step redraws steps 1 and 3.
+  // The movie button from 1 to 4 every second step redraws steps 1 and 3.
   std::vector<std::array<double, 3>> shown;
   s.post.redraw_deformed = [&](Session& ss) {
     shown.push_back({ss.model.node_vec[R][1], ss.model.node_vec[R][2], ss.model.node_vec[R][3]});
   };
   s.post.e_star = "1", s.post.e_ends = "4", s.post.e_step = "2";
-  calculix_movie(s);
+  D_PaneLClick(s);
   EXPECT_EQ(shown, (std::vector<std::array<double, 3>>{f.disp[0].at(tip), f.disp[2].at(tip)}));
 }
 

@@ -14,6 +14,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
+#include "common/window_asks.h"
 #include "flows/result_read.h"
 #include "import/reader_state.h"
 #include "main_window/main_window_state.h"
@@ -194,6 +195,22 @@ TEST_F(PostPanelCase, MarkerRankStaysWithinTheRanking) {
   s.post.edit4_white = false;  // values set without a ranking
   rank_step(s, +1);
   EXPECT_EQ(s.contour.maxmin_rank, -3);
+}
+
+TEST_F(PostPanelCase, RankStepKeepsTheMarkerBoxOnTheWindow) {
+  values({5, 7, 1});
+  b_buttonClick(s);
+  s.contour.maxmin_rank = 1;
+  auto& asks = s.part<app::WindowAsks>();
+  asks.window_width = [](Session&) { return 1000; };
+  asks.window_height = [](Session&) { return 800; };
+  s.contour.maxmin_box.left = -50;  // dragged off the window
+  s.contour.maxmin_box.top = 9999;
+  s.contour.scale_box = {8, 643, 60, 240};  // the legend, near where it lands
+  pp.edit4 = "1";
+  rank_step(s, +1);
+  EXPECT_EQ(s.contour.maxmin_box.left, 8);  // 2, then onto the legend's left edge
+  EXPECT_EQ(s.contour.maxmin_box.top, 643);  // 650, then onto the legend's top
 }
 
 TEST_F(PostPanelCase, InformationWindowKeepsItsMarks) {

@@ -169,21 +169,6 @@ TEST_F(Precheck, SubroutineNames) {
   EXPECT_EQ(messages().back(), "ERROR subrountine name is not correct.");
 }
 
-TEST_F(Precheck, StoredBlocksRunThroughTheDispatcher) {
-  check({"end", "subrountine,set(),start", "v1=5", "v2=v1*2", "subrountine,set(),end"});
-  ASSERT_TRUE(messages().empty());
-  execute_subrountone(s, 7, "set()");
-  EXPECT_FALSE(s.script.err_flag) << messages().back();
-  const int v2 = jtarget_j(s, "v2", 3);
-  ASSERT_GT(v2, 0);
-  EXPECT_EQ(s.script.hensuu_value[static_cast<std::size_t>(v2)], 10);
-  EXPECT_EQ(last_line(), 7);
-
-  s.script.if_depth = 1;
-  execute_subrountone(s, 8, "set()");
-  EXPECT_EQ(messages().back(), "ERROR Please Finish IF");
-}
-
 TEST_F(Precheck, LoadingChecksTheFile) {
   test::TempDir d;
   Session t{ui, d.path()};

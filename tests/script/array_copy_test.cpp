@@ -151,15 +151,6 @@ TEST_F(WholeArray, AFaultOfTheExpressionIsReportedOnce) {
   EXPECT_EQ(s.script.process_list.size(), before + 2);
 }
 
-TEST_F(WholeArray, ReplaceBufKeepsTheWholeText) {
-  EXPECT_EQ(replace_buf("b[]*b[]", "b[]", "(-12.5)"), "(-12.5)*(-12.5)");
-  EXPECT_EQ(replace_buf("xb[]y", "b[]", "1234567"), "x1234567y");
-  EXPECT_EQ(replace_buf("aaa", "aa", "X"), "aX");  // found from the end
-  EXPECT_EQ(replace_buf("B[]", "b[]", "1"), "B[]");
-  EXPECT_EQ(replace_buf("abc", "", "1"), "abc");
-  EXPECT_EQ(replace_buf("ab", "abc", "1"), "ab");
-}
-
 TEST_F(WholeArray, StringSlotNamesClashOnlyWithSlotsInUse) {
   add_variable(s, 0, "cha__2", 1);
   EXPECT_TRUE(check_hens_para_hai(s, 1, 0));  // the slots are not enabled

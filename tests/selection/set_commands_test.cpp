@@ -63,7 +63,6 @@ TEST_F(Sets, MarkedSetsGiveTheKindsText) {
             0)
       << err.str();
   EXPECT_EQ(model::NEset_to_12NE(s.sets), "121");
-  EXPECT_EQ(model::E_OK_buf(s.sets, 2), "101");
 }
 
 TEST_F(Sets, ChoosingFromASet) {

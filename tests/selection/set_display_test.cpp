@@ -55,6 +55,22 @@ TEST_F(Display, TheBlueButtonOnAnElementSetShowsTheElements) {
   EXPECT_EQ(s.status.status_bar3_panel1, "bars  Number of Elements=1");
 }
 
+// With the information window open an element set is drawn twice: once for
+// the set, once more at the current zoom as the window's rows follow it.
+TEST_F(Display, AnElementSetIsDrawnAgainForTheInformationWindow) {
+  int draws = 0;
+  s.view_panel.hooks.byouga_e = [&](int) { ++draws; };
+  s.bar.set_panel.text = "bars";
+  NE_SET_Click(s, 1);
+  EXPECT_EQ(draws, 1);
+  s.bar.info.shown = true;
+  NE_SET_Click(s, 1);
+  EXPECT_EQ(draws, 3);
+  s.bar.set_panel.text = "nodes";  // a node set: no element drawing
+  NE_SET_Click(s, 1);
+  EXPECT_EQ(draws, 3);
+}
+
 TEST_F(Display, TheRedButtonOnANodeSetShowsTheNodes) {
   s.bar.set_panel.text = "nodes";
   NE_SET_Click(s, 2);

@@ -190,6 +190,8 @@ const std::vector<Installed>& installed() {
       KV_SLOT("params/window_asks.h", open_file, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", size_box, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", set_size_box, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", check_panel_sizes, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", show_run_status_bar, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", clear_repeat_files, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", add_repeat_file, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", set_repeat_count_text, s.part<params::MainWindowAsks>()),

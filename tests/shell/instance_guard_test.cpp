@@ -171,6 +171,17 @@ TEST_F(Captions, FollowEditionLanguageAndUser) {
   }
 }
 
+// Opening the version window reads its size text again and colours it.
+TEST_F(Captions, TheVersionWindowColoursItsSizeText) {
+  s.info.edit32 = "*900 - *600";
+  V_info_show(s);
+  EXPECT_EQ(s.info.edit32, "*900-*600");
+  EXPECT_EQ(s.info.edit32_look, help::BoxLook::Red);
+  s.info.edit32 = "90-60";
+  V_info_show(s);
+  EXPECT_EQ(s.info.edit32_look, help::BoxLook::White);
+}
+
 TEST_F(Captions, TheVersionWindowAddsTheFaceFactorOnce) {
   V_info_show(s);
   V_info_show(s);

@@ -1,5 +1,8 @@
 #include "support/test_support.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/set_array.h"
 #include "model/model_store.h"
 #include "session/session.h"
@@ -10,6 +13,20 @@ int add_node(Session& s, int n, double x, double y, double z) { return add_node(
 
 int add_elem(Session& s, int kind, std::initializer_list<int> nodes, int prop, int type) {
   return add_elem(s.model, kind, nodes, prop, type);
+}
+
+int coincident_row(const Session& s, int r) {
+  const model::ModelStore& m = s.model;
+  const auto corners = [&m](int q) {
+    const auto& f = m.face_tab[static_cast<std::size_t>(q)];
+    std::array<int, 4> c{f[2], f[3], f[4], f[5]};
+    std::sort(c.begin(), c.end());
+    return c;
+  };
+  if (r < 1 || r > m.face_count) return 0;
+  for (int q = 1; q <= m.face_count; ++q)
+    if (q != r && corners(q) == corners(r)) return q;
+  return 0;
 }
 
 bool small_store(Session& s, int ne, int node_num_max, int sets) {

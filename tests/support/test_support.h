@@ -23,4 +23,8 @@ int add_node(Session& s, int n, double x, double y = 0, double z = 0);
 // its row; returns the row.
 int add_elem(Session& s, int kind, std::initializer_list<int> nodes, int prop = 1, int type = 1);
 
+// The first other row of the face list with the same corners as row r (0:
+// none), by a plain search of the list as it stands.
+int coincident_row(const Session& s, int r);
+
 }  // namespace kv::test

@@ -95,12 +95,6 @@ TEST_F(ContourViewTest, MarkerNeedsASelectionPass) {
     Draw_max_min(s, p);
   }
   EXPECT_GT(count(img, QColor(125, 0, 0)), 50);  // leader line and frame in dark red
-  // The erase pass whitens the leader line again, beyond the box.
-  {
-    QPainter p(&img);
-    Draw_max_min_white_m(s, p);
-  }
-  EXPECT_EQ(img.pixelColor(50, 50), QColor(Qt::white));
 }
 
 TEST_F(ContourViewTest, ContourPictureWithLegendAndCaption) {

@@ -16,6 +16,7 @@
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
 #include "model/coords.h"
+#include "model/plane_geometry.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"
@@ -225,11 +226,6 @@ bool system_ok(Session& s, int i, const SingleItems& c, int kind) {
   return false;
 }
 
-double distance(const ModelStore& m, int a, int b) {
-  const auto& p = m.node_xyz[static_cast<std::size_t>(a)];
-  const auto& q = m.node_xyz[static_cast<std::size_t>(b)];
-  return model::bkyori_get(p[1], p[2], p[3], q[1], q[2], q[3]);
-}
 
 // The start coordinates: node_xyz[row][4..6] := [1..3] (all rows, or the selected).
 void keep_start(ModelStore& m, bool only_selected) {
@@ -566,13 +562,13 @@ void Set_Node_Copy_m2(Session& s, int i) {
     if (!source_variables(s, i, c, src)) return;
     place_copy(m, c, c.duplicate ? 0 : kind, src, row);
     last = next;
-    if (prev_row && distance(m, row, prev_row) < s.sel.sel_tol) {
+    if (prev_row && model::kyori_k(m, row, prev_row) < s.sel.sel_tol) {
       const std::string a = cnt_node_copy_normal(next), b = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(prev_row)]);
       say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
           platform::worded(
               s.app.eng_mode,
               "エラー　コピー元節点で、座標重複節点があります　節点:%1 節点:%2　節点マージ等で重複を省くか、入力8番目に10を入力願います%3",
-              {a, b, model::number_text(distance(m, row, prev_row))}));
+              {a, b, model::number_text(model::kyori_k(m, row, prev_row))}));
       return;
     }
     prev_row = row;
@@ -712,7 +708,7 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
     if (!source_variables(s, i, c, src)) return;
     place_copy(m, c, c.duplicate ? 0 : kind, src, row);
     last = next;
-    if (!o.no_check && prev_row && distance(m, row, prev_row) < s.sel.sel_tol) {
+    if (!o.no_check && prev_row && model::kyori_k(m, row, prev_row) < s.sel.sel_tol) {
       const std::string a = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(prev_row)]), b = cnt_node_copy_normal(next);
       say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
           platform::worded(s.app.eng_mode,

@@ -870,6 +870,7 @@ void TForm2::save_as() {
 void TForm2::run() {
   if (s_.status.stop_button_shown || s_.status.solver_banner_shown) return;
   s_.status.stop_button_shown = true;
+  app::Sakusei_Start_begin(s_);
   refresh();
   // This button's run defines the PrePost items afresh.
   auto& mark = s_.part<script::PrepostRunState>().fresh_run;

@@ -22,6 +22,7 @@
 #include "results/post_panel_play.h"
 #include "results/value_setters.h"
 #include "script/literals.h"
+#include "view/canvas.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -286,6 +287,10 @@ void TForm11::sync() {
     else side_->addItems({QStringLiteral("表"), QStringLiteral("裏"), QStringLiteral("中立面")});
   }
   side_->setCurrentIndex(p.layer_index);
+  {
+    const QColor bg = view::to_qcolor(p.layer_colour < 0 ? 0xFFFFFF : p.layer_colour);
+    side_->setStyleSheet(QStringLiteral("QComboBox#ura_omo_combo { background: %1; }").arg(bg.name()));
+  }
   node_elem_->setVisible(s_.contour.node_elem_shown);
   fill_->setChecked(s_.contour.fill);
   black_->setChecked(s_.contour.black_bounds);

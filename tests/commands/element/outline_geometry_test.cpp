@@ -137,7 +137,7 @@ TEST_F(PlaneGeometryTest, CircleCentreRefusals) {
 
   script::reset_for_run(s);
   s.app.eng_mode = true;
-  EXPECT_EQ(chusin_rxy(script::message_channel(s), 4, 1, std::nan(""), 0, 0, 3, 0), kMissing);
+  EXPECT_EQ(chusin_rxy2(script::message_channel(s), 4, 1, std::nan(""), 0, 0, 3, 0, "ymax"), kMissing);
   EXPECT_EQ(messages(), std::vector<std::string>{"Error too small R.  R must me greater than 1.5"});
 
   script::reset_for_run(s);
