@@ -36,8 +36,9 @@ struct WindowAsks {
   std::function<void(Session&)> show_boiler_import;
   // The solver slots' buttons take clicks again.
   std::function<void(Session&)> enable_slot_buttons;
-  // The post-processing panel takes clicks again (the colour dialog closed).
-  std::function<void(Session&)> enable_post_window;
+  // The colour dialog closed: the post-processing panel takes clicks again
+  // and closes, unless the parameter picture window is open beside it.
+  std::function<void(Session&)> release_post_window;
   // The smoothing label of the toolbar hidden.
   std::function<void(Session&)> hide_smoothing_label;
   // The information window is shown.

@@ -184,6 +184,8 @@ void draw_button(Session& s, int mode) {
   s.view_panel.draw_mode = mode;
   para_hani_byouga(s);
   (mode == 12 ? pp.red_pressed : pp.blue_pressed) = true;
+  ColouringButtons& c = s.view_panel.display.colouring;
+  (mode == 12 ? c.para_red_lowered : c.para_blue_lowered) = true;
 }
 
 }  // namespace

@@ -119,7 +119,13 @@ void install_window_asks(Session& s) {
     for (Ctl n : {Ctl::cdata_1, Ctl::cdata_2, Ctl::cdata_3, Ctl::cdata_4, Ctl::cdata_5, Ctl::cdata_6, Ctl::cdata_7, Ctl::cdata_8}) sw(t, n).enabled = true;
   };
   w.hide_smoothing_label = [](Session& t) { sw(t, Ctl::smooz).visible = false; };
-  w.enable_post_window = [](Session& t) { sw(t, Ctl::Form11).enabled = true; };
+  w.release_post_window = [](Session& t) {
+    sw(t, Ctl::Form11).enabled = true;
+    // The picture window is open only once something showed it.
+    const auto picture = t.win.form.switches.find(name_of(Ctl::Form14));
+    if (picture == t.win.form.switches.end() || !picture->second.visible)
+      t.win.form.post_window_shown = t.model.post_panel_shown = false;
+  };
   w.info_window_shown = [](Session& t) { return sw(t, Ctl::Form6).visible; };
   w.set_post_mode = [](Session& t, bool on) { sw(t, Ctl::p_Post).checked = on; };
   w.post_mode = [](Session& t) { return sw(t, Ctl::p_Post).checked; };

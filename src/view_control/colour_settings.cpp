@@ -264,7 +264,7 @@ void dialog_show(Session& s) {
 
 void dialog_close(Session& s) {
   s.view_panel.colours.dialog.shown = false;
-  ask_main_window(s, &WindowAsks::enable_post_window);
+  ask_main_window(s, &WindowAsks::release_post_window);
   touroku_panel_reset(s, s.view_panel.colours.dialog.saved_view_page);
 }
 

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <map>
@@ -59,12 +60,28 @@ ProgramUnderTest::ProgramUnderTest(bool english) {
     for (const fs::path& f : {drive_.path() / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);
     write_all(data / "Kestrovan_64H.ini", "English\r\n");
   }
+  make();
+}
+
+void ProgramUnderTest::make() {
   // The program's markers of running copies live in the drive folder, so a
   // copy the user runs meanwhile does not count as one.
   // A first start tells of the folders it made.
   answering({}, [this] {
     program_ = std::make_unique<ui::MainProgram>(drive_.path(), drive_.path() / "markers", fs::path(KESTROVAN_BIN));
   });
+}
+
+void ProgramUnderTest::restart() {
+  program_.reset();
+  QApplication::processEvents();
+  // The program that closed asked the application's event loops to end, and
+  // every loop opened later (a dialog's) would end at once: an application
+  // loop of its own, ended at its first turn, takes that request back.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  make();
+  start();
 }
 
 ProgramUnderTest::~ProgramUnderTest() {
@@ -139,6 +156,37 @@ bool double_click_at(QPoint global) {
     QApplication::sendEvent(w, &up);
   }
   return true;
+}
+
+void events_for(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool on_x_screen() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+void keep_screen(const std::string& name) {
+  const char* dir = std::getenv("KV_DESKTOP_SHOTS");
+  const char* wm = std::getenv("KV_DESKTOP_WM");
+  if (!dir || !on_x_screen()) return;
+  QGuiApplication::primaryScreen()->grabWindow(0).save(
+      QString::fromStdString((fs::path(dir) / (name + "_" + (wm ? wm : "") + ".png")).string()));
+}
+
+double seen_share(QWidget& w) {
+  if (!on_x_screen()) return 1;
+  const QImage own = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint at = w.mapToGlobal(QPoint(0, 0));
+  const QImage screen = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, at.x(), at.y(), w.width(), w.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+  if (screen.size() != own.size() || own.isNull()) return 0;
+  long long same = 0;
+  for (int y = 0; y < own.height(); ++y)
+    for (int x = 0; x < own.width(); ++x) same += own.pixel(x, y) == screen.pixel(x, y);
+  return static_cast<double>(same) / (static_cast<double>(own.width()) * own.height());
 }
 
 QPoint centre_of(const QWidget* w) { return w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)); }

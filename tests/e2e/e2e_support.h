@@ -34,6 +34,10 @@ class ProgramUnderTest {
   // Starts it as main() does; the model-size panel of a first start is
   // started with its preset, as the user presses Start.
   void start();
+  // Ends the program and starts a new one on the same drive folder, as a
+  // user starts it again: what the last one wrote (the settings, the
+  // start-up slots) is read at this start.
+  void restart();
 
   ui::MainProgram& program() { return *program_; }
   Session& session() { return program_->session(); }
@@ -52,6 +56,7 @@ class ProgramUnderTest {
   QImage picture();
 
  private:
+  void make();
   TempDir drive_;
   std::unique_ptr<ui::MainProgram> program_;
 };
@@ -72,6 +77,17 @@ QPoint centre_of(const QWidget* w);
 // menu bar, then on each submenu and the item, where they show on the screen.
 // False when a step found nothing to click.
 bool click_menu(QWidget& w, const char* item);
+
+// Lets the program's events through for ms milliseconds.
+void events_for(int ms);
+// On an X server (not offscreen).
+bool on_x_screen();
+// A picture of the whole X screen, kept as <name>_<window manager>.png in
+// KV_DESKTOP_SHOTS when that is set.
+void keep_screen(const std::string& name);
+// The share of w's own pixels the X screen shows at its place (1 when
+// nothing covers it; 1 off an X server).
+double seen_share(QWidget& w);
 
 // Busy loops on every core while it lives, each ended after `seconds` at
 // the latest.

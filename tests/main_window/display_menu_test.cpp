@@ -4,13 +4,16 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
+#include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_asks.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "session/session.h"
 #include "support/test_support.h"
+#include "view_control/colour_settings.h"
 
 namespace kv::app {
 namespace {
@@ -71,6 +74,29 @@ TEST_F(DisplayMenuTest, ColourDialogShowsEveryElementAgain) {
   EXPECT_EQ(s.view_panel.draw_mode, 11);
   EXPECT_TRUE(s.view_panel.color_p_checked);
   EXPECT_EQ(opened, std::vector<std::string>{"colour"});
+}
+
+// While the colour dialog is open the post-processing panel is shown and
+// greyed; closing the dialog gives it its clicks back and closes it, unless
+// the parameter picture window stands beside it.
+TEST_F(DisplayMenuTest, ColourDialogShowsThePostPanelGreyedAndClosesItAfter) {
+  install_window_asks(s);
+  const struct {
+    bool shown_before, picture_open, shown_after;
+  } cases[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shown_before) + " " + std::to_string(c.picture_open));
+    s.win.form.post_window_shown = c.shown_before;
+    sw(s, Ctl::Form11).enabled = true;
+    if (c.picture_open) sw(s, Ctl::Form14).visible = true;
+    else s.win.form.switches.erase("Form14");
+    color_pClick(s);
+    EXPECT_TRUE(s.win.form.post_window_shown);
+    EXPECT_EQ(sw(s, Ctl::Form11).enabled, c.shown_before);
+    dialog_close(s);
+    EXPECT_TRUE(sw(s, Ctl::Form11).enabled);
+    EXPECT_EQ(s.win.form.post_window_shown, c.shown_after);
+  }
 }
 
 TEST_F(DisplayMenuTest, OpenersAndStatusBarModes) {

@@ -99,6 +99,18 @@ TEST_F(ParaRangeTest, NamedSetOrNodeNumbers) {
   EXPECT_EQ(flagged_nodes(), 2);  // nodes 3 and 4
 }
 
+// The button pressed last shows lowered; the next draw raises the other.
+TEST_F(ParaRangeTest, TheButtonPressedLastShowsLowered) {
+  define(1, {0, 10});
+  const ColouringButtons& c = s.view_panel.display.colouring;
+  Para_redClick(s);
+  EXPECT_TRUE(c.para_red_lowered);
+  EXPECT_FALSE(c.para_blue_lowered);
+  para_blueClick(s);
+  EXPECT_FALSE(c.para_red_lowered);
+  EXPECT_TRUE(c.para_blue_lowered);
+}
+
 TEST_F(ParaRangeTest, WhiteValueBoxDoesNothing) {
   define(1, {0, 10});
   s.params.panel.para_edit_white = true;

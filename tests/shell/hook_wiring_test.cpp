@@ -104,7 +104,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("common/window_asks.h", show_boiler_import, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", enable_slot_buttons, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", hide_smoothing_label, s.part<app::WindowAsks>()),
-      KV_SLOT("common/window_asks.h", enable_post_window, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", release_post_window, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", info_window_shown, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", set_post_mode, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", post_mode, s.part<app::WindowAsks>()),

@@ -22,7 +22,6 @@
 #include <QTableView>
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>

@@ -13,6 +13,7 @@
 #include "editor/help_texts.h"
 #include "editor/layout.h"
 #include "editor/line_numbers.h"
+#include "editor/memo_lines.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "editor/search.h"
@@ -152,10 +153,13 @@ void TForm2::run_handler(editor::ScriptHandler h, editor::ScriptCtl c, const Fir
     case H::teisi_click: editor::teisi_click(s_); break;
     case H::kinkyuu_click: editor::kinkyuu_click(s_, false); break;
     case H::memo_edited: memo_edited(); break;
-    case H::ListBox_ProcessClick:
-      script::ListBox_ProcessClick(s_, f.index);
+    case H::ListBox_ProcessClick: {
+      const bool shown = script::ListBox_ProcessClick(s_, f.index);
       refresh();
+      // The memo, refilled when the message came from another file, shows its line.
+      if (shown) select_line(editor::memo_macro_focus(s_, s_.script.edit_num_line));
       break;
+    }
     case H::pick_list_file:
       editor::pick_list_file(s_, f.index);
       refresh();

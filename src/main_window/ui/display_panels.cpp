@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPushButton>
+#include <tuple>
 
 #include "common/view_panel_state.h"
 #include "view_control/axis_display.h"
@@ -165,6 +166,17 @@ void MainPanels::sync_display_panels() {
   const QString draw = s_.app.eng_mode ? QStringLiteral("Draw") : QStringLiteral("描画");
   for (const char* n : {"mesh_but", "NE_set_byouga_but_blue", "NE_set_byouga_but_Red"})
     if (auto* b = static_cast<QPushButton*>(own_[n].data()); b->text() != draw) b->setText(draw);
+  // The hint panel's draw buttons: pressed dark with white text, else light
+  // with the caption in their colour.
+  const app::ColouringButtons& lowered = s_.view_panel.display.colouring;
+  for (const auto& [n, down, dark, light, font] :
+       {std::tuple{"Para_red", lowered.para_red_lowered, "rgb(195,0,0)", "rgb(255,210,210)", "red"},
+        std::tuple{"para_blue", lowered.para_blue_lowered, "rgb(0,0,195)", "rgb(210,210,255)", "blue"}}) {
+    const QString css = down ? QStringLiteral("QPushButton{background:%1;color:white;border:2px inset gray;}").arg(QLatin1String(dark))
+                             : QStringLiteral("QPushButton{background:%1;color:%2;border:2px outset gray;}")
+                                   .arg(QLatin1String(light), QLatin1String(font));
+    if (QWidget* b = own_[n].data(); b && b->styleSheet() != css) b->setStyleSheet(css);
+  }
   auto* sets = static_cast<QComboBox*>(own_["Combo_NE"].data());
   const selection::SetPanel& p = s_.bar.set_panel;
   bool same_sets = sets->count() == static_cast<int>(p.items.size());

@@ -288,7 +288,8 @@ void MainProgram::follow_state() {
     save->setEnabled(session_.win.output2_menu_enabled && (sw == session_.win.form.switches.end() || sw->second.enabled));
   }
   QWidget& post = windows_->window("Form11");
-  const bool shown = session_.model.post_panel_shown;
+  // Shown for a result, and by the menu or the colour dialog without one.
+  const bool shown = session_.model.post_panel_shown || session_.win.form.post_window_shown;
   if (shown && !post.isVisible()) {
     post.show();
     post.raise();
