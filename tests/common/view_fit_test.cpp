@@ -196,7 +196,7 @@ TEST_F(ViewFit, CentreButtonFocusesFitsAndRedraws) {
 }
 
 struct DrawScaleRun : test::ScriptRun {
-  DrawScaleRun() : ScriptRun(false) {}
+  DrawScaleRun() : ScriptRun(false) { s.app.batch_mode = true; }
 };
 
 TEST_F(DrawScaleRun, AutomaticScaleFillsTheBatchWindow) {

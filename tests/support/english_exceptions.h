@@ -37,6 +37,8 @@ struct KeptText {
 inline constexpr KeptText kKeptInEnglish[] = {
     {"Form11.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
     {"Form6.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
+    {"Form17.Label3", u8"", "the hidden fixed/variable switch: its captions are the state it toggles"},
+    {"Form17.Label4", u8"", "the hidden fixed/variable switch: its captions are the state it toggles"},
 };
 
 // Message calls whose Japanese text English mode shows on purpose, with the

@@ -352,13 +352,20 @@ void MainPanels::sync() {
   // The first panel is at least as wide as its line.
   const int w0 = std::max(f.status_width0, status0_->fontMetrics().horizontalAdvance(t0) + 2 * status0_->margin() + 4);
   status0_->setGeometry(2, 0, w0, h);
-  // The second panel ends with the bar in a narrow window.
+  // The second panel ends with the bar in a narrow window, and there gives
+  // the third what its own line leaves spare.
   const int bar_w = app::place(s_, app::Ctl::StatusBar1).width;
-  status1_->setGeometry(2 + w0 + 2, 0, std::clamp(bar_w - (2 + w0 + 2), 0, f.status_width1), h);
   const QString t2 = view::to_qstring(f.status_text2);
   if (status2_->text() != t2) status2_->setText(t2);
-  const int left2 = 2 + w0 + 2 + f.status_width1 + 2;
-  status2_->setGeometry(left2, 0, std::max(app::place(s_, app::Ctl::StatusBar1).width - left2, 0), h);
+  auto need = [](const QLabel* l, const QString& t) {
+    return t.isEmpty() ? 0 : l->fontMetrics().horizontalAdvance(t) + 2 * l->margin() + 4;
+  };
+  const int left1 = 2 + w0 + 2;
+  const int w1 = std::clamp(std::max(need(status1_, t1), bar_w - left1 - 2 - need(status2_, t2)), 0,
+                            std::min(f.status_width1, std::max(bar_w - left1, 0)));
+  status1_->setGeometry(left1, 0, w1, h);
+  const int left2 = left1 + w1 + 2;
+  status2_->setGeometry(left2, 0, std::max(bar_w - left2, 0), h);
   const QString t30 = view::to_qstring(s_.status.status_bar3_panel0), t31 = view::to_qstring(s_.status.status_bar3_panel1);
   if (status3_0_->text() != t30) status3_0_->setText(t30);
   if (status3_1_->text() != t31) status3_1_->setText(t31);

@@ -17,6 +17,7 @@
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/run_switches.h"
+#include "main_window/ui/panel_button.h"
 #include "model/index.h"
 #include "params/form17.h"
 #include "params/grids.h"
@@ -175,6 +176,17 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   // Before a step the lowered button shows.
   for (QPushButton* b : {cancel_1_, cancel_2_}) connect(b, &QPushButton::pressed, this, [b] { b->repaint(); });
 
+  const auto toggle = [this] {
+    form17::kirikae(s_);
+    sync();
+  };
+  panel2_ = new kv::ui::PanelButton(gpanel_, "Panel2", toggle);
+  label3_ = new kv::ui::PanelButton(panel2_, "Label3", toggle);
+  label4_ = new kv::ui::PanelButton(panel2_, "Label4", toggle);
+  panel2_->setGeometry(0, 0, 36, 20);
+  label3_->setGeometry(2, 2, 16, 16);
+  label4_->setGeometry(18, 2, 16, 16);
+  panel2_->hide();
   repeat_ = new RepeatPanel(s_, this, [this] {
     sync();
     s_.ui.request_redraw();
@@ -298,6 +310,8 @@ void TForm17::sync() {
   put(cancel_2_, w.cancel_2);
   put(kinkyuu_, w.kinkyuu);
   put(renzoku_, w.renzoku);
+  label3_->setText(view::to_qstring(w.label3));
+  label4_->setText(view::to_qstring(w.label4));
   // Shown with the main window's switch once a continuous pair is loaded;
   // lowered while continuous runs are chosen.
   renzoku_->setVisible(w.renzoku.visible || s_.editor.continuous_panels_shown);

@@ -9,6 +9,7 @@
 #include "session/session.h"
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
@@ -52,6 +53,9 @@ class TForm17 : public QWidget {
   std::array<QLineEdit*, 11> edits_{};  // [1..10]
   QPushButton *button1_, *button4_, *button8_, *teisi_, *save_, *uwagaki_, *para_read_;
   QPushButton *panel4_, *panel6_, *shut_, *pstyle_, *cancel_1_, *cancel_2_, *repeat_set_, *kinkyuu_, *renzoku_;
+  // The fixed/variable row switch; the grid rebuild keeps it hidden.
+  QLabel* panel2_ = nullptr;
+  QLabel *label3_ = nullptr, *label4_ = nullptr;
   RepeatPanel* repeat_ = nullptr;
   bool syncing_ = false;
   bool on_top_shown_ = false;

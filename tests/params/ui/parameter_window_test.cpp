@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -73,6 +74,40 @@ TEST_F(TForm17Ui, DragOnTheGridPanelWidensTheNameColumn) {
   send(QEvent::MouseMove, x + 100);
   send(QEvent::MouseButtonRelease, x + 100);
   EXPECT_EQ(s.win.form.size_boxes.edit40, "310");
+}
+
+// The fixed/variable switch: its panel stays hidden, a click on either label
+// or on the panel turns 固定 into 可変 and back.
+TEST_F(TForm17Ui, TheRowSwitchTurnsFixedAndVariableAndStaysHidden) {
+  ASSERT_EQ(run("a==1\nパラメータ変更,L,a\nend\n"), 0) << out.str();
+  TForm17 w(s);
+  auto* panel = w.findChild<QWidget*>(QStringLiteral("Panel2"));
+  ASSERT_NE(panel, nullptr);
+  auto* label3 = panel->findChild<QLabel*>(QStringLiteral("Label3"));
+  auto* label4 = panel->findChild<QLabel*>(QStringLiteral("Label4"));
+  ASSERT_NE(label3, nullptr);
+  ASSERT_NE(label4, nullptr);
+  EXPECT_EQ(label3->text() + label4->text(), QStringLiteral("固定"));
+  auto click = [](QWidget* at) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(at, &e);
+  };
+  const struct {
+    QWidget* at;
+    QString shows;
+  } clicks[] = {{label3, QStringLiteral("可変")}, {label4, QStringLiteral("固定")}, {panel, QStringLiteral("可変")}};
+  for (const auto& c : clicks) {
+    click(c.at);
+    EXPECT_EQ(label3->text() + label4->text(), c.shows) << c.at->objectName().toStdString();
+  }
+  EXPECT_EQ(s.params.window.label3, "可");
+  EXPECT_EQ(s.params.window.label4, "変");
+  EXPECT_FALSE(panel->isVisibleTo(&w));
+  // Any other pair is left as it is.
+  s.params.window.label3 = "x";
+  click(label3);
+  EXPECT_EQ(label3->text(), QStringLiteral("x"));
 }
 
 }  // namespace
