@@ -349,17 +349,18 @@ void MainPanels::sync() {
   const QString t1 = view::to_qstring(f.status_text1);
   if (status1_->text() != t1) status1_->setText(t1);
   const int h = app::place(s_, app::Ctl::StatusBar1).height;
+  // The width a panel's line needs.
+  auto need = [](const QLabel* l, const QString& t) {
+    return t.isEmpty() ? 0 : l->fontMetrics().horizontalAdvance(t) + 2 * l->margin() + 4;
+  };
   // The first panel is at least as wide as its line.
-  const int w0 = std::max(f.status_width0, status0_->fontMetrics().horizontalAdvance(t0) + 2 * status0_->margin() + 4);
+  const int w0 = std::max(f.status_width0, need(status0_, t0));
   status0_->setGeometry(2, 0, w0, h);
   // The second panel ends with the bar in a narrow window, and there gives
   // the third what its own line leaves spare.
   const int bar_w = app::place(s_, app::Ctl::StatusBar1).width;
   const QString t2 = view::to_qstring(f.status_text2);
   if (status2_->text() != t2) status2_->setText(t2);
-  auto need = [](const QLabel* l, const QString& t) {
-    return t.isEmpty() ? 0 : l->fontMetrics().horizontalAdvance(t) + 2 * l->margin() + 4;
-  };
   const int left1 = 2 + w0 + 2;
   const int w1 = std::clamp(std::max(need(status1_, t1), bar_w - left1 - 2 - need(status2_, t2)), 0,
                             std::min(f.status_width1, std::max(bar_w - left1, 0)));
