@@ -13,7 +13,7 @@ namespace kv::app {
 enum class Event : unsigned char {
   Click,        // a button, check box, radio button or menu item; a list row
   DoubleClick,  // a list row
-  Choose,       // a combo box's entry picked (its index)
+  Choose,       // a combo box's entry picked (its index); a tab bar's tab made current
   Toggle,       // a check box's or a checkable item's mark changed, by hand or by code
   Edit,         // a text box's or an editable combo's text typed; a memo's text changed
   Change,       // a text box's text changed, typed or set by code

@@ -16,8 +16,14 @@
 #include "e2e/e2e_support.h"
 #include "editor/script_handlers.h"
 #include "main_window/main_handlers.h"
+#include "params/param_row_handlers.h"
+#include "params/parameter_window_handlers.h"
+#include "params/repeat_panel_handlers.h"
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
+#include "solver/foam_panel_handlers.h"
+#include "solver/slot_panel_handlers.h"
+#include "solver/solver_panel_handlers.h"
 #include "view_control/view_panel_handlers.h"
 
 namespace kv::test::e2e {
@@ -109,6 +115,14 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1(), app::kMainHandlers), "") << "main window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form7"), app::kViewHandlers), "") << "view panel, " << language;
+    // The run panels and the parameter controls (the row under its own name: the view panel's boxes share its names).
+    QWidget& row = *windows.form1().findChild<QWidget*>(QStringLiteral("param_row"));
+    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSolverHandlers), "") << "solver panel, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSlotHandlers), "") << "slot panel, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kFoamHandlers), "") << "OpenFOAM panels, " << language;
+    EXPECT_EQ(dead_entries(row, kv::params::kRowHandlers), "") << "parameter row, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kForm17Handlers), "") << "parameter window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kRepeatHandlers), "") << "repeat panel, " << language;
   }
 }
 

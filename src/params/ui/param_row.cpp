@@ -6,7 +6,9 @@
 
 #include "common/params_state.h"
 #include "params/build.h"
+#include "params/param_row_handlers.h"
 #include "params/values.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::params::ui {
@@ -19,28 +21,38 @@ ParamRowWidget::ParamRowWidget(Session& s, QWidget* parent) : QWidget(parent), s
     auto* e = new QLineEdit(this);
     e->setObjectName(QStringLiteral("Edit%1").arg(k));
     edits_[static_cast<std::size_t>(k)] = e;
-    connect(e, &QLineEdit::textEdited, this, [this, k](const QString& t) {
-      s_.params.row.edit_text[static_cast<std::size_t>(k)] = view::from_qstring(t);
-    });
   }
-  auto button = [this](const char* name, const QString& caption, void (*click)(Session&)) {
+  auto button = [this](const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromLatin1(name));
-    connect(b, &QPushButton::clicked, this, [this, click] {
-      click(s_);
-      refresh();
-    });
     return b;
   };
-  button8_ = button("Button8", QStringLiteral("値設定"), Button8Click);
-  button4_ = button("Button4", QStringLiteral("仮作成"), Button4Click);
-  button1_ = button("Button1", QStringLiteral("形状作成"), Button1Click);
-  connect(combo_, &QComboBox::activated, this, [this](int index) {
-    if (refreshing_) return;
-    s_.params.row.combo_index = index;
-    Combo_set(s_);
-    s_.ui.request_redraw();
-    refresh();
+  button8_ = button("Button8", QStringLiteral("値設定"));
+  button4_ = button("Button4", QStringLiteral("仮作成"));
+  button1_ = button("Button1", QStringLiteral("形状作成"));
+  kv::ui::connect_table(*this, kRowHandlers, *this, [this](RowHandler h, RowCtl c, const kv::ui::Fired& f) {
+    using H = RowHandler;
+    auto click = [this](void (*run)(Session&)) {
+      run(s_);
+      refresh();
+    };
+    switch (h) {
+      case H::para_comboClick:
+        if (refreshing_) return;
+        s_.params.row.combo_index = f.index;
+        Combo_set(s_);
+        s_.ui.request_redraw();
+        refresh();
+        break;
+      case H::EditChange:
+        s_.params.row.edit_text[static_cast<std::size_t>(c) - static_cast<std::size_t>(RowCtl::Edit1) + 1] =
+            view::from_qstring(f.text);
+        break;
+      case H::Button8Click: click(Button8Click); break;
+      case H::Button4Click: click(Button4Click); break;
+      case H::Button1Click: click(Button1Click); break;
+      case H::Count: break;
+    }
   });
   refresh();
 }

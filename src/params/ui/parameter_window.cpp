@@ -21,11 +21,13 @@
 #include "model/index.h"
 #include "params/form17.h"
 #include "params/grids.h"
+#include "params/parameter_window_handlers.h"
 #include "common/params_state.h"
 #include "params/repeat.h"
 #include "params/repeat_state.h"
 #include "params/tabs.h"
 #include "params/ui/repeat_panel.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 #include "common/view_panel_state.h"
 
@@ -72,11 +74,6 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   koumoku_->setObjectName(QStringLiteral("koumoku"));
   koumoku_->setShape(QTabBar::RoundedWest);
   koumoku_->setExpanding(false);
-  connect(koumoku_, &QTabBar::currentChanged, this, [this](int index) {
-    if (syncing_ || index < 0) return;
-    koumokuChange(s_, index);
-    sync();
-  });
   gpanel_ = new QFrame(this);
   gpanel_->setObjectName(QStringLiteral("GPanel"));
   gpanel_->setAutoFillBackground(true);
@@ -103,24 +100,6 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     views_[z(k)] = v;
   }
-  auto clicked = [this](int k) {
-    return [this, k](const QModelIndex& i) {
-      if (syncing_) return;
-      if (k == 0) {
-        form17::stringgrid1Click(s_, i.row());
-      } else if (k == 1) {
-        form17::StringGridcClick(s_, i.row());
-      } else if (k == 2) {
-        form17::stringgrid2Click(s_, i.row(), i.column());
-      } else if (k >= 3) {
-        s_.params.window.row = i.row();
-        s_.params.window.col = i.column();
-        grid_pick(s_, k - 2);
-      }
-      sync();
-    };
-  };
-  for (int k : {0, 1, 2, 3, 4, 5, 6}) connect(views_[z(k)], &QTableView::clicked, this, clicked(k));
 
   edit0_ = new QLineEdit(this);
   edit0_->setObjectName(QStringLiteral("Edit0"));
@@ -128,51 +107,28 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   for (int k = 1; k <= 10; ++k) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QStringLiteral("Edit%1").arg(k));
-    connect(e, &QLineEdit::textEdited, this, [this, k](const QString& t) { form17::EditChange(s_, k, view::from_qstring(t)); });
     e->installEventFilter(this);
     edits_[z(k)] = e;
   }
-  button1_ = button("Button1", QStringLiteral("形状作成"), this, form17::Button1Click);
-  button4_ = button("Button4", QStringLiteral("仮作成"), this, form17::Button4Click);
-  button8_ = button("Button8", QStringLiteral("値設定"), this, form17::Button8Click);
-  teisi_ = button("Teisi", en ? QStringLiteral("Stop") : QStringLiteral("停止"), this, form17::TeisiClick);
+  button1_ = button("Button1", QStringLiteral("形状作成"), this);
+  button4_ = button("Button4", QStringLiteral("仮作成"), this);
+  button8_ = button("Button8", QStringLiteral("値設定"), this);
+  teisi_ = button("Teisi", en ? QStringLiteral("Stop") : QStringLiteral("停止"), this);
   teisi_->setStyleSheet(QStringLiteral("color: red;"));
-  save_ = button("save", en ? QStringLiteral("Save") : QStringLiteral("名前つけ保存"), this, nullptr);
-  connect(save_, &QPushButton::clicked, this, [this] {
-    ParamWindow& pw = s_.params.window;
-    pw.save_pressed = s_.params.k_set;
-    sync();
-    const QString name = QFileDialog::getSaveFileName(this);
-    if (!name.isEmpty()) app::save_rename(s_, view::from_qstring(name));
-    pw.save_pressed = false;
-    sync();
-  });
-  uwagaki_ = button("uwagaki", en ? QStringLiteral("Rewrite") : QStringLiteral("上書保存"), this, [](Session& s) {
-    s.params.window.uwagaki_pressed = s.params.k_set;
-    app::save_rewrite(s);
-    s.params.window.uwagaki_pressed = false;
-  });
-  para_read_ = button("Para_Read", en ? QStringLiteral("Read_Parameter") : QStringLiteral("パラメータ読込"), this,
-                      form17::Para_ReadClick);
-  panel4_ = button("Panel4", en ? QStringLiteral("Always Top") : QStringLiteral("常にトップ"), gpanel_, form17::Panel4Click);
-  connect(panel4_, &QPushButton::clicked, this, [this] { apply_stay_on_top(); });
-  panel6_ = button("Panel6", en ? QStringLiteral("Draw to the Main Win.") : QStringLiteral("メイン画面にパラメータ表示"), gpanel_,
-                   form17::Panel6Click);
-  shut_ = button("Shut", en ? QStringLiteral("Delete") : QStringLiteral("消去"), gpanel_, nullptr);
-  connect(shut_, &QPushButton::clicked, this, [this] {
-    s_.params.window.shut_pressed = true;
-    sync();
-    close();
-    s_.params.window.shut_pressed = false;
-  });
-  pstyle_ = button("pStyle", QStringLiteral("Classic"), gpanel_, form17::pStyleClick);
-  repeat_set_ = button("Repeat_set", en ? QStringLiteral("Set Repeat") : QStringLiteral("繰返設定"), gpanel_, Repeat_setClick);
-  cancel_1_ = button("cancel_1", en ? QStringLiteral("Undo") : QStringLiteral("戻す"), this,
-                     [](Session& s) { form17::cancel_mp(s, -1); });
-  cancel_2_ = button("cancel_2", QStringLiteral("Redo"), this, [](Session& s) { form17::cancel_mp(s, 1); });
-  renzoku_ = button("renzoku", QStringLiteral("連続処理"), this, app::form17_renzokuClick);
-  kinkyuu_ = button("kinkyuu_panel_3", QStringLiteral("!"), this, nullptr);
-  connect(kinkyuu_, &QPushButton::clicked, this, [this] { kinkyuu_panel_3Click(); });
+  save_ = button("save", en ? QStringLiteral("Save") : QStringLiteral("名前つけ保存"), this);
+  uwagaki_ = button("uwagaki", en ? QStringLiteral("Rewrite") : QStringLiteral("上書保存"), this);
+  para_read_ = button("Para_Read", en ? QStringLiteral("Read_Parameter") : QStringLiteral("パラメータ読込"), this);
+  panel4_ = button("Panel4", en ? QStringLiteral("Always Top") : QStringLiteral("常にトップ"), gpanel_);
+  panel6_ = button("Panel6", en ? QStringLiteral("Draw to the Main Win.") : QStringLiteral("メイン画面にパラメータ表示"), gpanel_);
+  shut_ = button("Shut", en ? QStringLiteral("Delete") : QStringLiteral("消去"), gpanel_);
+  pstyle_ = button("pStyle", QStringLiteral("Classic"), gpanel_);
+  repeat_set_ = button("Repeat_set", en ? QStringLiteral("Set Repeat") : QStringLiteral("繰返設定"), gpanel_);
+  cancel_1_ = button("cancel_1", en ? QStringLiteral("Undo") : QStringLiteral("戻す"), this);
+  cancel_2_ = button("cancel_2", QStringLiteral("Redo"), this);
+  renzoku_ = button("renzoku", QStringLiteral("連続処理"), this);
+  kinkyuu_ = button("kinkyuu_panel_3", QStringLiteral("!"), this);
+  kv::ui::connect_table(*this, kForm17Handlers, *this,
+                        [this](Form17Handler h, Form17Ctl c, const kv::ui::Fired& f) { handle(h, c, f); });
   // Before a step the lowered button shows.
   for (QPushButton* b : {cancel_1_, cancel_2_}) connect(b, &QPushButton::pressed, this, [b] { b->repaint(); });
 
@@ -197,18 +153,92 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
 
 TForm17::~TForm17() { s_.params.seams.window_sync = nullptr; }
 
-QPushButton* TForm17::button(const char* name, const QString& caption, QWidget* parent, void (*click)(Session&)) {
+QPushButton* TForm17::button(const char* name, const QString& caption, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setFocusPolicy(Qt::NoFocus);
-  if (click)
-    connect(b, &QPushButton::clicked, this, [this, click] {
-      click(s_);
-      sync();
-      if (s_.view_panel.colours.push) s_.view_panel.colours.push();  // form17color: the toggles' looks
-      s_.ui.request_redraw();
-    });
   return b;
+}
+
+void TForm17::handle(Form17Handler h, Form17Ctl c, const kv::ui::Fired& f) {
+  using H = Form17Handler;
+  // A button of the window runs its step, then the window, the toggles' looks
+  // (form17color) and the view follow.
+  auto click = [this](void (*run)(Session&)) {
+    run(s_);
+    sync();
+    if (s_.view_panel.colours.push) s_.view_panel.colours.push();
+    s_.ui.request_redraw();
+  };
+  // A grid cell clicked: the row and column of the cell.
+  auto cell = [this, &f](auto&& run) {
+    if (syncing_) return;
+    run(f.index, f.column);
+    sync();
+  };
+  // The base-value, count, value and order grids share one current cell.
+  auto pick = [this](int row, int col, int grid) {
+    s_.params.window.row = row;
+    s_.params.window.col = col;
+    grid_pick(s_, grid);
+  };
+  switch (h) {
+    case H::koumokuChange:
+      if (syncing_ || f.index < 0) return;
+      koumokuChange(s_, f.index);
+      sync();
+      break;
+    case H::stringgrid1Click: cell([this](int row, int) { form17::stringgrid1Click(s_, row); }); break;
+    case H::StringGridcClick: cell([this](int row, int) { form17::StringGridcClick(s_, row); }); break;
+    case H::stringgrid2Click: cell([this](int row, int col) { form17::stringgrid2Click(s_, row, col); }); break;
+    case H::StringGridkClick: cell([&](int row, int col) { pick(row, col, 1); }); break;
+    case H::StringGrid3Click: cell([&](int row, int col) { pick(row, col, 3); }); break;
+    case H::StringGrid4Click: cell([&](int row, int col) { pick(row, col, 4); }); break;
+    case H::StringGrid5Click: cell([&](int row, int col) { pick(row, col, 5); }); break;
+    case H::EditChange:
+      form17::EditChange(s_, static_cast<int>(c) - static_cast<int>(Form17Ctl::Edit1) + 1, view::from_qstring(f.text));
+      break;
+    case H::Button1Click: click(form17::Button1Click); break;
+    case H::Button4Click: click(form17::Button4Click); break;
+    case H::Button8Click: click(form17::Button8Click); break;
+    case H::TeisiClick: click(form17::TeisiClick); break;
+    case H::saveClick: {
+      ParamWindow& pw = s_.params.window;
+      pw.save_pressed = s_.params.k_set;
+      sync();
+      const QString name = QFileDialog::getSaveFileName(this);
+      if (!name.isEmpty()) app::save_rename(s_, view::from_qstring(name));
+      pw.save_pressed = false;
+      sync();
+      break;
+    }
+    case H::uwagakiClick:
+      click([](Session& s) {
+        s.params.window.uwagaki_pressed = s.params.k_set;
+        app::save_rewrite(s);
+        s.params.window.uwagaki_pressed = false;
+      });
+      break;
+    case H::Para_ReadClick: click(form17::Para_ReadClick); break;
+    case H::Panel4Click:
+      click(form17::Panel4Click);
+      apply_stay_on_top();
+      break;
+    case H::Panel6Click: click(form17::Panel6Click); break;
+    case H::ShutClick:
+      s_.params.window.shut_pressed = true;
+      sync();
+      close();
+      s_.params.window.shut_pressed = false;
+      break;
+    case H::pStyleClick: click(form17::pStyleClick); break;
+    case H::Repeat_setClick: click(Repeat_setClick); break;
+    case H::cancel_1Click: click([](Session& s) { form17::cancel_mp(s, -1); }); break;
+    case H::cancel_2Click: click([](Session& s) { form17::cancel_mp(s, 1); }); break;
+    case H::renzokuClick: click(app::form17_renzokuClick); break;
+    case H::kinkyuu_panel_3Click: kinkyuu_panel_3Click(); break;
+    case H::Count: break;
+  }
 }
 
 // The emergency button: on a small model under a tentative build it brings

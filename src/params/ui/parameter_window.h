@@ -6,7 +6,12 @@
 #include <QWidget>
 #include <array>
 
+#include "params/parameter_window_handlers.h"
 #include "session/session.h"
+
+namespace kv::ui {
+struct Fired;
+}
 
 class QFrame;
 class QLabel;
@@ -40,7 +45,8 @@ class TForm17 : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  QPushButton* button(const char* name, const QString& caption, QWidget* parent, void (*click)(Session&));
+  QPushButton* button(const char* name, const QString& caption, QWidget* parent);
+  void handle(Form17Handler h, Form17Ctl c, const kv::ui::Fired& f);
   void kinkyuu_panel_3Click();
   void apply_stay_on_top();
 

@@ -13,6 +13,7 @@
 #include "params/repeat.h"
 #include "params/repeat_run.h"
 #include "params/repeat_state.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::params::ui {
@@ -59,14 +60,6 @@ RepeatPanel::RepeatPanel(Session& s, QWidget* form, std::function<void()> after)
   edit10z_->setGeometry(162, 19, 34, 21);
   panel10_ = named(new QPushButton(QStringLiteral("設定"), panel8_), "Panel10");
   panel10_->setGeometry(2, 41, 194, 18);
-  connect(edit8z_, &QLineEdit::textEdited, this, [&w](const QString& t) { w.edit8z = view::from_qstring(t); });
-  connect(edit9z_, &QLineEdit::textEdited, this, [&w](const QString& t) { w.edit9z = view::from_qstring(t); });
-  connect(edit10z_, &QLineEdit::textEdited, this, [&w](const QString& t) { w.edit10z = view::from_qstring(t); });
-  connect(combo1_, &QComboBox::activated, this, [&w](int i) { w.combo1 = i; });
-  connect(panel10_, &QPushButton::clicked, this, [this] {
-    Panel10Click(s_);
-    changed();
-  });
   // Pattern panel.
   panel9_ = named(new QFrame(form), "Panel9");
   panel9_->setAutoFillBackground(true);
@@ -76,10 +69,6 @@ RepeatPanel::RepeatPanel(Session& s, QWidget* form, std::function<void()> after)
   hozon_suu_pt_ = named(new QLabel(panel9_), "hozon_suu_pt");
   hozon_suu_pt_->setGeometry(2, 25, 56, 33);
   hozon_suu_pt_->setWordWrap(true);
-  connect(combo2_, &QComboBox::activated, this, [this](int i) {
-    ComboBox2Click(s_, i);
-    changed();
-  });
   // File row.
   row_ = named(new QFrame(form), "RepeatRow");
   caption(row_, "Edit14", QStringLiteral("基本デ-タ名"), 2, 2, 70);
@@ -111,27 +100,34 @@ RepeatPanel::RepeatPanel(Session& s, QWidget* form, std::function<void()> after)
   bitbtn2_->setGeometry(504, 26, 90, 22);
   bitbtn3_ = named(new QPushButton(s_.app.eng_mode ? QStringLiteral("Save All") : QStringLiteral("連続保存"), row_), "BitBtn3");
   bitbtn3_->setGeometry(598, 26, 90, 22);
-  auto& f = s_.params.file;
-  connect(edit12_, &QLineEdit::textEdited, this, [&f](const QString& t) { f.edit12 = view::from_qstring(t); });
-  connect(edit13_, &QLineEdit::textEdited, this, [&f](const QString& t) { f.edit13 = view::from_qstring(t); });
-  connect(edit17_, &QComboBox::activated, this, [&f](int i) { f.edit17_index = i; });
-  connect(combo3_, &QComboBox::activated, this, [this](int i) {
-    ComboBox3Click(s_, i);
-    changed();
-  });
-  connect(combo4_, &QComboBox::activated, this, [this](int i) {
-    ComboBox4Click(s_, i);
-    changed();
-  });
-  connect(bitbtn2_, &QPushButton::clicked, this, [this] {
-    renzoku_hozon(s_, false);
-    changed();
-  });
-  connect(bitbtn3_, &QPushButton::clicked, this, [this] {
-    renzoku_hozon(s_, true);
-    changed();
-  });
+  for (QWidget* root : {static_cast<QWidget*>(panel8_), static_cast<QWidget*>(panel9_), static_cast<QWidget*>(row_)})
+    kv::ui::connect_table(*root, kRepeatHandlers, *this,
+                          [this](RepeatHandler h, RepeatCtl, const kv::ui::Fired& f) { handle(h, f); });
   (void)w;
+}
+
+void RepeatPanel::handle(RepeatHandler h, const kv::ui::Fired& f) {
+  using H = RepeatHandler;
+  ParamWindow& w = s_.params.window;
+  auto& file = s_.params.file;
+  // Typed texts and picked entries wait in the state for the buttons.
+  switch (h) {
+    case H::Edit8ZChange: w.edit8z = view::from_qstring(f.text); return;
+    case H::ComboBox1Click: w.combo1 = f.index; return;
+    case H::Edit9ZChange: w.edit9z = view::from_qstring(f.text); return;
+    case H::Edit10ZChange: w.edit10z = view::from_qstring(f.text); return;
+    case H::Edit12Change: file.edit12 = view::from_qstring(f.text); return;
+    case H::Edit13Change: file.edit13 = view::from_qstring(f.text); return;
+    case H::Edit17Click: file.edit17_index = f.index; return;
+    case H::Panel10Click: Panel10Click(s_); break;
+    case H::ComboBox2Click: ComboBox2Click(s_, f.index); break;
+    case H::ComboBox3Click: ComboBox3Click(s_, f.index); break;
+    case H::ComboBox4Click: ComboBox4Click(s_, f.index); break;
+    case H::BitBtn2Click: renzoku_hozon(s_, false); break;
+    case H::BitBtn3Click: renzoku_hozon(s_, true); break;
+    case H::Count: return;
+  }
+  changed();
 }
 
 int RepeatPanel::row_height() const { return s_.params.k_set ? kRowHeight : 0; }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <functional>
 
+#include "params/repeat_panel_handlers.h"
 #include "session/session.h"
 
 class QComboBox;
@@ -15,6 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace kv::ui {
+struct Fired;
+}
 
 namespace kv::params::ui {
 
@@ -32,6 +37,7 @@ class RepeatPanel : public QObject {
 
  private:
   void changed();
+  void handle(RepeatHandler h, const kv::ui::Fired& f);
 
   Session& s_;
   std::function<void()> after_;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QWidget>
 
 namespace kv::ui {
@@ -38,6 +39,8 @@ const char* signal_of(const QObject& o, app::Event event) {
     if (event == Event::Finish) return SIGNAL(editingFinished());
   } else if (qobject_cast<const QPlainTextEdit*>(&o)) {
     if (event == Event::Edit) return SIGNAL(textChanged());
+  } else if (qobject_cast<const QTabBar*>(&o)) {
+    if (event == Event::Choose) return SIGNAL(currentChanged(int));
   } else if (qobject_cast<const QAbstractItemView*>(&o)) {
     if (event == Event::Click) return SIGNAL(clicked(QModelIndex));
     if (event == Event::DoubleClick) return SIGNAL(doubleClicked(QModelIndex));
@@ -85,8 +88,10 @@ bool connect_event(QObject& control, app::Event event, QObject& context, std::fu
       QObject::connect(e, &QLineEdit::editingFinished, &context, [run, e] { run({-1, false, e->text()}); });
   } else if (auto* p = qobject_cast<QPlainTextEdit*>(&control)) {
     QObject::connect(p, &QPlainTextEdit::textChanged, &context, [run, p] { run({-1, false, p->toPlainText()}); });
+  } else if (auto* t = qobject_cast<QTabBar*>(&control)) {
+    QObject::connect(t, &QTabBar::currentChanged, &context, [run, t](int i) { run({i, false, t->tabText(i)}); });
   } else if (auto* v = qobject_cast<QAbstractItemView*>(&control)) {
-    auto row = [run](const QModelIndex& i) { run({i.row(), false, i.data().toString()}); };
+    auto row = [run](const QModelIndex& i) { run({i.row(), false, i.data().toString(), i.column()}); };
     if (event == Event::Click)
       QObject::connect(v, &QAbstractItemView::clicked, &context, row);
     else

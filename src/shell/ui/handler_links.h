@@ -13,11 +13,13 @@
 
 namespace kv::ui {
 
-// What the event carries: the index chosen, the mark, the text typed.
+// What the event carries: the index chosen, the mark, the text typed; a
+// table cell's column beside its row in `index`.
 struct Fired {
   int index = -1;
   bool on = false;
   QString text;
+  int column = -1;
 };
 
 // The widget, menu item or menu of that object name under root (root itself

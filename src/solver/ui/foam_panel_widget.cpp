@@ -12,6 +12,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_options.h"
 #include "main_window/ui/kept_choices.h"
+#include "shell/ui/handler_links.h"
 #include "solver/install_detect.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_state.h"
@@ -42,69 +43,89 @@ FoamPanelWidget::FoamPanelWidget(Session& s, QWidget* parent) : QFrame(parent), 
   kind_ = new QComboBox(this);
   kind_->setObjectName(QStringLiteral("vtk_E1"));
   kind_->addItems({QStringLiteral("BlueCFD"), QStringLiteral("ESI-OPENCAE")});
-  connect(kind_, &QComboBox::activated, this, [this](int i) {
-    if (filling_) return;
-    run([this, i] {
-      s_.solver.foam_install.chosen = i;
-      vtk_E1Change(s_);
-    });
-  });
   case_ = new QLineEdit(this);
   case_->setObjectName(QStringLiteral("VTK_E2"));
   case_->setPlaceholderText(s_.app.eng_mode ? QStringLiteral("system/controlDict, or click a file in constant/polyMesh")
                                              : QStringLiteral("/system/controldict 又は /constant/polyMesh内ファイルクリック"));
-  connect(case_, &QLineEdit::editingFinished, this, [this] {
-    if (filling_) return;
-    run([this] { s_.readers.foam.case_path = view::from_qstring(case_->text()); });
-  });
   for (QWidget* w : {static_cast<QWidget*>(kind_), static_cast<QWidget*>(case_)}) w->setStyleSheet(kBoxColour);
-  button(this, "DEL_VTK", u"パネル消去", app::DEL_VTKClick);
-  button(this, "VTK_S", u"VTK-作成", app::VTK_SClick);
-  button(this, "vtks_panel", u"クリック　/constant/polyMesh/内　読み登録後に、ボタンを押します", app::touroku_foam);
-  button(this, "Read_VTKG2", u"VTK-読込", app::Read_VTKG2Click);
-  button(this, "foam_s", u"計算開始", app::foam_sClick);
-  button(this, "ControlDict_B", u"ControlDict", app::ControlDict_BClick);
-  button(this, "Retry", u"初期化", app::RetryClick);
-  button(this, "Foa_sol_paneL", u"結果読込", app::Foa_sol_paneLClick);
+  button(this, "DEL_VTK", u"パネル消去");
+  button(this, "VTK_S", u"VTK-作成");
+  button(this, "vtks_panel", u"クリック　/constant/polyMesh/内　読み登録後に、ボタンを押します");
+  button(this, "Read_VTKG2", u"VTK-読込");
+  button(this, "foam_s", u"計算開始");
+  button(this, "ControlDict_B", u"ControlDict");
+  button(this, "Retry", u"初期化");
+  button(this, "Foa_sol_paneL", u"結果読込");
   vtk_combo_ = new QComboBox(this);
   vtk_combo_->setObjectName(QStringLiteral("vtk_combo"));
   vtk_combo_->addItems({QStringLiteral("メッシュのみ"), QStringLiteral("解を読む")});
-  connect(vtk_combo_, &QComboBox::activated, this, [this](int i) {
-    if (!filling_) s_.solver.foam_run.vtk_combo = i;
-  });
   vtk_tcombo_ = new QComboBox(this);
   vtk_tcombo_->setObjectName(QStringLiteral("vtk_tcombo"));
   kv::ui::add_kept_items(*vtk_tcombo_, {"最終ステップのみ", "すべて"});
-  connect(vtk_tcombo_, &QComboBox::activated, this, [this](int i) {
-    if (filling_) return;
-    s_.solver.foam_run.vtk_tcombo = i;
-    s_.solver.foam_run.vtk_tcombo_text = kv::ui::kept_text(*vtk_tcombo_, i);
-  });
   times_ = new QComboBox(this);
   times_->setObjectName(QStringLiteral("OP_result_combo"));
-  connect(times_, &QComboBox::activated, this, [this](int i) {
-    if (!filling_) s_.readers.foam.time_index = i;
-  });
 
-  button(mesh_, "Foam_mesh_makeB", u"メッシュ作成", app::Foam_mesh_makeBClick);
-  button(mesh_, "Foam_mesh_ReadB", u"メッシュ読込", app::Foam_mesh_ReadBClick);
-  button(mesh_, "foam_mesh_change", u"修正", app::foam_mesh_changeClick);
-  button(mesh_, "setfields", u"Setfield実行", app::setfieldsClick);
+  button(mesh_, "Foam_mesh_makeB", u"メッシュ作成");
+  button(mesh_, "Foam_mesh_ReadB", u"メッシュ読込");
+  button(mesh_, "foam_mesh_change", u"修正");
+  button(mesh_, "setfields", u"Setfield実行");
   app_ = new QLabel(mesh_);
   app_->setObjectName(QStringLiteral("foam_mesh_app"));
   app_->setFrameShape(QFrame::Panel);
   app_->setAlignment(Qt::AlignCenter);
   app_->installEventFilter(this);
+  // The mesh panel stands beside this one, not in it.
+  for (QWidget* root : {static_cast<QWidget*>(this), static_cast<QWidget*>(mesh_)})
+    kv::ui::connect_table(*root, kFoamHandlers, *this, [this](FoamHandler h, FoamCtl, const kv::ui::Fired& f) {
+      handle(h, f.index);
+    });
   refresh();
 }
 
 FoamPanelWidget::~FoamPanelWidget() { delete mesh_; }
 
-QWidget* FoamPanelWidget::button(QWidget* parent, const char* name, const char16_t* caption, void (*f)(Session&)) {
+QWidget* FoamPanelWidget::button(QWidget* parent, const char* name, const char16_t* caption) {
   auto* b = new QPushButton(QString::fromUtf16(caption), parent);
   b->setObjectName(QString::fromLatin1(name));
-  if (f) connect(b, &QPushButton::clicked, this, [this, f] { run([this, f] { f(s_); }); });
   return b;
+}
+
+void FoamPanelWidget::handle(FoamHandler h, int index) {
+  using H = FoamHandler;
+  // Choices that refresh writes are no user's.
+  const bool choice = h == H::vtk_E1Change || h == H::VTK_E2Exit || h == H::vtk_comboChange ||
+                      h == H::vtk_tcomboChange || h == H::OP_result_comboChange;
+  if (filling_ && choice) return;
+  auto click = [this](void (*f)(Session&)) { run([this, f] { f(s_); }); };
+  switch (h) {
+    case H::vtk_E1Change:
+      run([this, index] {
+        s_.solver.foam_install.chosen = index;
+        vtk_E1Change(s_);
+      });
+      break;
+    case H::VTK_E2Exit: run([this] { s_.readers.foam.case_path = view::from_qstring(case_->text()); }); break;
+    case H::DEL_VTKClick: click(app::DEL_VTKClick); break;
+    case H::VTK_SClick: click(app::VTK_SClick); break;
+    case H::vtks_panelClick: click(app::touroku_foam); break;
+    case H::Read_VTKG2Click: click(app::Read_VTKG2Click); break;
+    case H::foam_sClick: click(app::foam_sClick); break;
+    case H::ControlDict_BClick: click(app::ControlDict_BClick); break;
+    case H::RetryClick: click(app::RetryClick); break;
+    case H::Foa_sol_paneLClick: click(app::Foa_sol_paneLClick); break;
+    // The two read choices and the threshold time are read when a button runs.
+    case H::vtk_comboChange: s_.solver.foam_run.vtk_combo = index; break;
+    case H::vtk_tcomboChange:
+      s_.solver.foam_run.vtk_tcombo = index;
+      s_.solver.foam_run.vtk_tcombo_text = kv::ui::kept_text(*vtk_tcombo_, index);
+      break;
+    case H::OP_result_comboChange: s_.readers.foam.time_index = index; break;
+    case H::Foam_mesh_makeBClick: click(app::Foam_mesh_makeBClick); break;
+    case H::Foam_mesh_ReadBClick: click(app::Foam_mesh_ReadBClick); break;
+    case H::foam_mesh_changeClick: click(app::foam_mesh_changeClick); break;
+    case H::setfieldsClick: click(app::setfieldsClick); break;
+    case H::Count: break;
+  }
 }
 
 void FoamPanelWidget::run(const std::function<void()>& f) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "session/session.h"
+#include "solver/foam_panel_handlers.h"
 
 class QComboBox;
 class QLabel;
@@ -33,7 +34,8 @@ class FoamPanelWidget : public QFrame {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  QWidget* button(QWidget* parent, const char* name, const char16_t* caption, void (*f)(Session&));
+  QWidget* button(QWidget* parent, const char* name, const char16_t* caption);
+  void handle(FoamHandler h, int index);
   void run(const std::function<void()>& f);
 
   Session& s_;

@@ -16,10 +16,12 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "shell/batch_start.h"
+#include "shell/ui/handler_links.h"
 #include "shell/shell_state.h"
 #include "solver/batch_panel.h"
 #include "solver/run_slot.h"
 #include "solver/slot_panel.h"
+#include "solver/slot_panel_handlers.h"
 #include "solver/slot_register.h"
 #include "solver/solver_state.h"
 #include "view/qt_text.h"
@@ -91,12 +93,7 @@ SlotPanelWidget::SlotPanelWidget(Session& s, QWidget* parent) : QObject(parent),
   label("Batch_label_Y2", inner2, rn ? u"ダブルクリック読込 容量(KB)" : u"バッチファイル");
   label("batch_label_c", inner2, u"Iterative ScaLING");
   for (int k = 1; k <= 8; ++k) {
-    auto* c = add<QCheckBox>("check", "cdata_" + num(k), inner);
-    connect(c, &QCheckBox::toggled, this, [this, k](bool on) {
-      if (filling_) return;
-      cdata_Click(s_, k, on);
-      after();
-    });
+    add<QCheckBox>("check", "cdata_" + num(k), inner);
     for (const char* box : {"bfe", "jika", "you"}) {
       auto* e = add<QLineEdit>("edit", box + num(k), inner);
       e->setReadOnly(true);
@@ -108,27 +105,14 @@ SlotPanelWidget::SlotPanelWidget(Session& s, QWidget* parent) : QObject(parent),
       e->installEventFilter(this);
     }
   }
-  auto button = [&](const char* name, const char16_t* text, void (*f)(Session&)) {
-    auto* b = add<QPushButton>("button", name, panel);
-    b->setText(QString::fromUtf16(text));
-    if (f) connect(b, &QPushButton::clicked, this, [this, f] {
-      f(s_);
-      after();
-    });
-    return b;
+  auto button = [&](const char* name, const char16_t* text) {
+    add<QPushButton>("button", name, panel)->setText(QString::fromUtf16(text));
   };
-  button("B_shokyo", u"パネル消去", app::B_shokyoClick);
-  button("button7", u"登録クリア", [](Session& t) { Button7Click(t); });
-  button("batch_inf", u"バッチ情報", batch_infClick);
-  button("B_Start", u"計算開始", app::B_StartClick);
-  auto* check2 = add<QCheckBox>("check", "CheckBox2", panel);
-  check2->setText(QStringLiteral("バッチ情報"));
-  connect(check2, &QCheckBox::toggled, this, [this](bool on) {
-    if (filling_) return;
-    s_.solver.slot_tab.panel.check_box2_checked = on;
-    CheckBox2Click(s_);
-    after();
-  });
+  button("B_shokyo", u"パネル消去");
+  button("button7", u"登録クリア");
+  button("batch_inf", u"バッチ情報");
+  button("B_Start", u"計算開始");
+  add<QCheckBox>("check", "CheckBox2", panel)->setText(QStringLiteral("バッチ情報"));
   auto* teisi = add<QLabel>("label", "B_teisi", panel);
   teisi->setText(QStringLiteral("計　算　中 "));
   teisi->setAlignment(Qt::AlignCenter);
@@ -136,24 +120,45 @@ SlotPanelWidget::SlotPanelWidget(Session& s, QWidget* parent) : QObject(parent),
   // The analysis kind: two groups of two.
   QFrame* p5 = frame("Panel5", panel2);
   p5->setProperty("kv_own_layout", true);
-  auto radio = [&](const char* name, const char16_t* text, QButtonGroup* g, void (*f)(Session&)) {
+  auto radio = [&](const char* name, const char16_t* text, QButtonGroup* g) {
     auto* r = add<QRadioButton>("radio", name, p5);
     r->setText(QString::fromUtf16(text));
     g->addButton(r);
-    if (f) connect(r, &QRadioButton::clicked, this, [this, f] {
-      if (filling_) return;
-      f(s_);
-      after();
-    });
-    return r;
   };
   auto* kind = new QButtonGroup(this);
   auto* ondo = new QButtonGroup(this);
-  radio("radio_Stress", u"熱応力解析を行う", kind, radio_StressClick);
-  radio("Radio_netu_nomi", u"熱応力解析を行わない（伝熱のみ）", kind, Radio_netu_nomiClick);
-  radio("save_ondo_radio", u"温度データを残す", ondo, [](Session& t) { t.solver.slot_tab.panel.save_ondo = true; });
-  radio("Delete_ondo_radio", u"温度データを消去", ondo, [](Session& t) { t.solver.slot_tab.panel.save_ondo = false; });
+  radio("radio_Stress", u"熱応力解析を行う", kind);
+  radio("Radio_netu_nomi", u"熱応力解析を行わない（伝熱のみ）", kind);
+  radio("save_ondo_radio", u"温度データを残す", ondo);
+  radio("Delete_ondo_radio", u"温度データを消去", ondo);
+  for (QFrame* root : {panel, panel2})
+    kv::ui::connect_table(*root, kSlotHandlers, *this, [this](SlotHandler h, SlotCtl c, const kv::ui::Fired& f) {
+      handle(h, c, f.on);
+    });
   refresh();
+}
+
+void SlotPanelWidget::handle(SlotHandler h, SlotCtl c, bool on) {
+  using H = SlotHandler;
+  // What refresh writes into the boxes and radios is no user's choice.
+  if (filling_ && h != H::B_shokyoClick && h != H::Button7Click && h != H::batch_infClick && h != H::B_StartClick) return;
+  switch (h) {
+    case H::cdata_Click: cdata_Click(s_, static_cast<int>(c) - static_cast<int>(SlotCtl::cdata_1) + 1, on); break;
+    case H::B_shokyoClick: app::B_shokyoClick(s_); break;
+    case H::Button7Click: Button7Click(s_); break;
+    case H::batch_infClick: batch_infClick(s_); break;
+    case H::B_StartClick: app::B_StartClick(s_); break;
+    case H::CheckBox2Click:
+      s_.solver.slot_tab.panel.check_box2_checked = on;
+      CheckBox2Click(s_);
+      break;
+    case H::radio_StressClick: radio_StressClick(s_); break;
+    case H::Radio_netu_nomiClick: Radio_netu_nomiClick(s_); break;
+    case H::save_ondo_radioClick: s_.solver.slot_tab.panel.save_ondo = true; break;
+    case H::Delete_ondo_radioClick: s_.solver.slot_tab.panel.save_ondo = false; break;
+    case H::Count: return;
+  }
+  after();
 }
 
 QWidget* SlotPanelWidget::control(const std::string& name) const {

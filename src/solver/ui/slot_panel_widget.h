@@ -11,6 +11,7 @@
 #include <string>
 
 #include "session/session.h"
+#include "solver/slot_panel_handlers.h"
 
 class QFrame;
 class QWidget;
@@ -37,6 +38,7 @@ class SlotPanelWidget : public QObject {
   template <class T>
   T* add(const char* type_name, const std::string& name, QWidget* parent);
   void after();
+  void handle(SlotHandler h, SlotCtl c, bool on);
   void place(const std::string& name, int left, int top, int width, int height);
 
   Session& s_;

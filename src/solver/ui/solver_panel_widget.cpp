@@ -18,6 +18,7 @@
 #include "main_window/ui/kept_choices.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
+#include "shell/ui/handler_links.h"
 #include "solver/install_detect.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_panel.h"
@@ -64,59 +65,50 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   const auto str = [](std::string& (*f)(Session&)) { return Text(f); };
   add_row({SolverRadio::Nei, "T_Nei", "rsol_nei", "c_NEi", "e_NEi", "P_NEi", list(kNeiEntries),
            str([](Session& t) -> std::string& { return t.solver.install.c_nei; }),
-           str([](Session& t) -> std::string& { return t.solver.install.e_nei; }), choose_and_read_back<SolverRadio::Nei>,
-           app::e_NEiDblClick, app::e_NEiDblClick, app::P_NEiClick});
+           str([](Session& t) -> std::string& { return t.solver.install.e_nei; }), app::e_NEiDblClick,
+           app::e_NEiDblClick});
   add_row({SolverRadio::Abaqus, "t_ABAQ", "Rsol_ABAQ", "C_ABAQ", "E_ABAQ", "P_ABAQ", list(kAbaqEntries),
            str([](Session& t) -> std::string& { return t.solver.c_abaq; }),
-           str([](Session& t) -> std::string& { return t.solver.e_abaq; }), choose_and_read_back<SolverRadio::Abaqus>,
-           nullptr, nullptr, app::P_ABAQClick});
+           str([](Session& t) -> std::string& { return t.solver.e_abaq; })});
   add_row({SolverRadio::Marc, "T_Marc", "Rsol_Marc", "C_Marc", "E_Marc", "P_Marc", {"ＭＡＲＣ"}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver.panel.e_marc; }), nullptr, nullptr, nullptr,
-           app::P_MarcClick});
+           str([](Session& t) -> std::string& { return t.solver.panel.e_marc; })});
   add_row({SolverRadio::None, "T_Spooles", nullptr, "C_Spooles", "E_Spooles", "P_spooles",
            {"ダブルクリック ccx", "Auto", "No_use", "優先"},
            str([](Session& t) -> std::string& { return t.solver.calculix.c_spooles; }),
-           str([](Session& t) -> std::string& { return t.solver.calculix.e_spooles; }), app::C_SpoolesClick,
-           app::E_SpoolesDblClick, nullptr, app::P_spoolesClick});
+           str([](Session& t) -> std::string& { return t.solver.calculix.e_spooles; }), app::E_SpoolesDblClick});
   add_row({SolverRadio::Calculix, "t_Cal", "rsol_cal", "c_cal", "E_CAL", "p_cal", list(kCalEntries),
            str([](Session& t) -> std::string& { return t.solver.calculix.c_cal; }),
-           str([](Session& t) -> std::string& { return t.solver.calculix.e_cal; }), app::c_calClick, app::E_CALDblClick,
-           app::c_calDblClick, app::p_calClick});
+           str([](Session& t) -> std::string& { return t.solver.calculix.e_cal; }), app::E_CALDblClick,
+           app::c_calDblClick});
   add_row({SolverRadio::Front, "T_Front", "Rsol_Front", nullptr, "E_Front", "p_front", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver.install.e_front; }), nullptr, app::E_FrontDblClick,
-           nullptr, app::p_frontClick});
+           str([](Session& t) -> std::string& { return t.solver.install.e_front; }), app::E_FrontDblClick});
   add_index_combo("C_Front", static_cast<int>(rows_.size()), list(kFrontEntries),
-                  [](Session& t) -> int& { return t.solver.c_front; }, nullptr);
+                  [](Session& t) -> int& { return t.solver.c_front; });
   add_row({SolverRadio::Elf, "T_elf", "rsol_elf", nullptr, "E_ELF", "P_ELF", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver.panel.e_elf; }), nullptr, app::E_ELFDblClick, nullptr,
-           app::P_ELFClick});
+           str([](Session& t) -> std::string& { return t.solver.panel.e_elf; }), app::E_ELFDblClick});
   add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430  等ダブルクリック", "Auto (430以降　ドライブルートにインスト)"},
-                  [](Session& t) -> int& { return t.solver.panel.c_elf; }, app::c_elfClick);
+                  [](Session& t) -> int& { return t.solver.panel.c_elf; });
   add_row({SolverRadio::Blue, "T_Blue", "Rsol_Blue", nullptr, "E_Blue", "P_blue", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver_pick.foam_tools_folder; }), nullptr, app::E_BlueDblClick,
-           nullptr, app::P_blueClick});
+           str([](Session& t) -> std::string& { return t.solver_pick.foam_tools_folder; }), app::E_BlueDblClick});
   on_double_click(add_index_combo("C_Blue", static_cast<int>(rows_.size()),
                                   {"blueCFD-Core-2020内 ダブルクリック", "Auto (ドライブルート 又は プログラムフォルダ)"},
-                                  [](Session& t) -> int& { return t.solver.foam_install.c_blue; }, C_BlueClick),
+                                  [](Session& t) -> int& { return t.solver.foam_install.c_blue; }),
                   app::C_BlueDblClick);
   add_row({SolverRadio::None, "T_ESI", nullptr, nullptr, "E_ESI", nullptr, {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver.foam_install.esi_folder; }), nullptr, app::E_ESIDblClick,
-           nullptr, nullptr});
+           str([](Session& t) -> std::string& { return t.solver.foam_install.esi_folder; }), app::E_ESIDblClick});
   on_double_click(add_index_combo("C_ESI", static_cast<int>(rows_.size()),
                                   {"ESI-OPENCAE/OpenFOAM/v2212内 ダブルクリック", "Auto"},
-                                  [](Session& t) -> int& { return t.solver.foam_install.c_esi; }, C_ESIClick),
+                                  [](Session& t) -> int& { return t.solver.foam_install.c_esi; }),
                   app::C_ESIDblClick);
   add_row({SolverRadio::Qlarin, "T_Qlarin", "Rsol_Qlarin", nullptr, "E_qlarin", "p_Qlarin", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver_pick.e_qlarin; }), nullptr, app::E_qlarinDblClick, nullptr,
-           app::p_QlarinClick});
+           str([](Session& t) -> std::string& { return t.solver_pick.e_qlarin; }), app::E_qlarinDblClick});
   add_index_combo("C_QLArin", static_cast<int>(rows_.size()), {"EXEファイル  等ダブルクリック", "Auto (ドライブルートにインスト)"},
-                  [](Session& t) -> int& { return t.solver.panel.c_qlarin; }, app::C_QLArinClick);
+                  [](Session& t) -> int& { return t.solver.panel.c_qlarin; });
   add_row({SolverRadio::Other, "T_Other", "Rsol_other", nullptr, nullptr, nullptr, {}, nullptr, nullptr});
   // NISA is kept and saved but the layout hides its row.
   add_row({SolverRadio::Nisa, "T_Nis", "Rsol_Nis", "C_NIS", "E_Nis", "P_Nis", list(kNisEntries),
            str([](Session& t) -> std::string& { return t.solver.c_nis; }),
-           str([](Session& t) -> std::string& { return t.solver.panel.e_nis; }), nullptr, nullptr, nullptr,
-           app::P_NisClick});
+           str([](Session& t) -> std::string& { return t.solver.panel.e_nis; })});
   for (const char* n : {"T_Nis", "Rsol_Nis", "C_NIS", "E_Nis", "P_Nis"})
     if (QWidget* w = control(n)) w->hide();
 
@@ -152,9 +144,74 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   close_->setObjectName(QStringLiteral("sol_close_panel"));
   grid->addWidget(set_, last + 1, 2);
   grid->addWidget(close_, last + 1, 3);
-  connect(set_, &QPushButton::clicked, this, [this] { run([this] { app::sol_Set_panelClick(s_); }); });
-  connect(close_, &QPushButton::clicked, this, [this] { run([this] { app::sol_close_panelClick(s_); }); });
+  kv::ui::connect_table(*this, kSolverHandlers, *this,
+                        [this](SolverHandler h, SolverCtl c, const kv::ui::Fired& f) { handle(h, c, f); });
   refresh();
+}
+
+void SolverPanelWidget::handle(SolverHandler h, SolverCtl c, const kv::ui::Fired& f) {
+  using H = SolverHandler;
+  const QString name = QString::fromLatin1(name_of(c).data(), static_cast<qsizetype>(name_of(c).size()));
+  // A choice kept by its text: the text, then the box's own step.
+  auto by_text = [&](void (*then)(Session&)) {
+    for (Row& r : rows_)
+      if (r.combo && r.combo->objectName() == name)
+        run([&] {
+          r.combo_text(s_) = kv::ui::kept_text(*r.combo, f.text);
+          if (then) then(s_);
+        });
+  };
+  // A choice kept by its index.
+  auto by_index = [&](void (*then)(Session&)) {
+    for (auto& [box, index] : index_combos_)
+      if (box->objectName() == name)
+        run([&] {
+          index(s_) = f.index;
+          if (then) then(s_);
+        });
+  };
+  auto click = [this](void (*step)(Session&)) { run([this, step] { step(s_); }); };
+  // What refresh writes into the radios, boxes and paths is no user's choice.
+  if (filling_ && h != H::sol_Set_panelClick && h != H::sol_close_panelClick && !(h >= H::P_NEiClick && h <= H::P_NisClick))
+    return;
+  switch (h) {
+    case H::solver_radioClick:
+      for (const Row& r : rows_)
+        if (f.on && r.button && r.button->objectName() == name)
+          run([this, radio = r.radio] { app::solver_radioClick(s_, static_cast<int>(radio)); });
+      break;
+    case H::c_NEiClick: by_text(choose_and_read_back<SolverRadio::Nei>); break;
+    case H::C_ABAQClick: by_text(choose_and_read_back<SolverRadio::Abaqus>); break;
+    case H::C_SpoolesClick: by_text(app::C_SpoolesClick); break;
+    case H::c_calClick: by_text(app::c_calClick); break;
+    case H::C_NISChange: by_text(nullptr); break;
+    case H::C_FrontChange: by_index(nullptr); break;
+    case H::c_elfClick: by_index(app::c_elfClick); break;
+    case H::C_BlueClick: by_index(C_BlueClick); break;
+    case H::C_ESIClick: by_index(C_ESIClick); break;
+    case H::C_QLArinClick: by_index(app::C_QLArinClick); break;
+    case H::path_exit:
+      for (Row& r : rows_)
+        if (r.path && r.path->objectName() == name)
+          run([&] {
+            r.path_text(s_) = view::from_qstring(r.path->text());
+            solve_color_set(s_);
+          });
+      break;
+    case H::P_NEiClick: click(app::P_NEiClick); break;
+    case H::P_ABAQClick: click(app::P_ABAQClick); break;
+    case H::P_MarcClick: click(app::P_MarcClick); break;
+    case H::P_spoolesClick: click(app::P_spoolesClick); break;
+    case H::p_calClick: click(app::p_calClick); break;
+    case H::p_frontClick: click(app::p_frontClick); break;
+    case H::P_ELFClick: click(app::P_ELFClick); break;
+    case H::P_blueClick: click(app::P_blueClick); break;
+    case H::p_QlarinClick: click(app::p_QlarinClick); break;
+    case H::P_NisClick: click(app::P_NisClick); break;
+    case H::sol_Set_panelClick: click(app::sol_Set_panelClick); break;
+    case H::sol_close_panelClick: click(app::sol_close_panelClick); break;
+    case H::Count: break;
+  }
 }
 
 void SolverPanelWidget::add_row(RowSpec spec) {
@@ -173,10 +230,6 @@ void SolverPanelWidget::add_row(RowSpec spec) {
     row.button->setObjectName(QString::fromLatin1(spec.button));
     row.button->installEventFilter(this);
     grid->addWidget(row.button, r, 0);
-    connect(row.button, &QRadioButton::toggled, this, [this, radio = spec.radio](bool on) {
-      if (filling_ || !on) return;
-      run([this, radio] { app::solver_radioClick(s_, static_cast<int>(radio)); });
-    });
   }
   if (spec.combo) {
     row.combo = new QComboBox(this);
@@ -185,14 +238,6 @@ void SolverPanelWidget::add_row(RowSpec spec) {
     kv::ui::add_kept_items(*row.combo, spec.entries);
     grid->addWidget(row.combo, r, 2);
     row.combo_text = spec.combo_text;
-    if (spec.combo_text)
-      connect(row.combo, &QComboBox::textActivated, this, [this, c = row.combo, t = spec.combo_text, f = spec.on_choice](const QString& q) {
-        if (filling_) return;
-        run([this, c, t, f, q] {
-          t(s_) = kv::ui::kept_text(*c, q);
-          if (f) f(s_);
-        });
-      });
     if (spec.on_combo_dbl) on_double_click(row.combo, spec.on_combo_dbl);
   }
   if (spec.path) {
@@ -201,38 +246,23 @@ void SolverPanelWidget::add_row(RowSpec spec) {
     row.path->setMinimumWidth(260);
     grid->addWidget(row.path, r, 3);
     row.path_text = spec.path_text;
-    connect(row.path, &QLineEdit::editingFinished, this, [this, p = row.path, t = spec.path_text] {
-      if (filling_) return;
-      run([this, p, t] {
-        t(s_) = view::from_qstring(p->text());
-        solve_color_set(s_);
-      });
-    });
     if (spec.on_path_dbl) on_double_click(row.path, spec.on_path_dbl);
   }
   if (spec.check) {
     auto* b = new QPushButton(this);
     b->setObjectName(QString::fromLatin1(spec.check));
     grid->addWidget(b, r, 4);
-    connect(b, &QPushButton::clicked, this, [this, f = spec.on_check] { run([this, f] { f(s_); }); });
     checks_.push_back(b);
   }
   rows_.push_back(std::move(row));
 }
 
 QComboBox* SolverPanelWidget::add_index_combo(const char* name, int row, const std::vector<std::string>& items,
-                                              std::function<int&(Session&)> index, void (*on_choice)(Session&)) {
+                                              std::function<int&(Session&)> index) {
   auto* c = new QComboBox(this);
   c->setObjectName(QString::fromLatin1(name));
   kv::ui::add_kept_items(*c, items);
   static_cast<QGridLayout*>(layout())->addWidget(c, row, 2);
-  connect(c, &QComboBox::activated, this, [this, index, on_choice](int i) {
-    if (filling_) return;
-    run([this, index, on_choice, i] {
-      index(s_) = i;
-      if (on_choice) on_choice(s_);
-    });
-  });
   index_combos_.emplace_back(c, std::move(index));
   return c;
 }

@@ -13,11 +13,16 @@
 
 #include "script/solver_pick.h"
 #include "session/session.h"
+#include "solver/solver_panel_handlers.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace kv::ui {
+struct Fired;
+}
 
 namespace kv::solver::ui {
 
@@ -53,15 +58,14 @@ class SolverPanelWidget : public QFrame {
     const char *name, *button, *combo, *path, *check;
     std::vector<std::string> entries;
     Text combo_text, path_text;
-    void (*on_choice)(Session&) = nullptr;       // after a choice in the box
-    void (*on_path_dbl)(Session&) = nullptr;     // double-click on the path box
-    void (*on_combo_dbl)(Session&) = nullptr;    // double-click on the choice box
-    void (*on_check)(Session&) = nullptr;
+    void (*on_path_dbl)(Session&) = nullptr;   // double-click on the path box
+    void (*on_combo_dbl)(Session&) = nullptr;  // double-click on the choice box
   };
   void add_row(RowSpec spec);
   // A choice box kept by item index.
   QComboBox* add_index_combo(const char* name, int row, const std::vector<std::string>& items,
-                             std::function<int&(Session&)> index, void (*on_choice)(Session&));
+                             std::function<int&(Session&)> index);
+  void handle(SolverHandler h, SolverCtl c, const kv::ui::Fired& f);
   void on_double_click(QWidget* w, void (*f)(Session&));
   void run(const std::function<void()>& f);
   void paint(QWidget* w, const std::string& name);

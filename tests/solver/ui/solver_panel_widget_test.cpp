@@ -51,11 +51,17 @@ TEST_F(PanelWidget, ChoosingASolverShowsWhatItImplies) {
 
   // A choice in the ABAQUS box is read back at once.
   auto* abaq = get<QComboBox>(w, "C_ABAQ");
-  emit abaq->textActivated(QStringLiteral("6.8.4"));
+  // The user picks an entry: the box names it by its place.
+  const auto pick = [abaq](const QString& entry) {
+    const int i = abaq->findText(entry);
+    ASSERT_GE(i, 0) << entry.toStdString();
+    emit abaq->activated(i);
+  };
+  pick(QStringLiteral("6.8.4"));
   EXPECT_EQ(s.solver.install.solver_install_sel[5], 4);
   EXPECT_EQ(get<QLineEdit>(w, "E_ABAQ")->text(), QStringLiteral("C:\\SIMULIA\\Abaqus\\6.8-4\\exec\\abq684"));
   EXPECT_TRUE(get<QLineEdit>(w, "E_ABAQ")->isReadOnly());
-  emit abaq->textActivated(QStringLiteral("その他"));
+  pick(QStringLiteral("その他"));
   EXPECT_FALSE(get<QLineEdit>(w, "E_ABAQ")->isReadOnly());
 
   // The close button hides the panel.

@@ -1,0 +1,49 @@
+// The run-slot panel's handler table: the slot check boxes, the panel's
+// buttons and the analysis-kind radios, the user's action on each and the
+// handler it calls; the panel (solver/ui/slot_panel_widget) connects this
+// table and nothing else of these handlers. The slot boxes' double-clicks
+// are read by the panel itself: a text box sends no signal for them.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "common/handler_table.h"
+
+namespace kv::solver {
+
+enum class SlotCtl : unsigned char {
+  cdata_1, cdata_2, cdata_3, cdata_4, cdata_5, cdata_6, cdata_7, cdata_8, B_shokyo, button7, batch_inf, B_Start,
+  CheckBox2, radio_Stress, Radio_netu_nomi, save_ondo_radio, Delete_ondo_radio
+};
+
+inline constexpr std::string_view kSlotCtlNames[] = {
+    "cdata_1", "cdata_2", "cdata_3", "cdata_4", "cdata_5", "cdata_6", "cdata_7", "cdata_8", "B_shokyo", "button7",
+    "batch_inf", "B_Start", "CheckBox2", "radio_Stress", "Radio_netu_nomi", "save_ondo_radio", "Delete_ondo_radio"
+};
+static_assert(std::size(kSlotCtlNames) == static_cast<std::size_t>(SlotCtl::Delete_ondo_radio) + 1);
+
+constexpr std::string_view name_of(SlotCtl c) { return kSlotCtlNames[static_cast<std::size_t>(c)]; }
+
+enum class SlotHandler : unsigned char {
+  cdata_Click, B_shokyoClick, Button7Click, batch_infClick, B_StartClick, CheckBox2Click, radio_StressClick,
+  Radio_netu_nomiClick, save_ondo_radioClick, Delete_ondo_radioClick, Count
+};
+
+inline constexpr app::Handled<SlotCtl, SlotHandler> kSlotHandlers[] = {
+    {SlotCtl::cdata_1, app::Event::Toggle, SlotHandler::cdata_Click, 8},
+    {SlotCtl::B_shokyo, app::Event::Click, SlotHandler::B_shokyoClick},
+    {SlotCtl::button7, app::Event::Click, SlotHandler::Button7Click},
+    {SlotCtl::batch_inf, app::Event::Click, SlotHandler::batch_infClick},
+    {SlotCtl::B_Start, app::Event::Click, SlotHandler::B_StartClick},
+    {SlotCtl::CheckBox2, app::Event::Toggle, SlotHandler::CheckBox2Click},
+    {SlotCtl::radio_Stress, app::Event::Click, SlotHandler::radio_StressClick},
+    {SlotCtl::Radio_netu_nomi, app::Event::Click, SlotHandler::Radio_netu_nomiClick},
+    {SlotCtl::save_ondo_radio, app::Event::Click, SlotHandler::save_ondo_radioClick},
+    {SlotCtl::Delete_ondo_radio, app::Event::Click, SlotHandler::Delete_ondo_radioClick},
+};
+static_assert(app::every_handler_listed(kSlotHandlers, static_cast<int>(SlotHandler::Count)));
+static_assert(app::no_control_twice(kSlotHandlers));
+
+}  // namespace kv::solver

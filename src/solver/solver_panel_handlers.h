@@ -1,0 +1,75 @@
+// The solver set-up panel's handler table: the solver radios, the choice
+// boxes, the program path boxes, the check buttons and the save and close
+// buttons, the user's action on each and the handler it calls; the panel
+// (solver/ui/solver_panel_widget) connects this table and nothing else of
+// these handlers. Double-clicks on the boxes open the row's picker and are
+// read by the panel itself: a text box sends no signal for them.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "common/handler_table.h"
+
+namespace kv::solver {
+
+enum class SolverCtl : unsigned char {
+  // The radios, one family.
+  rsol_nei, Rsol_ABAQ, Rsol_Marc, rsol_cal, Rsol_Front, rsol_elf, Rsol_Blue, Rsol_Qlarin, Rsol_other, Rsol_Nis,
+  // The choice boxes kept by their text, then those kept by their index.
+  c_NEi, C_ABAQ, C_Spooles, c_cal, C_NIS, C_Front, c_elf, C_Blue, C_ESI, C_QLArin,
+  // The program and folder paths, one family.
+  e_NEi, E_ABAQ, E_Marc, E_Spooles, E_CAL, E_Front, E_ELF, E_Blue, E_ESI, E_qlarin, E_Nis,
+  // The check buttons, the save and close buttons.
+  P_NEi, P_ABAQ, P_Marc, P_spooles, p_cal, p_front, P_ELF, P_blue, p_Qlarin, P_Nis, sol_Set_panel, sol_close_panel
+};
+
+inline constexpr std::string_view kSolverCtlNames[] = {
+    "rsol_nei", "Rsol_ABAQ", "Rsol_Marc", "rsol_cal", "Rsol_Front", "rsol_elf", "Rsol_Blue", "Rsol_Qlarin",
+    "Rsol_other", "Rsol_Nis", "c_NEi", "C_ABAQ", "C_Spooles", "c_cal", "C_NIS", "C_Front", "c_elf", "C_Blue",
+    "C_ESI", "C_QLArin", "e_NEi", "E_ABAQ", "E_Marc", "E_Spooles", "E_CAL", "E_Front", "E_ELF", "E_Blue", "E_ESI",
+    "E_qlarin", "E_Nis", "P_NEi", "P_ABAQ", "P_Marc", "P_spooles", "p_cal", "p_front", "P_ELF", "P_blue",
+    "p_Qlarin", "P_Nis", "sol_Set_panel", "sol_close_panel"
+};
+static_assert(std::size(kSolverCtlNames) == static_cast<std::size_t>(SolverCtl::sol_close_panel) + 1);
+
+constexpr std::string_view name_of(SolverCtl c) { return kSolverCtlNames[static_cast<std::size_t>(c)]; }
+
+enum class SolverHandler : unsigned char {
+  solver_radioClick, c_NEiClick, C_ABAQClick, C_SpoolesClick, c_calClick, C_NISChange, C_FrontChange, c_elfClick,
+  C_BlueClick, C_ESIClick, C_QLArinClick, path_exit, P_NEiClick, P_ABAQClick, P_MarcClick, P_spoolesClick,
+  p_calClick, p_frontClick, P_ELFClick, P_blueClick, p_QlarinClick, P_NisClick, sol_Set_panelClick,
+  sol_close_panelClick, Count
+};
+
+inline constexpr app::Handled<SolverCtl, SolverHandler> kSolverHandlers[] = {
+    {SolverCtl::rsol_nei, app::Event::Toggle, SolverHandler::solver_radioClick, 10},
+    {SolverCtl::c_NEi, app::Event::Choose, SolverHandler::c_NEiClick},
+    {SolverCtl::C_ABAQ, app::Event::Choose, SolverHandler::C_ABAQClick},
+    {SolverCtl::C_Spooles, app::Event::Choose, SolverHandler::C_SpoolesClick},
+    {SolverCtl::c_cal, app::Event::Choose, SolverHandler::c_calClick},
+    {SolverCtl::C_NIS, app::Event::Choose, SolverHandler::C_NISChange},
+    {SolverCtl::C_Front, app::Event::Choose, SolverHandler::C_FrontChange},
+    {SolverCtl::c_elf, app::Event::Choose, SolverHandler::c_elfClick},
+    {SolverCtl::C_Blue, app::Event::Choose, SolverHandler::C_BlueClick},
+    {SolverCtl::C_ESI, app::Event::Choose, SolverHandler::C_ESIClick},
+    {SolverCtl::C_QLArin, app::Event::Choose, SolverHandler::C_QLArinClick},
+    {SolverCtl::e_NEi, app::Event::Finish, SolverHandler::path_exit, 11},
+    {SolverCtl::P_NEi, app::Event::Click, SolverHandler::P_NEiClick},
+    {SolverCtl::P_ABAQ, app::Event::Click, SolverHandler::P_ABAQClick},
+    {SolverCtl::P_Marc, app::Event::Click, SolverHandler::P_MarcClick},
+    {SolverCtl::P_spooles, app::Event::Click, SolverHandler::P_spoolesClick},
+    {SolverCtl::p_cal, app::Event::Click, SolverHandler::p_calClick},
+    {SolverCtl::p_front, app::Event::Click, SolverHandler::p_frontClick},
+    {SolverCtl::P_ELF, app::Event::Click, SolverHandler::P_ELFClick},
+    {SolverCtl::P_blue, app::Event::Click, SolverHandler::P_blueClick},
+    {SolverCtl::p_Qlarin, app::Event::Click, SolverHandler::p_QlarinClick},
+    {SolverCtl::P_Nis, app::Event::Click, SolverHandler::P_NisClick},
+    {SolverCtl::sol_Set_panel, app::Event::Click, SolverHandler::sol_Set_panelClick},
+    {SolverCtl::sol_close_panel, app::Event::Click, SolverHandler::sol_close_panelClick},
+};
+static_assert(app::every_handler_listed(kSolverHandlers, static_cast<int>(SolverHandler::Count)));
+static_assert(app::no_control_twice(kSolverHandlers));
+
+}  // namespace kv::solver
