@@ -19,6 +19,7 @@
 #include "params/param_row_handlers.h"
 #include "params/parameter_window_handlers.h"
 #include "params/repeat_panel_handlers.h"
+#include "params/ui/param_row.h"
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/foam_panel_handlers.h"
@@ -115,12 +116,11 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1(), app::kMainHandlers), "") << "main window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form7"), app::kViewHandlers), "") << "view panel, " << language;
-    // The run panels and the parameter controls (the row under its own name: the view panel's boxes share its names).
-    QWidget& row = *windows.form1().findChild<QWidget*>(QStringLiteral("param_row"));
+    // The run panels and the parameter controls; the row is searched under itself, its box names being common ones.
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSolverHandlers), "") << "solver panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSlotHandlers), "") << "slot panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kFoamHandlers), "") << "OpenFOAM panels, " << language;
-    EXPECT_EQ(dead_entries(row, kv::params::kRowHandlers), "") << "parameter row, " << language;
+    EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::kRowHandlers), "") << "parameter row, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kForm17Handlers), "") << "parameter window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kRepeatHandlers), "") << "repeat panel, " << language;
   }
