@@ -16,6 +16,10 @@
 #include "e2e/e2e_support.h"
 #include "editor/script_handlers.h"
 #include "main_window/main_handlers.h"
+#include "results/graph_handlers.h"
+#include "results/post_panel_handlers.h"
+#include "selection/filter_bar_handlers.h"
+#include "selection/selection_lists_handlers.h"
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
 #include "view_control/view_panel_handlers.h"
@@ -109,6 +113,10 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1(), app::kMainHandlers), "") << "main window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form7"), app::kViewHandlers), "") << "view panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form6"), selection::kListsHandlers), "") << "selection lists, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form11"), results::kPostHandlers), "") << "post panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form10"), results::kGraphHandlers), "") << "graph window, " << language;
   }
 }
 
