@@ -20,6 +20,10 @@
 #include "params/parameter_window_handlers.h"
 #include "params/repeat_panel_handlers.h"
 #include "params/ui/param_row.h"
+#include "results/graph_handlers.h"
+#include "results/post_panel_handlers.h"
+#include "selection/filter_bar_handlers.h"
+#include "selection/selection_lists_handlers.h"
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/foam_panel_handlers.h"
@@ -123,6 +127,10 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::kRowHandlers), "") << "parameter row, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kForm17Handlers), "") << "parameter window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kRepeatHandlers), "") << "repeat panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form6"), selection::kListsHandlers), "") << "selection lists, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form11"), results::kPostHandlers), "") << "post panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form10"), results::kGraphHandlers), "") << "graph window, " << language;
   }
 }
 

@@ -51,6 +51,7 @@
 #include "platform/paths.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
+#include "results/post_panel_play.h"
 #include "session/session.h"
 #include "solver/marker.h"
 #include "solver/solver_state.h"
@@ -472,6 +473,56 @@ TEST(PostPanel, ANewScriptRunClearsThePostProcessing) {
 }
 
 // A shell result: the bottom surface's stresses get their own scale.
+// A click in the middle of a shown control, its window in front.
+bool click_on_table_control(QWidget* w) {
+  if (!w || !w->isVisible()) return false;
+  w->window()->raise();
+  events_for(200);
+  const bool hit = e2e::click_at(centre_of(w));
+  events_for(200);
+  return hit;
+}
+
+// The filter bar's, the post panel's and the information window's controls,
+// joined from their handler tables, clicked where they show after a read of
+// a CalculiX result and again after a second read of it.
+TEST(PostPanel, TheTableControlsAnswerClicksAtTheirPlacesAfterAReadAndASecondRead) {
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no CalculiX solver";
+  Read r;
+  ProgramUnderTest& t = r.t;
+  Session& s = t.session();
+  QWidget& bar = t.window("Form4");
+  QWidget& post = t.window("Form11");
+  QWidget& lists = t.window("Form6");
+  for (const char* read : {"1", "2"}) {
+    SCOPED_TRACE(std::string("read ") + read);
+    if (read[0] == '2') answering(r.frd, [&] { t.menu("Dread")->trigger(); });
+    events_for(300);
+    ASSERT_TRUE(post.isVisible());
+    // Post panel: an item picked from its list, then the draw panel.
+    choose(child<QComboBox>(post, "post_koumoku_combo"), QStringLiteral("UY"));
+    const int draws = s.part<results::PostPanelPlay>().contour_draws;
+    EXPECT_TRUE(click_on_table_control(child<QWidget>(post, "b_button")));
+    EXPECT_EQ(s.part<results::PostPanelPlay>().contour_draws, draws + 1) << "the draw panel drew nothing";
+    keep_screen(std::string("table_clicks_contour_") + read);
+    // Filter bar: the node and the element button of column 1.
+    EXPECT_TRUE(click_on_table_control(child<QWidget>(bar, "nsel_b_1")));
+    EXPECT_EQ(s.view_panel.draw_mode, 1);
+    EXPECT_TRUE(click_on_table_control(child<QWidget>(bar, "esel_b_1")));
+    EXPECT_EQ(s.view_panel.draw_mode, 11);
+    // Information window: the x toggle of the node list goes down and up.
+    if (!lists.isVisible()) t.menu("jyouhou_h")->trigger();
+    events_for(300);
+    auto* px = child<QPushButton>(lists, "px");
+    const bool was = px->isChecked();
+    EXPECT_TRUE(click_on_table_control(px));
+    EXPECT_NE(px->isChecked(), was);
+    EXPECT_TRUE(click_on_table_control(px));
+    EXPECT_EQ(px->isChecked(), was);
+    keep_screen(std::string("table_clicks_lists_") + read);
+  }
+}
+
 TEST(PostPanel, ASurfaceChangeTakesTheScaleOfThatSurface) {
   if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no CalculiX solver";
   Read r(fixture("plate.kva"));

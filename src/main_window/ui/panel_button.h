@@ -27,10 +27,13 @@ inline void set_colours(QWidget* w, const QColor& back, const QColor& text) {
   w->setPalette(p);
 }
 
-// A panel that acts as a button.
+// A panel that acts as a button: a press runs the callback given, if any,
+// and sends clicked(), which a window's handler table joins.
 class PanelButton : public QLabel {
+  Q_OBJECT
+
  public:
-  PanelButton(QWidget* parent, const char* name, std::function<void()> clicked)
+  PanelButton(QWidget* parent, const char* name, std::function<void()> clicked = {})
       : QLabel(parent), clicked_(std::move(clicked)) {
     setObjectName(QString::fromLatin1(name));
     setFrameShape(QFrame::Panel);
@@ -40,8 +43,13 @@ class PanelButton : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent*) override {
-    if (isEnabled() && clicked_) clicked_();
+    if (!isEnabled()) return;
+    if (clicked_) clicked_();
+    emit clicked();
   }
+
+ signals:
+  void clicked();
 
  private:
   std::function<void()> clicked_;

@@ -16,8 +16,10 @@
 #include "common/params_state.h"
 #include "params/values.h"
 #include "results/graph.h"
+#include "results/graph_handlers.h"
 #include "results/table_reader.h"
 #include "script/evaluator.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -91,12 +93,19 @@ TForm10::TForm10(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   status1_ = new QLabel(status_);
   status0_->setGeometry(2, 1, 270, 18);
 
-  connect(gnum_set_, &QComboBox::activated, this, [this](int index) {
-    s_.graph.selected = index;
-    cgraph_set(100);
+  connect_table(*this, results::kGraphHandlers, *this, [this](results::GraphHandler h, results::GraphCtl, const Fired& f) {
+    using H = results::GraphHandler;
+    switch (h) {
+      case H::Gnum_setClick:
+        s_.graph.selected = f.index;
+        cgraph_set(100);
+        break;
+      case H::drawClick: drawClick(); break;
+      // The clicked cell is the grid's current one by then.
+      case H::StringGrid_TClick: StringGrid_TClick(f.index, grid_t_->currentColumn()); break;
+      case H::Count: break;
+    }
   });
-  connect(draw_, &QPushButton::clicked, this, &TForm10::drawClick);
-  connect(grid_t_, &QTableWidget::cellClicked, this, &TForm10::StringGrid_TClick);
   // A click on the boundary grid acts on its own cell: nothing is linked there.
   s_.params.seams.graph_redraw = [this](Session&, int entry) {
     gpanel_set();

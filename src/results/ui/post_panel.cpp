@@ -19,9 +19,11 @@
 #include "model/numbers.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
+#include "results/post_panel_handlers.h"
 #include "results/post_panel_play.h"
 #include "results/value_setters.h"
 #include "script/literals.h"
+#include "shell/ui/handler_links.h"
 #include "view/canvas.h"
 #include "view/qt_text.h"
 
@@ -75,25 +77,23 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   edit1_ = edit(this, "Edit1", 4, 16, 40);
   edit2_ = edit(this, "Edit2", 64, 16, 60);
   edit3_ = edit(this, "Edit3", 144, 16, 46);
-  auto arrow = [this](const char* name, const char* text, int x, int y, ScaleButton b) {
+  auto arrow = [this](const char* name, const char* text, int x, int y) {
     auto* p = new QPushButton(QString::fromLatin1(text), this);
     p->setObjectName(QString::fromLatin1(name));
     p->setGeometry(x, y, 18, 11);
-    connect(p, &QPushButton::clicked, this, [this, b] { act([b](Session& s) { scale_button(s, b); }); });
   };
-  arrow("BitBtn7", "+", 44, 16, ScaleButton::ColoursUp);
-  arrow("BitBtn10", "-", 44, 27, ScaleButton::ColoursDown);
-  arrow("BitBtn8", "+", 124, 16, ScaleButton::MinUp);
-  arrow("BitBtn11", "-", 124, 27, ScaleButton::MinDown);
-  arrow("BitBtn9", "+", 190, 16, ScaleButton::StepUp);
-  arrow("BitBtn12", "-", 190, 27, ScaleButton::StepDown);
+  arrow("BitBtn7", "+", 44, 16);
+  arrow("BitBtn10", "-", 44, 27);
+  arrow("BitBtn8", "+", 124, 16);
+  arrow("BitBtn11", "-", 124, 27);
+  arrow("BitBtn9", "+", 190, 16);
+  arrow("BitBtn12", "-", 190, 27);
   auto* autob = new QPushButton(QStringLiteral("Auto"), this);
   autob->setObjectName(QStringLiteral("BitBtn16"));
   autob->setGeometry(4, 40, 40, 18);
-  connect(autob, &QPushButton::clicked, this, [this] { act([](Session& s) { scale_button(s, ScaleButton::Auto); }); });
   // Draw button with the fill boxes.
   bpanel1_ = group(this, "Bpanel1", 48, 40, 176, 44);  // "Lines at Black" whole at 8 points
-  b_button_ = new PanelButton(bpanel1_, "b_button", [this] { act([](Session& s) { b_buttonClick(s); }); });
+  b_button_ = new PanelButton(bpanel1_, "b_button");
   b_button_->setText(en ? QStringLiteral("Contour") : QStringLiteral("分布描画"));
   b_button_->setGeometry(2, 2, 70, 40);
   fill_ = new QCheckBox(en ? QStringLiteral("Colored") : QStringLiteral("塗潰し"), bpanel1_);
@@ -102,20 +102,6 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   black_ = new QCheckBox(en ? QStringLiteral("Lines at Black") : QStringLiteral("境界を黒く"), bpanel1_);
   black_->setObjectName(QStringLiteral("CheckBox2"));
   black_->setGeometry(76, 22, 98, 18);
-  connect(fill_, &QCheckBox::toggled, this, [this](bool on) {
-    if (syncing_) return;
-    act([on](Session& s) {
-      s.contour.fill = on;
-      fill_boxes_changed(s);
-    });
-  });
-  connect(black_, &QCheckBox::toggled, this, [this](bool on) {
-    if (syncing_) return;
-    act([on](Session& s) {
-      s.contour.black_bounds = on;
-      bunpu_on(s, false);
-    });
-  });
   // Item, side, node/element.
   items_ = new QComboBox(this);
   items_->setObjectName(QStringLiteral("post_koumoku_combo"));
@@ -127,26 +113,6 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   node_elem_->setObjectName(QStringLiteral("Node_Elem"));
   node_elem_->setGeometry(214, 2 * kRow, 110, kRow);
   add_kept_items(*node_elem_, {"節点", "要素"});
-  connect(items_, &QComboBox::activated, this, [this](int i) {
-    act([this, i](Session& s) {
-      s.post.item_index = i;
-      set_post_item(s, view::from_qstring(items_->itemText(i)));
-      post_koumoku_comboChange(s);
-    });
-  });
-  connect(side_, &QComboBox::activated, this, [this](int i) {
-    act([this, i](Session& s) {
-      s.post.layer_index = i;
-      s.contour.side = view::from_qstring(side_->itemText(i));
-      ura_omo_comboChange(s);
-    });
-  });
-  connect(node_elem_, &QComboBox::activated, this, [this](int i) {
-    act([this, i](Session& s) {
-      s.contour.node_elem = kept_text(*node_elem_, i);
-      Node_ElemChange(s);
-    });
-  });
   // Marker group.
   bpanel3_ = group(this, "Bpanel3", 4, 88, 96, 46);
   for (int i = 0; i < 4; ++i) {
@@ -161,20 +127,17 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   auto* down = new QPushButton(QStringLiteral("▼"), bpanel3_);
   down->setObjectName(QStringLiteral("BitBtn2"));
   down->setGeometry(58, 24, 20, 18);
-  connect(up, &QPushButton::clicked, this, [this] { act([](Session& s) { rank_step(s, +1); }); });
-  connect(down, &QPushButton::clicked, this, [this] { act([](Session& s) { rank_step(s, -1); }); });
-  connect(edit4_, &QLineEdit::editingFinished, this, [this] { act([](Session& s) { Edit4Change(s); }); });
-  teisi_ = new PanelButton(this, "Teisi", [this] { act([](Session& s) { TeisiClick(s); }); });
+  teisi_ = new PanelButton(this, "Teisi");
   teisi_->setText(en ? QStringLiteral("Stop") : QStringLiteral("停止"));
   teisi_->setStyleSheet(QStringLiteral("color: red"));
   teisi_->setGeometry(5, 90, 96, kRow - 1);
   teisi_->hide();
   // Deformation group.
   bpanel2_ = group(this, "Bpanel2", 104, 88, 140, 46);
-  panel1_ = new PanelButton(bpanel2_, "Panel1", [this] { act([](Session& s) { Panel1Click(s); }); });
+  panel1_ = new PanelButton(bpanel2_, "Panel1");
   panel1_->setText(en ? QStringLiteral("Displace") : QStringLiteral("変形図"));
   panel1_->setGeometry(3, 2, 60, 20);
-  panel2_ = new PanelButton(bpanel2_, "Panel2", [this] { act([](Session& s) { Panel2Click(s); }); });
+  panel2_ = new PanelButton(bpanel2_, "Panel2");
   panel2_->setText(en ? QStringLiteral("Original") : QStringLiteral("元の図"));
   panel2_->setGeometry(3, 23, 60, 20);
   auto* l2 = new QLabel(en ? QStringLiteral(" Dis. Scale") : QStringLiteral("変位倍率"), bpanel2_);
@@ -187,8 +150,6 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   auto* hd = new QPushButton(QStringLiteral("-"), bpanel2_);
   hd->setObjectName(QStringLiteral("h_down"));
   hd->setGeometry(112, 31, 18, 10);
-  connect(hu, &QPushButton::clicked, this, [this] { act([](Session& s) { h_upClick(s); }); });
-  connect(hd, &QPushButton::clicked, this, [this] { act([](Session& s) { h_downClick(s); }); });
   // Step group, laid out in one row with the buttons below.
   bpanel4_ = group(this, "BPanel4", 248, 88, 180, 64);
   auto* l5 = new QLabel(en ? QStringLiteral("Data_Number") : QStringLiteral("回　数"), bpanel4_);
@@ -203,20 +164,13 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   e_star_ = edit(bpanel4_, "E_STAR", 85, 18, 25);
   e_ends_ = edit(bpanel4_, "E_ENDS", 110, 18, 40);
   e_step_ = edit(bpanel4_, "E_STEP", 150, 18, 25);
-  connect(iter_, &QComboBox::activated, this, [this](int i) {
-    act([this, i](Session& s) {
-      s.post.iter_index = i;
-      s.post.iter_text = view::from_qstring(iter_->itemText(i));
-      IterClick(s);
-    });
-  });
-  panel5_ = new PanelButton(bpanel4_, "Panel5", [this] { act([](Session& s) { Panel5Click(s); }); });
+  panel5_ = new PanelButton(bpanel4_, "Panel5");
   panel5_->setText(en ? QStringLiteral("Set") : QStringLiteral("設定"));
   panel5_->setGeometry(3, 41, 74, 19);
-  r_panel_ = new PanelButton(bpanel4_, "R_PANEL", [this] { act([](Session& s) { R_PANELClick(s); }); });
+  r_panel_ = new PanelButton(bpanel4_, "R_PANEL");
   r_panel_->setText(QStringLiteral("Repeat"));
   r_panel_->setGeometry(77, 41, 45, 19);
-  d_panel_ = new PanelButton(bpanel4_, "D_PaneL", [this] { act([](Session& s) { D_PaneLClick(s); }); });
+  d_panel_ = new PanelButton(bpanel4_, "D_PaneL");
   d_panel_->setText(QStringLiteral("Movie"));
   d_panel_->setGeometry(122, 41, 53, 19);
   progress_ = new QProgressBar(bpanel4_);
@@ -224,6 +178,7 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   progress_->setGeometry(3, 18, 172, kRow);
   progress_->hide();
   resize(430, 156);
+  connect_handlers();
   // While a play runs the window follows it at every step.
   s_.part<results::PostPanelPlay>().panel_sync = [this](Session&) { sync(); };
   // The movie shows every step it reads, in the shape chosen.
@@ -236,6 +191,77 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
     s.ui.pump();
   };
   sync();
+}
+
+void TForm11::connect_handlers() {
+  using namespace results;
+  using H = PostHandler;
+  connect_table(*this, kPostHandlers, *this, [this](H h, PostCtl, const Fired& f) {
+    const int i = f.index;
+    switch (h) {
+      case H::BitBtn7Click: act([](Session& s) { scale_button(s, ScaleButton::ColoursUp); }); break;
+      case H::BitBtn10Click: act([](Session& s) { scale_button(s, ScaleButton::ColoursDown); }); break;
+      case H::BitBtn8Click: act([](Session& s) { scale_button(s, ScaleButton::MinUp); }); break;
+      case H::BitBtn11Click: act([](Session& s) { scale_button(s, ScaleButton::MinDown); }); break;
+      case H::BitBtn9Click: act([](Session& s) { scale_button(s, ScaleButton::StepUp); }); break;
+      case H::BitBtn12Click: act([](Session& s) { scale_button(s, ScaleButton::StepDown); }); break;
+      case H::BitBtn16Click: act([](Session& s) { scale_button(s, ScaleButton::Auto); }); break;
+      case H::b_buttonClick: act([](Session& s) { b_buttonClick(s); }); break;
+      case H::CheckBox1Click:
+        if (syncing_) return;
+        act([on = f.on](Session& s) {
+          s.contour.fill = on;
+          fill_boxes_changed(s);
+        });
+        break;
+      case H::CheckBox2Click:
+        if (syncing_) return;
+        act([on = f.on](Session& s) {
+          s.contour.black_bounds = on;
+          bunpu_on(s, false);
+        });
+        break;
+      case H::post_koumoku_comboChange:
+        act([this, i](Session& s) {
+          s.post.item_index = i;
+          set_post_item(s, view::from_qstring(items_->itemText(i)));
+          post_koumoku_comboChange(s);
+        });
+        break;
+      case H::ura_omo_comboChange:
+        act([this, i](Session& s) {
+          s.post.layer_index = i;
+          s.contour.side = view::from_qstring(side_->itemText(i));
+          ura_omo_comboChange(s);
+        });
+        break;
+      case H::Node_ElemChange:
+        act([this, i](Session& s) {
+          s.contour.node_elem = kept_text(*node_elem_, i);
+          Node_ElemChange(s);
+        });
+        break;
+      case H::BitBtn1Click: act([](Session& s) { rank_step(s, +1); }); break;
+      case H::BitBtn2Click: act([](Session& s) { rank_step(s, -1); }); break;
+      case H::Edit4Change: act([](Session& s) { Edit4Change(s); }); break;
+      case H::TeisiClick: act([](Session& s) { TeisiClick(s); }); break;
+      case H::Panel1Click: act([](Session& s) { Panel1Click(s); }); break;
+      case H::Panel2Click: act([](Session& s) { Panel2Click(s); }); break;
+      case H::h_upClick: act([](Session& s) { h_upClick(s); }); break;
+      case H::h_downClick: act([](Session& s) { h_downClick(s); }); break;
+      case H::IterClick:
+        act([this, i](Session& s) {
+          s.post.iter_index = i;
+          s.post.iter_text = view::from_qstring(iter_->itemText(i));
+          IterClick(s);
+        });
+        break;
+      case H::Panel5Click: act([](Session& s) { Panel5Click(s); }); break;
+      case H::R_PANELClick: act([](Session& s) { R_PANELClick(s); }); break;
+      case H::D_PaneLClick: act([](Session& s) { D_PaneLClick(s); }); break;
+      case H::Count: break;
+    }
+  });
 }
 
 TForm11::~TForm11() {

@@ -41,6 +41,7 @@ class TForm11 : public QWidget {
   template <class F>
   void act(F f);         // edits into the state, f, then sync
   void read_edits();     // the edit boxes' texts into the state
+  void connect_handlers();  // the panel's handler table
 
   Session& s_;
   QLineEdit *edit1_, *edit2_, *edit3_, *edit4_, *heni_e_;

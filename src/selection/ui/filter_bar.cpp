@@ -20,7 +20,9 @@
 #include "selection/bar_layout.h"
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
+#include "selection/filter_bar_handlers.h"
 #include "selection/set_display.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -105,6 +107,8 @@ void TForm4::build() {
   e_scale_ = new QLabel(QStringLiteral("寸法倍率"), this);
   v_bangou_->setObjectName(QStringLiteral("v_bangou"));
   v_zahyou_->setObjectName(QStringLiteral("v_zahyou"));
+  bitbtn1_->setObjectName(QStringLiteral("BitBtn1"));
+  edit1_->setObjectName(QStringLiteral("Edit1"));
   e_sunpou_->setObjectName(QStringLiteral("e_sunpou"));
   e_scale_->setObjectName(QStringLiteral("e_scale"));
   edit2_->setReadOnly(true);
@@ -112,23 +116,7 @@ void TForm4::build() {
   edit1_->setGeometry(970, 12, 46, 20);
   edit2_->setGeometry(970, 32, 46, 20);
   e_scale_->setGeometry(970, 52, 46, 12);
-  connect(edit1_, &QLineEdit::editingFinished, this, [this] {
-    selection::Edit1Click(session_, view::from_qstring(edit1_->text()));
-    paint(edit1_, session_.bar.tol_color);
-  });
   edit1_->installEventFilter(this);
-  connect(v_bangou_, &QPushButton::clicked, this, [this] {
-    selection::v_bangouClick(session_);
-    refresh();
-  });
-  connect(v_zahyou_, &QPushButton::clicked, this, [this] {
-    selection::v_zahyouClick(session_);
-    refresh();
-  });
-  connect(bitbtn1_, &QPushButton::clicked, this, [this] {
-    selection::BitBtn1Click(session_);
-    refresh();
-  });
   for (int k = 1; k <= 6; ++k) {
     Column& c = col_[static_cast<std::size_t>(k)];
     const int x = 33 + 154 * (k - 1);
@@ -153,12 +141,12 @@ void TForm4::build() {
     c.panel = new QWidget(this);
     c.panel->setGeometry(x + 3, 40, 132, 24);
     static constexpr int kLeft[4] = {4, 35, 66, 97};
-    static constexpr int kDraw[4] = {1, 2, 12, 11};
+    static constexpr const char* kButton[4] = {"nsel_b_%1", "nsel_r_%1", "esel_r_%1", "esel_b_%1"};
     for (int b = 0; b < 4; ++b) {
       auto* btn = new QPushButton(c.panel);
+      btn->setObjectName(QString::fromLatin1(kButton[b]).arg(k));
       btn->setGeometry(kLeft[b], 2, 31, 20);
       c.buttons[static_cast<std::size_t>(b)] = btn;
-      connect(btn, &QPushButton::clicked, this, [this, k, b] { run(k, kDraw[b]); });
     }
     // The design's names, irregular in case as they are.
     static constexpr const char* kMin[7] = {"", "Edit_min_1", "Edit_min_2", "edit_min_3", "Edit_min_4", "Edit_min_5", "edit_min_6"};
@@ -174,6 +162,7 @@ void TForm4::build() {
     c.elf_min->setObjectName(QStringLiteral("ELF_min_%1").arg(k));
     c.elf_max->setObjectName(QStringLiteral("ELF_max_%1").arg(k));
     c.check = new QCheckBox(this);
+    c.check->setObjectName(k == 6 ? QStringLiteral("checkbox6") : QStringLiteral("Checkbox%1").arg(k));
     c.check->setGeometry(x + 138, 40, 14, 9);
     c.label = new QLabel(this);
     c.label->setGeometry(x + 138, 49, 14, 16);
@@ -182,42 +171,63 @@ void TForm4::build() {
                        static_cast<QWidget*>(c.label)})
       w->installEventFilter(this);
     if (k == 2) c.mode->installEventFilter(this);
-    connect(c.check, &QCheckBox::clicked, this, [this, k] {
-      selection::E_Check(session_, k);
-      refresh();
-    });
-    auto* row = &session_.sel.filter_rows.row[static_cast<std::size_t>(k)];
-    connect(c.kind, &QComboBox::currentTextChanged, this, [this, row, k](const QString& t) {
-      if (refreshing_) return;
-      row->kind_caption = view::from_qstring(t);
-      selection::Change_combo_f(session_, k);
-      refresh();
-    });
-    connect(c.mode, &QComboBox::currentTextChanged, this, [this, row](const QString& t) {
-      if (!refreshing_) row->mode_caption = view::from_qstring(t);
-    });
-    connect(c.set, &QComboBox::currentTextChanged, this, [this, row, k](const QString& t) {
-      if (refreshing_) return;
-      row->set_name = view::from_qstring(t);
-      selection::NE_SET_Click_2m(session_, k);
-      refresh();
-    });
-    connect(c.min, &QLineEdit::textEdited, this, [row](const QString& t) { row->min_text = view::from_qstring(t); });
-    connect(c.max, &QLineEdit::textEdited, this, [row](const QString& t) { row->max_text = view::from_qstring(t); });
-    connect(c.mid, &QLineEdit::textEdited, this, [row](const QString& t) { row->mid_text = view::from_qstring(t); });
-    connect(c.elf_min, &QComboBox::currentTextChanged, this, [this, row](const QString& t) {
-      if (!refreshing_) row->elf_min = view::from_qstring(t);
-    });
-    connect(c.elf_max, &QComboBox::currentTextChanged, this, [this, row](const QString& t) {
-      if (!refreshing_) row->elf_max = view::from_qstring(t);
-    });
-    for (QComboBox* count : {c.elf_min, c.elf_max})
-      connect(count, &QComboBox::activated, this, [this, k] {
+  }
+  connect_handlers();
+}
+
+void TForm4::connect_handlers() {
+  using H = selection::FilterHandler;
+  using C = selection::FilterCtl;
+  connect_table(*this, selection::kFilterHandlers, *this, [this](H h, C c, const Fired& f) {
+    // The column of a column's control, counted from 1.
+    auto nth = [c](C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
+    auto row = [this](int k) -> auto& { return session_.sel.filter_rows.row[static_cast<std::size_t>(k)]; };
+    // The bar's own refresh sets the boxes' texts too: those are no edits.
+    const bool box_text = h == H::Change_combo_f || h == H::smode_choice || h == H::NE_SET_Click_2m;
+    if (box_text && refreshing_) return;
+    switch (h) {
+      case H::v_bangouClick: selection::v_bangouClick(session_); break;
+      case H::v_zahyouClick: selection::v_zahyouClick(session_); break;
+      case H::BitBtn1Click: selection::BitBtn1Click(session_); break;
+      case H::Edit1Click:
+        selection::Edit1Click(session_, view::from_qstring(f.text));
+        paint(edit1_, session_.bar.tol_color);
+        return;
+      case H::Change_combo_f: {
+        const int k = nth(C::ComboBox_1);
+        row(k).kind_caption = view::from_qstring(f.text);
+        selection::Change_combo_f(session_, k);
+        break;
+      }
+      case H::smode_choice: row(nth(C::smode_1)).mode_caption = view::from_qstring(f.text); return;
+      case H::NE_SET_Click_2m: {
+        const int k = nth(C::Combo_NE_1);
+        row(k).set_name = view::from_qstring(f.text);
+        selection::NE_SET_Click_2m(session_, k);
+        break;
+      }
+      case H::min_typed: row(nth(C::Edit_min_1)).min_text = view::from_qstring(f.text); return;
+      case H::max_typed: row(nth(C::Edit_max_1)).max_text = view::from_qstring(f.text); return;
+      case H::mid_typed: row(nth(C::Edit_mid_1)).mid_text = view::from_qstring(f.text); return;
+      // A count chosen opens the floating edit box of its column.
+      case H::ELF_minClick:
+      case H::ELF_maxClick: {
+        const int k = h == H::ELF_minClick ? nth(C::ELF_min_1) : nth(C::ELF_max_1);
+        if (!refreshing_) (h == H::ELF_minClick ? row(k).elf_min : row(k).elf_max) = view::from_qstring(f.text);
         selection::count_box_click(session_, k);
         refresh();
         if (strip_changed) strip_changed();
-      });
-  }
+        return;
+      }
+      case H::nsel_bClick: run(nth(C::nsel_b_1), 1); return;
+      case H::nsel_rClick: run(nth(C::nsel_r_1), 2); return;
+      case H::esel_rClick: run(nth(C::esel_r_1), 12); return;
+      case H::esel_bClick: run(nth(C::esel_b_1), 11); return;
+      case H::E_Check: selection::E_Check(session_, nth(C::Checkbox1)); break;
+      case H::Count: return;
+    }
+    refresh();
+  });
 }
 
 void TForm4::english_layout() {

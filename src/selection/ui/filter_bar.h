@@ -60,6 +60,7 @@ class TForm4 : public QWidget {
     QCheckBox* check = nullptr;
   };
   void build();
+  void connect_handlers();  // the bar's handler table
   void english_layout();
   void run(int m, int draw_mode);
   // Sizes, positions and colours from the bar's layout state.

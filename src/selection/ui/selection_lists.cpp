@@ -25,6 +25,8 @@
 #include "selection/info_export.h"
 #include "selection/info_layout.h"
 #include "selection/info_list.h"
+#include "selection/selection_lists_handlers.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -110,6 +112,7 @@ SelectionLists::SelectionLists(Session& session, QWidget* parent) : QWidget(pare
 
   build_strip();
   build_rows();
+  connect_handlers();
 
   // Captions at creation; the lists' fills set the window caption later.
   for (const auto& [name, text] : selection::info_captions(session_.app.eng_mode)) {
@@ -182,23 +185,6 @@ void SelectionLists::build_strip() {
   set_sheet(edit_e_, QStringLiteral("background-color: white; color: ") + rgb_selection_lists(kElemBack));
   colour(label("Label16"), -1, kElemBack);
 
-  auto redisplay = [this] {
-    settings_to_core();
-    help::info_redisplay(session_);
-    refresh();
-  };
-  connect(panel10_, &QPushButton::clicked, this, redisplay);
-  connect(edit7_, &QComboBox::activated, this, redisplay);
-  connect(edit8_, &QComboBox::activated, this, redisplay);
-  connect(combo_180360_, &QComboBox::activated, this, [this](int index) {
-    settings_to_core();
-    help::info_theta_range(session_, index);
-    refresh();
-  });
-  connect(graphr_, &QPushButton::clicked, this, [this] {
-    selection::pcopy_graphr(session_);
-    refresh();
-  });
 }
 
 void SelectionLists::build_rows() {
@@ -213,52 +199,20 @@ void SelectionLists::build_rows() {
   for (int k = 0; k < 5; ++k) {
     QPushButton* b = button(QStringLiteral("解"), node_names[k]);
     node_toggles_.push_back(b);
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      selection::node_toggle_click(session_, k + 1);
-      refresh();
-    });
   }
   const char* elem_names[] = {"pe", "pr", "pm", "pt", "pne"};
   for (int k = 0; k < 5; ++k) {
     QPushButton* b = button(QStringLiteral("TYPE"), elem_names[k]);
     elem_toggles_.push_back(b);
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      selection::elem_toggle_click(session_, k + 1);
-      refresh();
-    });
   }
   // Header buttons: one column of a list to the clipboard.
   for (int k = 1; k <= 10; ++k) {
     QPushButton* b = button(QStringLiteral("TYPE"), ("Panel" + std::to_string(15 + k)).c_str());
     (k <= 5 ? node_heads_ : elem_heads_).push_back(b);
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      settings_to_core();
-      if (k <= 5) {
-        selection::header_copy_n(session_, k);
-      } else {
-        selection::header_copy_e(session_, k - 5);
-      }
-      after_export();
-    });
   }
-  QPushButton* copy_n = button({}, "pcopy_n");
-  QPushButton* csv_n = button(QStringLiteral("CSV"), "pcopy_ncsv");
-  QPushButton* copy_e = button({}, "pcopy_e");
-  connect(copy_n, &QPushButton::clicked, this, [this] {
-    settings_to_core();
-    selection::pcopy_n(session_);
-    after_export();
-  });
-  connect(csv_n, &QPushButton::clicked, this, [this] {
-    settings_to_core();
-    selection::pcopy_ncsv(session_);
-    after_export();
-  });
-  connect(copy_e, &QPushButton::clicked, this, [this] {
-    settings_to_core();
-    selection::pcopy_e(session_);
-    after_export();
-  });
+  button({}, "pcopy_n");
+  button(QStringLiteral("CSV"), "pcopy_ncsv");
+  button({}, "pcopy_e");
   auto* narabi = new QLabel(this);
   narabi->setObjectName(QStringLiteral("Pnarabi"));
   narabi->setAlignment(Qt::AlignCenter);
@@ -267,19 +221,8 @@ void SelectionLists::build_rows() {
   combo_nxyz_->setObjectName(QStringLiteral("Combo_nxyz"));
   combo_nxyz_->setEditable(true);
   ui::add_kept_items(*combo_nxyz_, {"Node", "X (Ｒ)", "Y (θ)", "Z", "Data", "-Node", "-X (Ｒ)", "-Y (θ)", "-Z", "-Data", "**"});
-  connect(combo_nxyz_, &QComboBox::activated, this, [this] {
-    // The new order applies at the next fill; headers and toggles go plain.
-    settings_to_core();
-    selection::Push_on_n(session_, 0);
-    selection::Push_on_n2(session_, 0);
-    refresh();
-  });
   post_koumoku_ = new QComboBox(this);
   post_koumoku_->setObjectName(QStringLiteral("post_koumoku_combo"));
-  connect(post_koumoku_, &QComboBox::activated, this, [this] {
-    help::post_koumoku_choose(session_, view::from_qstring(post_koumoku_->currentText()));
-    refresh();
-  });
 
   // Marks and panels shown over the lists.
   for (const char* p : {"Panel_jn", "Panel_JE", "Panel_jn2", "Panel_je2"}) {
@@ -301,7 +244,6 @@ void SelectionLists::build_rows() {
   colour(prompt_, 200 + 256 * 230 + 65536 * 255, 0);
   teisi_ = new QPushButton(QStringLiteral("停止"), this);
   teisi_->setObjectName(QStringLiteral("teisi"));
-  connect(teisi_, &QPushButton::clicked, this, [this] { session_.app.stop_flag = true; });
   auto* bar = new QProgressBar(this);
   bar->setObjectName(QStringLiteral("ProgressBar1"));
   bar->setRange(0, 0);
@@ -326,9 +268,82 @@ void SelectionLists::build_rows() {
   for (const char* n : {"combo_kosuu", "combo_location"}) {
     auto* c = new QComboBox(min_max_);
     c->setObjectName(QString::fromLatin1(n));
-    connect(c, &QComboBox::activated, min_max_, &QWidget::hide);  // num_max_set
   }
   min_max_->hide();
+}
+
+void SelectionLists::connect_handlers() {
+  using H = selection::ListsHandler;
+  using C = selection::ListsCtl;
+  connect_table(*this, selection::kListsHandlers, *this, [this](H h, C c, const Fired& f) {
+    // The member's place in its numbered family, counted from 1.
+    auto nth = [c](C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
+    switch (h) {
+      case H::Panel10Click:
+      case H::Edit7Click:
+        settings_to_core();
+        help::info_redisplay(session_);
+        refresh();
+        break;
+      case H::Combo_180360Click:
+        settings_to_core();
+        help::info_theta_range(session_, f.index);
+        refresh();
+        break;
+      case H::pcopy_graphrClick:
+        selection::pcopy_graphr(session_);
+        refresh();
+        break;
+      case H::node_toggle_click:
+        selection::node_toggle_click(session_, nth(C::pnode));
+        refresh();
+        break;
+      case H::elem_toggle_click:
+        selection::elem_toggle_click(session_, nth(C::pe));
+        refresh();
+        break;
+      case H::header_copy: {
+        const int k = nth(C::Panel16);
+        settings_to_core();
+        if (k <= 5) {
+          selection::header_copy_n(session_, k);
+        } else {
+          selection::header_copy_e(session_, k - 5);
+        }
+        after_export();
+        break;
+      }
+      case H::pcopy_nClick:
+        settings_to_core();
+        selection::pcopy_n(session_);
+        after_export();
+        break;
+      case H::pcopy_ncsvClick:
+        settings_to_core();
+        selection::pcopy_ncsv(session_);
+        after_export();
+        break;
+      case H::pcopy_eClick:
+        settings_to_core();
+        selection::pcopy_e(session_);
+        after_export();
+        break;
+      case H::Combo_nxyzClick:
+        // The new order applies at the next fill; headers and toggles go plain.
+        settings_to_core();
+        selection::Push_on_n(session_, 0);
+        selection::Push_on_n2(session_, 0);
+        refresh();
+        break;
+      case H::post_koumoku_comboClick:
+        help::post_koumoku_choose(session_, view::from_qstring(post_koumoku_->currentText()));
+        refresh();
+        break;
+      case H::teisiClick: session_.app.stop_flag = true; break;
+      case H::num_max_set: min_max_->hide(); break;
+      case H::Count: break;
+    }
+  });
 }
 
 void SelectionLists::settings_to_core() {

@@ -78,6 +78,7 @@ class SelectionLists : public QWidget {
   QWidget *progress_ = nullptr, *prompt_panel_ = nullptr, *min_max_ = nullptr;
   void build_strip();
   void build_rows();
+  void connect_handlers();  // the window's handler table
   void settings_to_core();
   void after_export();
   // Places every direct child from the core's geometry.

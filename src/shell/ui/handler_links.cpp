@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include "main_window/ui/panel_button.h"
+
 namespace kv::ui {
 namespace {
 
@@ -27,6 +29,8 @@ const char* signal_of(const QObject& o, app::Event event) {
     if (event == Event::Toggle) return SIGNAL(toggled(bool));
   } else if (qobject_cast<const QMenu*>(&o)) {
     if (event == Event::Open) return SIGNAL(aboutToShow());
+  } else if (qobject_cast<const PanelButton*>(&o)) {
+    if (event == Event::Click) return SIGNAL(clicked());
   } else if (qobject_cast<const QAbstractButton*>(&o)) {
     if (event == Event::Click) return SIGNAL(clicked(bool));
     if (event == Event::Toggle) return SIGNAL(toggled(bool));
@@ -69,6 +73,8 @@ bool connect_event(QObject& control, app::Event event, QObject& context, std::fu
       QObject::connect(a, &QAction::toggled, &context, [run](bool on) { run({-1, on, {}}); });
   } else if (auto* m = qobject_cast<QMenu*>(&control)) {
     QObject::connect(m, &QMenu::aboutToShow, &context, [run] { run({}); });
+  } else if (auto* pb = qobject_cast<PanelButton*>(&control)) {
+    QObject::connect(pb, &PanelButton::clicked, &context, [run] { run({}); });
   } else if (auto* b = qobject_cast<QAbstractButton*>(&control)) {
     if (event == Event::Click)
       QObject::connect(b, &QAbstractButton::clicked, &context, [run](bool on) { run({-1, on, {}}); });

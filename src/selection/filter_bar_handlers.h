@@ -1,0 +1,88 @@
+// The filter bar's handler table: its toggles, tolerance box and the
+// controls of the six columns, the user's action on each and the handler it
+// calls; the bar (selection/ui/filter_bar) connects this table and nothing
+// else of these handlers. Clicks on the min, max and middle boxes, the order
+// labels and the mode box of column 2, and mouse moves, are mouse events the
+// bar watches itself.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "common/handler_table.h"
+
+namespace kv::selection {
+
+// The controls by their object names, irregular in case as they are: the
+// node-number and coordinate toggles, the image copy button, the tolerance;
+// then per column the kind, mode and set boxes, the min, max and middle
+// boxes, the two count boxes, the four filter buttons and the check mark.
+enum class FilterCtl : unsigned char {
+  v_bangou, v_zahyou, BitBtn1, Edit1,
+  ComboBox_1, ComboBox_2, ComboBox_3, ComboBox_4, ComboBox_5, ComboBox_6,
+  smode_1, smode_2, smode_3, smode_4, smode_5, smode_6,
+  Combo_NE_1, combo_NE_2, Combo_NE_3, Combo_NE_4, Combo_NE_5, Combo_NE_6,
+  Edit_min_1, Edit_min_2, edit_min_3, Edit_min_4, Edit_min_5, edit_min_6,
+  Edit_max_1, Edit_max_2, edit_max_3, Edit_max_4, Edit_max_5, Edit_max_6,
+  Edit_mid_1, Edit_mid_2, Edit_mid_3, Edit_mid_4, edit_mid_5, edit_mid_6,
+  ELF_min_1, ELF_min_2, ELF_min_3, ELF_min_4, ELF_min_5, ELF_min_6,
+  ELF_max_1, ELF_max_2, ELF_max_3, ELF_max_4, ELF_max_5, ELF_max_6,
+  nsel_b_1, nsel_b_2, nsel_b_3, nsel_b_4, nsel_b_5, nsel_b_6,
+  nsel_r_1, nsel_r_2, nsel_r_3, nsel_r_4, nsel_r_5, nsel_r_6,
+  esel_r_1, esel_r_2, esel_r_3, esel_r_4, esel_r_5, esel_r_6,
+  esel_b_1, esel_b_2, esel_b_3, esel_b_4, esel_b_5, esel_b_6,
+  Checkbox1, Checkbox2, Checkbox3, Checkbox4, Checkbox5, checkbox6
+};
+
+inline constexpr std::string_view kFilterCtlNames[] = {
+    "v_bangou", "v_zahyou", "BitBtn1", "Edit1",
+    "ComboBox_1", "ComboBox_2", "ComboBox_3", "ComboBox_4", "ComboBox_5", "ComboBox_6",
+    "smode_1", "smode_2", "smode_3", "smode_4", "smode_5", "smode_6",
+    "Combo_NE_1", "combo_NE_2", "Combo_NE_3", "Combo_NE_4", "Combo_NE_5", "Combo_NE_6",
+    "Edit_min_1", "Edit_min_2", "edit_min_3", "Edit_min_4", "Edit_min_5", "edit_min_6",
+    "Edit_max_1", "Edit_max_2", "edit_max_3", "Edit_max_4", "Edit_max_5", "Edit_max_6",
+    "Edit_mid_1", "Edit_mid_2", "Edit_mid_3", "Edit_mid_4", "edit_mid_5", "edit_mid_6",
+    "ELF_min_1", "ELF_min_2", "ELF_min_3", "ELF_min_4", "ELF_min_5", "ELF_min_6",
+    "ELF_max_1", "ELF_max_2", "ELF_max_3", "ELF_max_4", "ELF_max_5", "ELF_max_6",
+    "nsel_b_1", "nsel_b_2", "nsel_b_3", "nsel_b_4", "nsel_b_5", "nsel_b_6",
+    "nsel_r_1", "nsel_r_2", "nsel_r_3", "nsel_r_4", "nsel_r_5", "nsel_r_6",
+    "esel_r_1", "esel_r_2", "esel_r_3", "esel_r_4", "esel_r_5", "esel_r_6",
+    "esel_b_1", "esel_b_2", "esel_b_3", "esel_b_4", "esel_b_5", "esel_b_6",
+    "Checkbox1", "Checkbox2", "Checkbox3", "Checkbox4", "Checkbox5", "checkbox6"
+};
+static_assert(std::size(kFilterCtlNames) == static_cast<std::size_t>(FilterCtl::checkbox6) + 1);
+
+constexpr std::string_view name_of(FilterCtl c) { return kFilterCtlNames[static_cast<std::size_t>(c)]; }
+
+enum class FilterHandler : unsigned char {
+  v_bangouClick, v_zahyouClick, BitBtn1Click, Edit1Click, Change_combo_f, smode_choice, NE_SET_Click_2m, min_typed,
+  max_typed, mid_typed, ELF_minClick, ELF_maxClick, nsel_bClick, nsel_rClick, esel_rClick, esel_bClick, E_Check,
+  Count
+};
+
+// The kind and set boxes are editable: their text typed or an entry picked
+// both come as an edit of the text.
+inline constexpr app::Handled<FilterCtl, FilterHandler> kFilterHandlers[] = {
+    {FilterCtl::v_bangou, app::Event::Click, FilterHandler::v_bangouClick},
+    {FilterCtl::v_zahyou, app::Event::Click, FilterHandler::v_zahyouClick},
+    {FilterCtl::BitBtn1, app::Event::Click, FilterHandler::BitBtn1Click},
+    {FilterCtl::Edit1, app::Event::Finish, FilterHandler::Edit1Click},
+    {FilterCtl::ComboBox_1, app::Event::Edit, FilterHandler::Change_combo_f, 6},
+    {FilterCtl::smode_1, app::Event::Choose, FilterHandler::smode_choice, 6},
+    {FilterCtl::Combo_NE_1, app::Event::Edit, FilterHandler::NE_SET_Click_2m, 6},
+    {FilterCtl::Edit_min_1, app::Event::Edit, FilterHandler::min_typed, 6},
+    {FilterCtl::Edit_max_1, app::Event::Edit, FilterHandler::max_typed, 6},
+    {FilterCtl::Edit_mid_1, app::Event::Edit, FilterHandler::mid_typed, 6},
+    {FilterCtl::ELF_min_1, app::Event::Choose, FilterHandler::ELF_minClick, 6},
+    {FilterCtl::ELF_max_1, app::Event::Choose, FilterHandler::ELF_maxClick, 6},
+    {FilterCtl::nsel_b_1, app::Event::Click, FilterHandler::nsel_bClick, 6},
+    {FilterCtl::nsel_r_1, app::Event::Click, FilterHandler::nsel_rClick, 6},
+    {FilterCtl::esel_r_1, app::Event::Click, FilterHandler::esel_rClick, 6},
+    {FilterCtl::esel_b_1, app::Event::Click, FilterHandler::esel_bClick, 6},
+    {FilterCtl::Checkbox1, app::Event::Click, FilterHandler::E_Check, 6},
+};
+static_assert(app::every_handler_listed(kFilterHandlers, static_cast<int>(FilterHandler::Count)));
+static_assert(app::no_control_twice(kFilterHandlers));
+
+}  // namespace kv::selection
