@@ -19,6 +19,14 @@
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
 #include "view_control/view_panel_handlers.h"
+// The tool windows' and panels' tables.
+#include "help/help_handlers.h"
+#include "help/info_handlers.h"
+#include "shell/capacity_handlers.h"
+#include "shell/prepost_handlers.h"
+#include "view_control/axis_design_handlers.h"
+#include "view_control/colour_handlers.h"
+#include "view_control/image_copy_handlers.h"
 
 namespace kv::test::e2e {
 namespace {
@@ -109,6 +117,14 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1(), app::kMainHandlers), "") << "main window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form7"), app::kViewHandlers), "") << "view panel, " << language;
+    // The tool windows' and panels' tables.
+    EXPECT_EQ(dead_entries(windows.window("Form3"), app::kColourHandlers), "") << "colour dialog, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form5"), app::kAxisHandlers), "") << "axis dialog, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form8"), app::kCopyHandlers), "") << "image copy, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form13"), help::kInfoHandlers), "") << "information, " << language;
+    EXPECT_EQ(dead_entries(windows.window("HELP"), help::kHelpHandlers), "") << "help window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form18"), app::kPrepostHandlers), "") << "PrePost panel, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), app::kCapaHandlers), "") << "model-size panel, " << language;
   }
 }
 

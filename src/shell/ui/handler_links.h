@@ -13,7 +13,8 @@
 
 namespace kv::ui {
 
-// What the event carries: the index chosen, the mark, the text typed.
+// What the event carries: the index chosen (a bar's position), the mark,
+// the text typed (a memo's text is not carried: its handlers read it).
 struct Fired {
   int index = -1;
   bool on = false;
