@@ -72,7 +72,9 @@ TEST(Desktop, TheToolWindowsControlsDoTheirWorkAtAClick) {
        },
        middle,
        [&](ProgramUnderTest& p) { EXPECT_EQ(p.session().view_panel.mouse.copy_frame.left, left_before + 1); }},
-      {"axis dialog outline heads", "Form5", "Radio_yaji_sen", menu("jiku_h"), middle,
+      // On the button's mark: the rest of its wide box is no part of the button.
+      {"axis dialog outline heads", "Form5", "Radio_yaji_sen", menu("jiku_h"),
+       [](QWidget* r) { return r->mapToGlobal(QPoint(7, r->height() / 2)); },
        [](ProgramUnderTest& p) { EXPECT_TRUE(p.session().view_panel.display.axis_dialog.outline_checked); }},
       {"information close", "Form13", "Panel3",
        [](ProgramUnderTest& p) { p.menu("Version_information_Start")->trigger(); },
