@@ -19,7 +19,9 @@ static_assert(std::size(kHelpCtlNames) == static_cast<std::size_t>(HelpCtl::List
 
 constexpr std::string_view name_of(HelpCtl c) { return kHelpCtlNames[static_cast<std::size_t>(c)]; }
 
-enum class HelpHandler : unsigned char { ListBox1Click, ListBox2Click, ListBox3Click, ListBox4Click, ListBox5Click, Count };
+enum class HelpHandler : unsigned char {
+  ListBox1Click, ListBox2Click, ListBox3Click, ListBox4Click, ListBox5Click, Count
+};
 
 inline constexpr app::Handled<HelpCtl, HelpHandler> kHelpHandlers[] = {
     {HelpCtl::ListBox1, app::Event::Click, HelpHandler::ListBox1Click},

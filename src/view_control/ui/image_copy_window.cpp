@@ -109,7 +109,8 @@ TForm8::TForm8(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
       case H::THaba_MinusClick:
       case H::Thaba_plusClick:
         // The arrow buttons stand in the order of the frame's arrows.
-        app::frame_arrow(s_, static_cast<app::FrameArrow>(static_cast<int>(c) - static_cast<int>(app::CopyCtl::y_Plus)));
+        app::frame_arrow(s_,
+                         static_cast<app::FrameArrow>(static_cast<int>(c) - static_cast<int>(app::CopyCtl::y_Plus)));
         break;
       case H::Count: break;
     }
