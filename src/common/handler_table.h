@@ -19,6 +19,7 @@ enum class Event : unsigned char {
   Change,       // a text box's text changed, typed or set by code
   Finish,       // a text box left or Enter pressed
   Open,         // a menu about to open
+  Scroll,       // a scroll bar's position changed, by hand or by code
 };
 
 // One entry: `count` consecutive controls of the list from `control` on (a

@@ -15,6 +15,8 @@
 
 #include "e2e/e2e_support.h"
 #include "editor/script_handlers.h"
+#include "help/help_handlers.h"
+#include "help/info_handlers.h"
 #include "main_window/main_handlers.h"
 #include "params/param_row_handlers.h"
 #include "params/parameter_window_handlers.h"
@@ -24,11 +26,16 @@
 #include "results/post_panel_handlers.h"
 #include "selection/filter_bar_handlers.h"
 #include "selection/selection_lists_handlers.h"
+#include "shell/capacity_handlers.h"
+#include "shell/prepost_handlers.h"
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/foam_panel_handlers.h"
 #include "solver/slot_panel_handlers.h"
 #include "solver/solver_panel_handlers.h"
+#include "view_control/axis_design_handlers.h"
+#include "view_control/colour_handlers.h"
+#include "view_control/image_copy_handlers.h"
 #include "view_control/view_panel_handlers.h"
 
 namespace kv::test::e2e {
@@ -131,6 +138,14 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("Form6"), selection::kListsHandlers), "") << "selection lists, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form11"), results::kPostHandlers), "") << "post panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form10"), results::kGraphHandlers), "") << "graph window, " << language;
+    // The tool windows' and panels' tables.
+    EXPECT_EQ(dead_entries(windows.window("Form3"), app::kColourHandlers), "") << "colour dialog, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form5"), app::kAxisHandlers), "") << "axis dialog, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form8"), app::kCopyHandlers), "") << "image copy, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form13"), help::kInfoHandlers), "") << "information, " << language;
+    EXPECT_EQ(dead_entries(windows.window("HELP"), help::kHelpHandlers), "") << "help window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form18"), app::kPrepostHandlers), "") << "PrePost panel, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), app::kCapaHandlers), "") << "model-size panel, " << language;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "main_window/ui/main_window.h"
 #include "session/session.h"
 
 namespace kv::test::e2e {

@@ -13,6 +13,7 @@
 
 #include "e2e/e2e_support.h"
 #include "editor/ui/script_window.h"
+#include "main_window/main_window_state.h"
 #include "main_window/ui/main_window.h"
 #include "session/session.h"
 #include "shell/ui/startup_windows.h"

@@ -13,11 +13,13 @@
 
 #include "common/output_file_boxes.h"
 #include "common/params_state.h"
+#include "help/info_handlers.h"
 #include "help/info_window.h"
 #include "output/elem_kinds.h"
 #include "platform/english_words.h"
 #include "script/info_state.h"
 #include "shell/shell_state.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -66,10 +68,7 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   label("Label2", panel9, en ? QStringLiteral("Kestrovan Version Information")
                              : QStringLiteral("モデリング　可視化　処理ソフト　　Version Information"), 4, 2, 0);
   box("edit4", panel9, 4, 22, 220);
-  QLineEdit* edit6 = box("Edit6", panel9, 228, 22, 0);
-  edit6->setReadOnly(false);
-  connect(edit6, &QLineEdit::textEdited, this,
-          [this](const QString& t) { s_.app.capacity_text = view::from_qstring(t); });
+  box("Edit6", panel9, 228, 22, 0)->setReadOnly(false);
   label("Panel17", panel9, en ? QStringLiteral("Exec at Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
   box("edit27", panel9, 176, 44, 0);
   box("edit26", panel9, 0, 44, 0);
@@ -133,9 +132,15 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   auto* close = new QPushButton(en ? QStringLiteral("Close") : QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Panel3"));
   controls_["Panel3"] = close;
-  connect(close, &QPushButton::clicked, this, [this] {
-    help::Panel3Click(s_);
-    sync();
+  connect_table(*this, help::kInfoHandlers, *this, [this](help::InfoHandler h, help::InfoCtl, const Fired& f) {
+    switch (h) {
+      case help::InfoHandler::Edit6Change: s_.app.capacity_text = view::from_qstring(f.text); break;
+      case help::InfoHandler::Panel3Click:
+        help::Panel3Click(s_);
+        sync();
+        break;
+      case help::InfoHandler::Count: break;
+    }
   });
   label("edition", this, {}, 0, 0, 100);
   setWindowTitle(en ? QStringLiteral("Version Information") : QStringLiteral("Kestrovan　スクリプトなど各種情報"));

@@ -20,9 +20,11 @@
 
 #include "common/editor_state.h"
 #include "editor/command_picker.h"
+#include "help/help_handlers.h"
 #include "help/help_window.h"
 #include "main_window/main_window_state.h"
 #include "shell/help_examples.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 #include "common/view_panel_state.h"
 
@@ -123,10 +125,13 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
   for (int k = 0; k < help::kTabs; ++k) {
     auto* l = new QListWidget(frame_);
     l->setObjectName(QStringLiteral("ListBox%1").arg(k + 1));
-    if (k != 5) connect(l, &QListWidget::itemClicked, this, [this, k] { list_clicked(k); });
     lists_[static_cast<std::size_t>(k)] = l;
     controls_[l->objectName()] = l;
   }
+  // The lists stand in the order of their tabs.
+  static_assert(static_cast<int>(help::HelpHandler::ListBox5Click) == 4);
+  connect_table(*this, help::kHelpHandlers, *this,
+                [this](help::HelpHandler h, help::HelpCtl, const Fired&) { list_clicked(static_cast<int>(h)); });
   for (const char* n : {"click_setumei", "Panel7", "Panel12", "Panel10", "Panel16"}) {
     auto* note = new QLabel(frame_);
     note->setObjectName(QString::fromLatin1(n));

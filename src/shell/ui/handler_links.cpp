@@ -7,8 +7,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "main_window/ui/panel_button.h"
@@ -45,9 +49,15 @@ const char* signal_of(const QObject& o, app::Event event) {
     if (event == Event::Edit) return SIGNAL(textChanged());
   } else if (qobject_cast<const QTabBar*>(&o)) {
     if (event == Event::Choose) return SIGNAL(currentChanged(int));
+  } else if (qobject_cast<const QListWidget*>(&o)) {
+    // The item signals, which its own click sends on.
+    if (event == Event::Click) return SIGNAL(itemClicked(QListWidgetItem*));
+    if (event == Event::DoubleClick) return SIGNAL(itemDoubleClicked(QListWidgetItem*));
   } else if (qobject_cast<const QAbstractItemView*>(&o)) {
     if (event == Event::Click) return SIGNAL(clicked(QModelIndex));
     if (event == Event::DoubleClick) return SIGNAL(doubleClicked(QModelIndex));
+  } else if (qobject_cast<const QScrollBar*>(&o)) {
+    if (event == Event::Scroll) return SIGNAL(valueChanged(int));
   }
   return nullptr;
 }
@@ -93,15 +103,24 @@ bool connect_event(QObject& control, app::Event event, QObject& context, std::fu
     else
       QObject::connect(e, &QLineEdit::editingFinished, &context, [run, e] { run({-1, false, e->text()}); });
   } else if (auto* p = qobject_cast<QPlainTextEdit*>(&control)) {
-    QObject::connect(p, &QPlainTextEdit::textChanged, &context, [run, p] { run({-1, false, p->toPlainText()}); });
+    // A copy of a long memo per key press would cost more than the key.
+    QObject::connect(p, &QPlainTextEdit::textChanged, &context, [run] { run({}); });
   } else if (auto* t = qobject_cast<QTabBar*>(&control)) {
     QObject::connect(t, &QTabBar::currentChanged, &context, [run, t](int i) { run({i, false, t->tabText(i)}); });
+  } else if (auto* l = qobject_cast<QListWidget*>(&control)) {
+    auto row = [run, l](QListWidgetItem* i) { run({l->row(i), false, i->text()}); };
+    if (event == Event::Click)
+      QObject::connect(l, &QListWidget::itemClicked, &context, row);
+    else
+      QObject::connect(l, &QListWidget::itemDoubleClicked, &context, row);
   } else if (auto* v = qobject_cast<QAbstractItemView*>(&control)) {
     auto row = [run](const QModelIndex& i) { run({i.row(), false, i.data().toString(), i.column()}); };
     if (event == Event::Click)
       QObject::connect(v, &QAbstractItemView::clicked, &context, row);
     else
       QObject::connect(v, &QAbstractItemView::doubleClicked, &context, row);
+  } else if (auto* b = qobject_cast<QScrollBar*>(&control)) {
+    QObject::connect(b, &QScrollBar::valueChanged, &context, [run](int v) { run({v, false, {}}); });
   }
   return true;
 }
@@ -113,6 +132,10 @@ bool event_connected(const QObject& control, app::Event event) {
   if (const auto* a = qobject_cast<const QAction*>(&control); a && event == app::Event::Click)
     for (const QObject* o : a->associatedObjects())
       own += qobject_cast<const QMenu*>(o) || qobject_cast<const QMenuBar*>(o) ? 1 : 0;
+  // The item-based tables and trees join their own clicks to their item signals.
+  if ((qobject_cast<const QTreeWidget*>(&control) || qobject_cast<const QTableWidget*>(&control)) &&
+      (event == app::Event::Click || event == app::Event::DoubleClick))
+    own += 1;
   return Receivers::of(control, signal) > own;
 }
 

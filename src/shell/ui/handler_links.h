@@ -13,7 +13,8 @@
 
 namespace kv::ui {
 
-// What the event carries: the index chosen, the mark, the text typed; a
+// What the event carries: the index chosen (a bar's position), the mark,
+// the text typed (a memo's text is not carried: its handlers read it); a
 // table cell's column beside its row in `index`.
 struct Fired {
   int index = -1;

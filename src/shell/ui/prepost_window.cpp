@@ -12,12 +12,14 @@
 
 #include "common/prepost_state.h"
 #include "common/view_panel_state.h"
+#include "shell/prepost_handlers.h"
 #include "shell/prepost_panel.h"
 #include "main_window/ui/kept_choices.h"
 #include "main_window/ui/panel_button.h"
 #include "main_window/ui/screen_fit.h"
 #include "model/index.h"
 #include "shell/shell_state.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -113,41 +115,57 @@ void TForm18::build() {
   });
   for (PanelButton* p : {check10_, label10_}) p->setFrameShadow(QFrame::Sunken);
   static constexpr const char* kSel[4] = {"nsel_b_1", "nsel_r_1", "esel_r_1", "esel_b_1"};
-  static constexpr int kMode[4] = {1, 2, 12, 11};
   // Node or element, b (only the chosen) or r (the chosen in red).
   static constexpr const char16_t* kGlyph[4] = {u"節b", u"節r", u"要r", u"要b"};
   for (int b = 0; b < 4; ++b) {
     auto* btn = new QPushButton(QString::fromUtf16(kGlyph[b]), sbox_);
     btn->setObjectName(QString::fromLatin1(kSel[b]));
-    connect(btn, &QPushButton::clicked, this, [this, b] {
-      app::selection_click(s_, kMode[b]);
-      refresh();
-    });
     sel_[z(b)] = btn;
   }
   for (int k = 1; k <= 15; ++k) {
     for (int list = 1; list <= 2; ++list) {
       auto* box = new QComboBox(this);
       box->setObjectName(two_digits(list == 1 ? "PA_IT" : "PB_IT", k));
-      connect(box, &QComboBox::activated, this, [this, list, k](int index) {
-        if (refreshing_) return;
-        app::item_pick(s_, list, k, index);
-        refresh();
-      });
       (list == 1 ? pa_it_ : pb_it_)[z(k)] = box;
     }
     const char* stems[3] = {"PA_TX", "PB_TX", "PC_TX"};
     std::array<QLineEdit*, 16>* boxes[3] = {&pa_tx_, &pb_tx_, &pc_tx_};
-    std::array<PrepostTextBox, 16>* state[3] = {&s_.prepost.pa_tx, &s_.prepost.pb_tx, &s_.prepost.pc_tx};
     for (int t = 0; t < 3; ++t) {
       auto* e = new QLineEdit(this);
       e->setObjectName(two_digits(stems[t], k));
-      auto* st = state[t];
-      connect(e, &QLineEdit::textEdited, this, [st, k](const QString& text) { (*st)[z(k)].text = view::from_qstring(text); });
       e->installEventFilter(this);
       (*boxes[t])[z(k)] = e;
     }
   }
+  connect_table(*this, app::kPrepostHandlers, *this, [this](app::PrepostHandler h, app::PrepostCtl c, const Fired& f) {
+    using H = app::PrepostHandler;
+    using C = app::PrepostCtl;
+    // The member's place in its family of fifteen, counted from 1.
+    auto nth = [c](C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
+    switch (h) {
+      case H::nsel_b_1Click: app::selection_click(s_, 1); break;
+      case H::nsel_r_1Click: app::selection_click(s_, 2); break;
+      case H::esel_r_1Click: app::selection_click(s_, 12); break;
+      case H::esel_b_1Click: app::selection_click(s_, 11); break;
+      case H::PA_ITClick:
+      case H::PB_ITClick:
+        if (refreshing_) return;
+        if (h == H::PA_ITClick)
+          app::item_pick(s_, 1, nth(C::PA_IT01), f.index);
+        else
+          app::item_pick(s_, 2, nth(C::PB_IT01), f.index);
+        break;
+      case H::text_typed: {
+        const std::string text = view::from_qstring(f.text);
+        if (c >= C::PC_TX01) s_.prepost.pc_tx[z(nth(C::PC_TX01))].text = text;
+        else if (c >= C::PB_TX01) s_.prepost.pb_tx[z(nth(C::PB_TX01))].text = text;
+        else s_.prepost.pa_tx[z(nth(C::PA_TX01))].text = text;
+        return;
+      }
+      case H::Count: return;
+    }
+    refresh();
+  });
 }
 
 bool TForm18::eventFilter(QObject* o, QEvent* e) {

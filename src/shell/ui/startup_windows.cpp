@@ -68,6 +68,7 @@
 #include "selection/bar_state.h"
 #include "selection/ui/filter_bar.h"
 #include "selection/ui/selection_lists.h"
+#include "shell/capacity_handlers.h"
 #include "shell/captions.h"
 #include "solver/batch_panel.h"
 #include "main_window/english_texts.h"
@@ -314,11 +315,6 @@ CapacityPanel::CapacityPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s
   for (int k = 1; k <= 3; ++k) {
     auto* r = new QRadioButton(QString::number(k), this);
     r->setObjectName(QStringLiteral("NER%1").arg(k));
-    connect(r, &QRadioButton::clicked, this, [this, k] {
-      s_.app.shell.capa.checked = k;
-      app::set_123(s_, 10 + k);
-      sync();
-    });
     ner_[static_cast<std::size_t>(k)] = r;
     for (int c : kColumns) {
       auto* f = new Field(this, [this, k] {
@@ -333,13 +329,26 @@ CapacityPanel::CapacityPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s
   men_set_combo_->setObjectName(QStringLiteral("men_set_combo"));
   men_set_combo_->setEditable(true);
   for (int i = 1; i <= 6; ++i) men_set_combo_->addItem(QString::number(i));
-  connect(men_set_combo_, &QComboBox::editTextChanged, this,
-          [this](const QString& t) { s_.app.shell.capa.face_text = view::from_qstring(t); });
   capa_start_ = new QPushButton(QStringLiteral("Start"), panel4_);
   capa_start_->setObjectName(QStringLiteral("Capa_Start"));
   capa_start_->setFixedWidth(70);
-  connect(capa_start_, &QPushButton::clicked, this, [this] {
-    if (app::capa_start_x(s_)) emit started();
+  connect_table(*this, app::kCapaHandlers, *this, [this](app::CapaHandler h, app::CapaCtl, const Fired& f) {
+    using H = app::CapaHandler;
+    switch (h) {
+      case H::NER1Click:
+      case H::NER2Click:
+      case H::NER3Click: {
+        const int k = static_cast<int>(h) - static_cast<int>(H::NER1Click) + 1;
+        s_.app.shell.capa.checked = k;
+        app::set_123(s_, 10 + k);
+        break;
+      }
+      case H::men_set_comboChange: s_.app.shell.capa.face_text = view::from_qstring(f.text); return;
+      case H::Capa_StartClick:
+        if (app::capa_start_x(s_)) emit started();
+        break;
+      case H::Count: return;
+    }
     sync();
   });
 }

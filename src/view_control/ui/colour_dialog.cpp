@@ -15,12 +15,14 @@
 
 #include "common/view_panel_state.h"
 #include "editor/layout.h"
+#include "view_control/colour_handlers.h"
 #include "view_control/colour_settings.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/combo_fit.h"
 #include "main_window/ui/panel_button.h"
 #include "shell/shell_state.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -98,10 +100,6 @@ void TForm3::build() {
   list_->setObjectName(QStringLiteral("color_ListBox"));
   list_->setGeometry(4, 21, 102, 236);
   for (int t = 0; t <= app::kThemes; ++t) list_->addItem(view::to_qstring(app::theme_name(t, s_.app.eng_mode)));
-  connect(list_, &QListWidget::itemClicked, this, [this] {
-    app::color_list_click(s_, list_->currentRow());
-    refresh();
-  });
 
   panel3_ = new QFrame(this);
   panel3_->setObjectName(QStringLiteral("Panel3"));
@@ -114,34 +112,16 @@ void TForm3::build() {
         ->setGeometry(4, 6 + 26 * (i - 1), 12, 18);
     bars_[z(i)] = bar(panel3_, names[i], 255);
     bars_[z(i)]->setGeometry(18, 6 + 26 * (i - 1), 96, 18);
-    connect(bars_[z(i)], &QScrollBar::valueChanged, this, [this, i](int v) {
-      if (refreshing_) return;
-      app::rgb_bar_scroll(s_, i, v);
-      refresh();
-    });
     auto* e = new QLineEdit(QStringLiteral("0"), panel3_);
     e->setObjectName(QString::fromLatin1(edit_names[i]));
     e->setGeometry(118, 5 + 26 * (i - 1), 38, 20);
     set_colours(e, edit_back[i], Qt::white);
-    connect(e, &QLineEdit::textChanged, this, [this, i](const QString& t) {
-      if (refreshing_) return;
-      auto shown = app::rgb_edit_change(s_, i, view::from_qstring(t));
-      refresh();
-      // The edit keeps what was typed unless the value was clamped.
-      const QSignalBlocker b(edits_[z(i)]);
-      edits_[z(i)]->setText(shown ? view::to_qstring(*shown) : t);
-    });
     edits_[z(i)] = e;
   }
   aka2_ = label(panel3_, "aka2", u"明るさ");
   aka2_->setGeometry(4, 84, 40, 18);
   akarusa_bar_ = bar(panel3_, "akarusa_bar", 100);
   akarusa_bar_->setValue(50);
-  connect(akarusa_bar_, &QScrollBar::valueChanged, this, [this](int v) {
-    if (refreshing_) return;
-    app::akarusa_bar_scroll(s_, v);
-    refresh();
-  });
 
   aka_ = new QFrame(this);
   aka_->setObjectName(QStringLiteral("aka"));
@@ -151,29 +131,17 @@ void TForm3::build() {
   label5_->setGeometry(40, 40, 110, 16);
   con_bar_ = bar(aka_, "con_bar", 100);
   con_bar_->setGeometry(58, 20, 96, 18);
-  connect(con_bar_, &QScrollBar::valueChanged, this, [this](int v) {
-    if (refreshing_) return;
-    app::con_bar_scroll(s_, v);
-    refresh();
-  });
   shade_xyz_ = combo(aka_, "shade_xyz", {u"X", u"Y", u"Z", u"なし"});
   shade_xyz_->setGeometry(4, 18, 50, 22);
-  connect(shade_xyz_, &QComboBox::activated, this, [this](int i) {
-    app::shade_xyz_click(s_, i);
-    refresh();
-  });
   edit4_ = new QLineEdit(QStringLiteral("シェル裏"), aka_);
   edit4_->setObjectName(QStringLiteral("Edit4"));
   edit4_->setReadOnly(true);
   edit4_->setGeometry(4, 44, 50, 20);
   shell_combo_ = combo(aka_, "shell_UColor_combo", {u"同色", u"別の色"});
   shell_combo_->setGeometry(58, 44, 96, 22);
-  connect(shell_combo_, &QComboBox::activated, this, [this](int i) { s_.view_panel.look.same_colour = i == 0; });
   edit5_ = new QLineEdit(view::to_qstring(c.brightness_text), aka_);
   edit5_->setObjectName(QStringLiteral("Edit5"));
   edit5_->setGeometry(4, 68, 200, 20);
-  connect(edit5_, &QLineEdit::textEdited, this,
-          [this](const QString& t) { s_.view_panel.colours.brightness_text = view::from_qstring(t); });
   label6_ = label(aka_, "Label6", u"シェル裏明るさ　0.3～0.6");
   label6_->setGeometry(4, 90, 200, 16);
   aka_->setGeometry(114, 133, 210, 132);
@@ -205,25 +173,57 @@ void TForm3::build() {
   });
   design_panel_->setText(QStringLiteral("起動パネルデザイン  配色"));
   design_combo_ = combo(this, "design_combo", {u"1", u"2", u"3", u"4", u"5"});
-  connect(design_combo_, &QComboBox::activated, this, [this](int i) {
-    app::design_comboClick(s_, i);
-    refresh();
-  });
   design_color_ = combo(this, "design_color", {u"格子", u"千鳥", u"同色"});
-  connect(design_color_, &QComboBox::activated, this, [this](int i) {
-    app::design_colorClick(s_, i);
-    refresh();
-  });
   xjiku_panel_ = new PanelButton(this, "Xjiku_panel", {});
   xjiku_panel_->setText(QStringLiteral("X軸  配色"));
   xjiku_combo_ = combo(this, "xjiku_combo", {u"Blue", u"Red"});
-  connect(xjiku_combo_, &QComboBox::activated, this, [this](int i) {
-    app::jiku_color(s_, i);
-    refresh();
-  });
   d_panel_ = new QLabel(this);
   d_panel_->setObjectName(QStringLiteral("d_panel"));
   d_panel_->hide();
+  connect_table(*this, app::kColourHandlers, *this, [this](app::ColourHandler h, app::ColourCtl c, const Fired& f) {
+    using H = app::ColourHandler;
+    using C = app::ColourCtl;
+    // The bar's or box's row, counted from 1. A position the refresh sets
+    // is not the user's.
+    auto nth = [c](C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
+    switch (h) {
+      case H::color_ListBoxClick: app::color_list_click(s_, list_->currentRow()); break;
+      case H::RGBBar1Scroll:
+      case H::RGBBar2Scroll:
+      case H::RGBBar3Scroll:
+        if (refreshing_) return;
+        app::rgb_bar_scroll(s_, nth(C::RGBBar1), f.index);
+        break;
+      case H::Edit1Change:
+      case H::Edit2Change:
+      case H::Edit3Change: {
+        if (refreshing_) return;
+        const int row = nth(C::Edit1);
+        auto shown = app::rgb_edit_change(s_, row, view::from_qstring(f.text));
+        refresh();
+        // The edit keeps what was typed unless the value was clamped.
+        const QSignalBlocker b(edits_[z(row)]);
+        edits_[z(row)]->setText(shown ? view::to_qstring(*shown) : f.text);
+        return;
+      }
+      case H::akarusa_barScroll:
+        if (refreshing_) return;
+        app::akarusa_bar_scroll(s_, f.index);
+        break;
+      case H::con_barScroll:
+        if (refreshing_) return;
+        app::con_bar_scroll(s_, f.index);
+        break;
+      case H::shade_xyzClick: app::shade_xyz_click(s_, f.index); break;
+      case H::shell_UColor_comboClick: s_.view_panel.look.same_colour = f.index == 0; return;
+      case H::Edit5Change: s_.view_panel.colours.brightness_text = view::from_qstring(f.text); return;
+      case H::design_comboClick: app::design_comboClick(s_, f.index); break;
+      case H::design_colorClick: app::design_colorClick(s_, f.index); break;
+      case H::xjiku_comboClick: app::jiku_color(s_, f.index); break;
+      case H::Count: return;
+    }
+    refresh();
+  });
 }
 
 void TForm3::english_texts() {

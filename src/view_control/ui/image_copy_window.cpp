@@ -16,12 +16,17 @@
 #include "platform/paths.h"
 #include "selection/bar_state.h"
 #include "shell/shell_state.h"
+#include "shell/ui/handler_links.h"
 #include "view/element_view.h"
 #include "view/image_copy.h"
 #include "view/qt_text.h"
+#include "view_control/image_copy_handlers.h"
 
 namespace kv::ui {
 namespace {
+
+static_assert(static_cast<int>(app::FrameArrow::Thaba_plus) ==
+              static_cast<int>(app::CopyCtl::Thaba_plus) - static_cast<int>(app::CopyCtl::y_Plus));
 
 struct MenuItem {
   const char* name;
@@ -56,16 +61,6 @@ TForm8::TForm8(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
       a->setShortcutContext(Qt::WindowShortcut);
     }
   }
-  connect(menu_item("Close1"), &QAction::triggered, this, &QWidget::close);
-  connect(menu_item("BMP1"), &QAction::triggered, this, [this] {
-    if (save) save(app::PictureKind::Bmp);
-  });
-  connect(menu_item("Jpeg2"), &QAction::triggered, this, [this] {
-    if (save) save(app::PictureKind::Jpeg);
-  });
-  connect(menu_item("N2"), &QAction::triggered, this, [this] {
-    if (copy) copy();
-  });
   for (int k = 1; k <= 6; ++k) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QStringLiteral("Edit%1").arg(k));
@@ -90,10 +85,36 @@ TForm8::TForm8(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
     auto* b = new QPushButton(QString::fromLatin1(k.glyph), this);
     b->setObjectName(QString::fromLatin1(k.name));
     b->setGeometry(k.left, k.top, 24, 21);
-    const app::FrameArrow a = k.a;
-    connect(b, &QPushButton::clicked, this, [this, a] { app::frame_arrow(s_, a); });
-    arrow_[static_cast<std::size_t>(a)] = b;
+    arrow_[static_cast<std::size_t>(k.a)] = b;
   }
+  connect_table(*this, app::kCopyHandlers, *this, [this](app::CopyHandler h, app::CopyCtl c, const Fired&) {
+    using H = app::CopyHandler;
+    switch (h) {
+      case H::Close1Click: close(); break;
+      case H::BMP1Click:
+        if (save) save(app::PictureKind::Bmp);
+        break;
+      case H::Jpeg2Click:
+        if (save) save(app::PictureKind::Jpeg);
+        break;
+      case H::N2Click:
+        if (copy) copy();
+        break;
+      case H::y_PlusClick:
+      case H::y_minusClick:
+      case H::x_minusClick:
+      case H::x_plusClick:
+      case H::Ttaka_plusClick:
+      case H::Ttaka_minusClick:
+      case H::THaba_MinusClick:
+      case H::Thaba_plusClick:
+        // The arrow buttons stand in the order of the frame's arrows.
+        app::frame_arrow(s_,
+                         static_cast<app::FrameArrow>(static_cast<int>(c) - static_cast<int>(app::CopyCtl::y_Plus)));
+        break;
+      case H::Count: break;
+    }
+  });
 }
 
 QAction* TForm8::menu_item(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }

@@ -18,7 +18,9 @@
 #include "view_control/colour_settings.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/panel_button.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
+#include "view_control/axis_design_handlers.h"
 
 namespace kv::ui {
 namespace {
@@ -148,36 +150,40 @@ void TForm5::build() {
   zen_prepo_->addItems({QStringLiteral("全般"), QStringLiteral("要素向き"), QStringLiteral("ポスト")});
   zen_prepo_->hide();
 
-  edit_changed(edit1_, &app::AxisDialog::length);
-  edit_changed(edit5_, &app::AxisDialog::angle);
-  edit_changed(edit6_, &app::AxisDialog::mark_width);
-  edit_changed(edit7_, &app::AxisDialog::mark_angle);
-  for (QRadioButton* r : {ume_, sen_})
-    connect(r, &QRadioButton::clicked, this, [this] {
-      auto& d = s_.view_panel.display.axis_dialog;
-      d.outline_checked = sen_->isChecked();
-      d.set_button.lowered = d.close_button.lowered = false;
-      app::zen_set(s_, 100);
-      app::color_set(s_);
+  connect_table(*this, app::kAxisHandlers, *this, [this](app::AxisHandler h, app::AxisCtl, const Fired& f) {
+    using H = app::AxisHandler;
+    auto& d = s_.view_panel.display.axis_dialog;
+    // A box's text the refresh writes is not the user's.
+    auto edited = [&](std::string app::AxisDialog::*field) {
+      if (refreshing_) return;
+      d.*field = view::from_qstring(f.text);
+      app::axis_dialog_changed(s_);
       refresh();
-    });
-  connect(xjiku_combo_, &QComboBox::activated, this, [this](int i) { app::axis_scheme_click(s_, i); });
-  connect(zen_prepo_, &QComboBox::activated, this, [this] {
-    zen_prepo_->setCurrentIndex(0);
-    app::zen_set(s_, 0);
-    refresh();
+    };
+    switch (h) {
+      case H::Edit1Change: edited(&app::AxisDialog::length); break;
+      case H::Edit5Change: edited(&app::AxisDialog::angle); break;
+      case H::Edit6Change: edited(&app::AxisDialog::mark_width); break;
+      case H::Edit7Change: edited(&app::AxisDialog::mark_angle); break;
+      case H::radio_yaji_umeClick:
+      case H::Radio_yaji_senClick:
+        d.outline_checked = sen_->isChecked();
+        d.set_button.lowered = d.close_button.lowered = false;
+        app::zen_set(s_, 100);
+        app::color_set(s_);
+        refresh();
+        break;
+      case H::xjiku_comboClick: app::axis_scheme_click(s_, f.index); break;
+      case H::Zen_PrePo_comboClick:
+        zen_prepo_->setCurrentIndex(0);
+        app::zen_set(s_, 0);
+        refresh();
+        break;
+      case H::Count: break;
+    }
   });
 
   setFixedSize(panel1_->geometry().right() + 1 + 6, panel1_->geometry().bottom() + 1 + 6);
-}
-
-void TForm5::edit_changed(QLineEdit* e, std::string app::AxisDialog::*field) {
-  connect(e, &QLineEdit::textChanged, this, [this, e, field] {
-    if (refreshing_) return;
-    s_.view_panel.display.axis_dialog.*field = view::from_qstring(e->text());
-    app::axis_dialog_changed(s_);
-    refresh();
-  });
 }
 
 void TForm5::english_texts() {

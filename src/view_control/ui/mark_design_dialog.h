@@ -32,7 +32,6 @@ class TForm5 : public QWidget {
  private:
   void build();
   void english_texts();
-  void edit_changed(QLineEdit* e, std::string app::AxisDialog::*field);
   void close_click();
 
   Session& s_;
