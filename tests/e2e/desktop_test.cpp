@@ -268,24 +268,33 @@ TEST(Desktop, AClickInTheViewLeavesEveryToolWindowInFront) {
 
 // The places the windows open at, in both languages, leave what the user
 // needs uncovered and stand on the screen: after start, after a run, after
-// a read of results, of a mesh and of results again. The model drawn is seen
-// on the screen in each of these states.
+// a read of results, of a mesh and of results again; and the same after an
+// exit and a new start, which takes the places from the settings the exit
+// wrote. The model drawn is seen on the screen in each of these states.
 TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
   for (const bool english : {false, true}) {
     const std::string language = english ? "English" : "Japanese";
     ProgramUnderTest t(english);
     if (!on_x()) GTEST_SKIP() << "needs an X server";
     t.start();
-    settle(1300);
-    std::string faults = covered(t, language + " after start");
-    screenshot("places_start_" + language);
-    run_and_read(t, [&](const std::string& when) {
-      faults += covered(t, language + " " + when);
-      screenshot("places_" + shot_name(when) + "_" + language);
-      // The model is drawn where it can be seen.
-      EXPECT_TRUE(measure(t.picture()).drawn.isValid()) << language << " " << when;
-      EXPECT_GT(model_seen(t), 0.97) << language << " " << when << ": the model is hidden on the screen";
-    });
+    std::string faults;
+    for (const std::string start : {"start", "restart"}) {
+      settle(1300);
+      faults += covered(t, language + " after " + start);
+      screenshot("places_" + start + "_" + language);
+      run_and_read(t, [&](const std::string& when) {
+        faults += covered(t, language + " " + when + " (" + start + ")");
+        screenshot("places_" + shot_name(when) + "_" + start + "_" + language);
+        // The model is drawn where it can be seen.
+        EXPECT_TRUE(measure(t.picture()).drawn.isValid()) << language << " " << when << " (" << start << ")";
+        EXPECT_GT(model_seen(t), 0.97) << language << " " << when << " (" << start << "): the model is hidden on the screen";
+      });
+      if (start == "restart") break;
+      // Exit, answered Yes: the settings with the windows' places are written.
+      answering({}, [&] { t.program().main_window().close(); });
+      ASSERT_FALSE(t.program().main_window().isVisible()) << language << ": the program stayed after the exit";
+      t.restart();
+    }
     EXPECT_EQ(faults, "");
   }
 }

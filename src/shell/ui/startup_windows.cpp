@@ -688,7 +688,7 @@ bool StartupWindows::run_startup(bool command_line) {
   // The settings' place, kept on this screen (they may come from a larger one).
   if (s_.win.main_width >= 500 && s_.win.main_height >= 200)
     place_main_window(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));
-  if (first_start) first_places();
+  first_places(!first_start);
   form1_->show();
   show_view_menu();
   if (done) after_run();  // the start-up script's model
@@ -742,8 +742,11 @@ void StartupWindows::place_main_window(const QRect& r) {
 // the top of the screen, the main window under them and the script window at
 // its right (no narrower than its controls), the main window narrowed for it
 // where the screen is too small; else the script window takes the nearest
-// place off what the main window shows.
-void StartupWindows::first_places() {
+// place off what the main window shows. A new start keeps the settings'
+// places unless the script window would stand on the main window (the
+// settings keep the main window 80 px or more from the screen's left edge,
+// where the first start may have put it at the edge to make room).
+void StartupWindows::first_places(bool unless_apart) {
   QScreen* screen = form1_->screen();
   if (!screen) return;
   const QRect a = screen->availableGeometry();
@@ -751,6 +754,8 @@ void StartupWindows::first_places() {
   QWidget& script = window("Form2");
   const int script_min = std::max({600, script.minimumWidth(), script.minimumSizeHint().width()});
   app::SettingsFile& f = s_.app.settings;
+  const QRect main_frame = form1_->geometry().adjusted(-kBorder, -kTitle, 2 * kBorder + 4, kBorder);
+  if (unless_apart && !main_frame.intersects(QRect(f.f2.left, f.f2.top, f.f2.width, f.f2.height))) return;
   const int top = std::max(f.f7.top, f.f4.top) + std::max(window("Form7").height(), window("Form4").height()) + kTitle + 4;
   if (top + 300 > a.bottom()) return;
   const int height = std::min(form1_->height(), a.bottom() - top - kTitle - kBorder);

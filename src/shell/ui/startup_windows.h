@@ -91,7 +91,7 @@ class StartupWindows {
   void after_run();  // the model drawn and the windows showing the run
   void copy_geometry_in();  // the screen and the windows' places into the state
   void apply_geometry();    // the windows to the places the settings file gave
-  void first_places();      // the places of a first start
+  void first_places(bool unless_apart = false);  // the places of a first start
   void place_main_window(const QRect& r);  // r: outer top left, inner size
   void show_view_menu();
   std::vector<std::pair<const char*, app::WindowRect*>> geometry_slots();
