@@ -90,7 +90,7 @@ InfoGeometry info_geometry(const InfoView& v) {
     x += w;
   }
   put("Panel20", {x, nr, heads_right - x, kRow});
-  const int node_w[] = {40, 24, 24, 24, 30};
+  const int node_w[] = {40, 24, 24, 24, std::max(30, v.pk_need)};
   x = kInfoPaneLeft;
   for (int k = 0; k < 5; ++k) {
     put(kNodeToggles[k], {x, nr, node_w[k], kRow});
@@ -102,7 +102,7 @@ InfoGeometry info_geometry(const InfoView& v) {
   x = copy_n.right() + 4;
   put("Pnarabi", {x, nr, 40, kRow});
   put("Combo_nxyz", {x + 40, nr, 70, kRow});
-  put("post_koumoku_combo", {x + 114, nr, 76, kRow});
+  put("post_koumoku_combo", {x + 114, nr, std::max(76, v.item_need), kRow});
   const int elem_w[] = {52, 30, 30, 34, 34};
   x = kInfoPaneLeft;
   for (int k = 0; k < 5; ++k) {

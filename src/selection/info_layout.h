@@ -41,6 +41,9 @@ struct InfoView {
   int graphr_offset = 3;  // pcopy_graphr below Panel10
   int teisi_at = 0;       // 1 by the node pane, 2 by the element pane
   bool prompt_elem = false;
+  // The widths the result column's toggle and the result item box need for
+  // their texts; their designed widths when these are narrower.
+  int pk_need = 0, item_need = 0;
 };
 
 // Places of the window's direct children by object name.

@@ -86,7 +86,7 @@ const char* const kOpenersBeforeAModel[] = {"macro_h", "macro_h2", "scrip_sets",
                                             "kidou_mac", "s_set",  "jiku_h"};
 const char* const kOpenersWithAModel[] = {"jyouhou_h", "P_Pre", "h_bound", "SVTK", "macro_h2", "jiku_h", "p_Post",
                                           "color_p",   "gcopy"};
-const char* const kOpenersWithResults[] = {"p_Post", "h_Graph", "h_bound", "color_p", "V_info"};
+const char* const kOpenersWithResults[] = {"p_Post", "h_Graph", "h_bound", "color_p", "V_info", "jyouhou_h"};
 
 // The main window's panels on its face, by name.
 std::set<QWidget*> shown_panels(ProgramUnderTest& t) {
@@ -165,6 +165,9 @@ TEST(WindowContents, EveryWindowTheMenusOpenShowsItsTextAndPicturesWhole) {
       f.look("after a read");
       shot(std::string("after_read_") + (english ? "en" : "ja"));
       open_each(t, f, std::begin(kOpenersWithResults), std::end(kOpenersWithResults), "after a read");
+      // The list window by itself (others stand over it on the screen).
+      if (const char* dir = std::getenv("KV_DESKTOP_SHOTS"); dir && t.window("Form6").isVisible())
+        t.window("Form6").grab().save(QString::fromStdString(std::string(dir) + "/contents_Form6_after_read_" + (english ? "en" : "ja") + ".png"));
       answering(deck, [&] { t.menu("Read_CALX")->trigger(); });
       f.look("after a mesh read");
       shot(std::string("after_mesh_read_") + (english ? "en" : "ja"));

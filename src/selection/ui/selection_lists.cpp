@@ -26,6 +26,7 @@
 #include "selection/info_layout.h"
 #include "selection/info_list.h"
 #include "selection/selection_lists_handlers.h"
+#include "shell/ui/caption_fit.h"
 #include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
@@ -364,7 +365,25 @@ void SelectionLists::after_export() {
 }
 
 void SelectionLists::place() {
-  const auto g = selection::info_geometry(selection::info_view(session_, width(), height()));
+  selection::InfoView v = selection::info_view(session_, width(), height());
+  // The result column's caption ("Result") and the result items
+  // ("UXYZ(ALL)") are wider in English than their designed boxes.
+  QWidget* pk = node_toggles_[4];
+  v.pk_need = pk->width() - fit_room(*pk) + caption_width(*pk) + 1;
+  int widest = 0;
+  for (int k = 0; k < post_koumoku_->count(); ++k)
+    widest = std::max(widest, post_koumoku_->fontMetrics().horizontalAdvance(post_koumoku_->itemText(k)));
+  v.item_need = post_koumoku_->width() - fit_room(*post_koumoku_) + widest + 1;
+  const auto g = selection::info_geometry(v);
+  // The node row stays whole: the window grows to its last shown control.
+  int row_end = 0;
+  for (const char* n : {"pk", "pcopy_n", "Pnarabi", "Combo_nxyz", "post_koumoku_combo"})
+    if (const QWidget* c = findChild<QWidget*>(QString::fromLatin1(n), Qt::FindDirectChildrenOnly); c && !c->isHidden())
+      row_end = std::max(row_end, g.at(n).right() + 2);
+  if (row_end > width() && width() < maximumWidth()) {
+    resize(std::min(row_end, maximumWidth()), height());
+    return place();
+  }
   for (const auto& [name, r] : g.places)
     if (QWidget* c = findChild<QWidget*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly))
       c->setGeometry(r.left, r.top, r.width, r.height);
