@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -148,6 +149,15 @@ TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResu
         const QLabel* image = picture.findChild<QLabel*>(QStringLiteral("Image1"));
         ASSERT_NE(image, nullptr);
         EXPECT_GT(ink(image->pixmap().toImage()), 20) << when << ": the picture shows no parameter";
+        // At a place the settings keep (80, 100 or more), off the main menu
+        // bar and the model.
+        ui::TForm1& form1 = t.program().main_window();
+        const QRect at = picture.frameGeometry();
+        EXPECT_TRUE(at.left() >= 80 && at.top() >= 100) << when << ": the picture stands at " << at.x() << "," << at.y();
+        EXPECT_FALSE(at.intersects(QRect(form1.menuBar()->mapToGlobal(QPoint(0, 0)), form1.menuBar()->size())))
+            << when << ": the picture covers the main menu bar";
+        const QRect drawn = measure(t.picture()).drawn.translated(form1.mapToGlobal(QPoint(0, 0)));
+        EXPECT_FALSE(at.intersects(drawn)) << when << ": the picture covers the model";
       } else {
         EXPECT_FALSE(picture.isVisible()) << when << ": a picture of no parameter box is shown";
       }

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QMenu>
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -362,7 +363,10 @@ void MainProgram::keep_on_screen(QWidget& w) {
     const QSize least = w.minimumSize().expandedTo(w.minimumSizeHint()) + frame;
     const int min_w = std::min(g.width(), may_cut ? std::max(500, least.width()) : g.width());
     const int min_h = std::min(g.height(), may_cut ? std::max(300, least.height()) : g.height());
-    std::vector<int> xs{g.x(), a.left(), a.right() + 1 - g.width()}, ys{g.y(), a.top(), a.bottom() + 1 - g.height()};
+    // The parameter picture window stands where the settings keep it: 80
+    // and 100 px or more from the screen's corner.
+    const QPoint corner = a.topLeft() + (w.objectName() == QLatin1String("Form14") ? QPoint(80, 100) : QPoint());
+    std::vector<int> xs{g.x(), corner.x(), a.right() + 1 - g.width()}, ys{g.y(), corner.y(), a.bottom() + 1 - g.height()};
     for (const std::vector<QRect>* list : {&needed, &controls, static_cast<const std::vector<QRect>*>(&others)})
       for (const QRect& r : *list) {
         xs.push_back(r.right() + 1), xs.push_back(r.left() - g.width()), xs.push_back(r.left());
@@ -381,10 +385,10 @@ void MainProgram::keep_on_screen(QWidget& w) {
       return menu_cover * 100000000 + needed_cover * 1000000 + control_cover * 10000 + other_cover * 100 + cut * cut_weight + moved;
     };
     QRect best = g;
-    long long best_cost = cost(g);
+    long long best_cost = g.x() < corner.x() || g.y() < corner.y() ? std::numeric_limits<long long>::max() : cost(g);
     for (int x : xs)
       for (int y : ys) {
-        if (x < a.left() || y < a.top() || x + min_w > a.right() + 1 || y + min_h > a.bottom() + 1) continue;
+        if (x < corner.x() || y < corner.y() || x + min_w > a.right() + 1 || y + min_h > a.bottom() + 1) continue;
         const QRect c(x, y, std::min(g.width(), a.right() + 1 - x), std::min(g.height(), a.bottom() + 1 - y));
         if (const long long k = cost(c); k < best_cost) best = c, best_cost = k;
       }

@@ -682,6 +682,9 @@ bool StartupWindows::run_startup(bool command_line) {
   // A rejected settings file ends the program before its window opens.
   if (ok_before == 1 && s_.app.shell.startup_ok == 0) return false;
   apply_geometry();
+  // The parameter picture window's first place is the least the settings
+  // keep for it (80, 100): it stands at the same place at the next start.
+  if (first_start) window("Form14").move(80, 100);
   // The filter bar starts as wide as the column count the settings keep, not
   // at its design width, which reaches past the right edge of most screens.
   static_cast<TForm4&>(window("Form4")).Panel_set(s_.app.settings.filter_columns);
