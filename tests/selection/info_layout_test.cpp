@@ -91,6 +91,26 @@ TEST(InfoLayout, DesignedPlacesAtCreation) {
   EXPECT_LE(g.at("post_koumoku_combo").right(), 899);
 }
 
+// The result toggle and the result item box take the widths their texts
+// need ("Result", "UXYZ(ALL)" in English), never less than designed; the
+// rest of the node row moves right and nothing in it lies on its neighbour.
+TEST(InfoLayout, TheNodeRowMakesRoomForWiderTexts) {
+  struct Case {
+    int pk_need, item_need, pk, item;
+  } cases[] = {{0, 0, 30, 76}, {20, 60, 30, 76}, {38, 94, 38, 94}};
+  for (const Case& c : cases) {
+    InfoView v;
+    v.pk_need = c.pk_need;
+    v.item_need = c.item_need;
+    const InfoGeometry g = info_geometry(v);
+    EXPECT_EQ(g.at("pk").width, c.pk) << c.pk_need;
+    EXPECT_EQ(g.at("post_koumoku_combo").width, c.item) << c.item_need;
+    const char* const row[] = {"pnode", "px", "py", "pz", "pk", "pcopy_n", "Pnarabi", "Combo_nxyz", "post_koumoku_combo"};
+    for (std::size_t k = 1; k < std::size(row); ++k)
+      EXPECT_LE(g.at(row[k - 1]).right(), g.at(row[k]).left) << row[k] << " at need " << c.pk_need;
+  }
+}
+
 TEST(InfoLayout, HiddenPanesListsReachTheRightEdgeAndRowsFollowTheDrag) {
   InfoView v;
   v.client_width = 1000;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,7 +69,14 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   label("Label2", panel9, en ? QStringLiteral("Kestrovan Version Information")
                              : QStringLiteral("モデリング　可視化　処理ソフト　　Version Information"), 4, 2, 0);
   box("edit4", panel9, 4, 22, 220);
-  box("Edit6", panel9, 228, 22, 0)->setReadOnly(false);
+  QLineEdit* limits = box("Edit6", panel9, 228, 22, 0);
+  limits->setReadOnly(false);
+  // The limits' long line a point smaller (8 at the least): the window then
+  // stands beside a main window of 1000 px on a screen of 1600.
+  if (QFont f = limits->font(); f.pointSizeF() > 8) {
+    f.setPointSizeF(std::max(8.0, f.pointSizeF() - 1));
+    limits->setFont(f);
+  }
   label("Panel17", panel9, en ? QStringLiteral("Exec at Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
   box("edit27", panel9, 176, 44, 0);
   box("edit26", panel9, 0, 44, 0);
@@ -164,9 +172,13 @@ int TForm13::need_of(const char* name) const {
 }
 
 int TForm13::width_needed() const {
-  // The version box keeps its design width unless the limits beside it need the room.
+  // The version box stands at the end of the title line, the limits take
+  // the row under it: the window stays narrow enough to stand beside the
+  // main window.
   const int version = std::min(need_of("edit4"), 220);
-  int w = std::max({kDesignWidth, 4 + version + 4 + need_of("Edit6") + 4, need_of("Model_info_NE"), need_of("Data_Scrip_Model")});
+  const int title = control("Label2")->fontMetrics().horizontalAdvance(static_cast<QLabel*>(control("Label2"))->text());
+  int w = std::max({kDesignWidth, 4 + title + 8 + version + 4, 4 + need_of("Edit6") + 4, need_of("Model_info_NE"),
+                    need_of("Data_Scrip_Model")});
   if (const QScreen* sc = screen()) w = std::min(w, sc->availableGeometry().width() - 20);
   return w;
 }
@@ -178,10 +190,10 @@ void TForm13::lay_out(int W) {
     c->setGeometry(x, y, w, c->height());
   };
   controls_["Panel9"]->setGeometry(0, 0, W, 92);
-  at("Label2", 4, 2, W - 8);
-  const int version = std::max(std::min(220, W - 12 - need_of("Edit6")), std::min(need_of("edit4"), 220));
-  at("edit4", 4, 22, version);
-  at("Edit6", 4 + version + 4, 22, W - 4 - (4 + version + 4));
+  const int version = std::min(need_of("edit4"), 220);
+  at("Label2", 4, 2, W - 8 - version - 4);
+  control("edit4")->setGeometry(W - 4 - version, 0, version, 21);
+  at("Edit6", 4, 22, W - 8);
   at("edit27", 176, 44, 230 + grow);
   at("edit28", 176, 44, 230 + grow);
   at("edit26", 410 + grow, 44, 56);
