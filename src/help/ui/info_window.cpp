@@ -18,6 +18,7 @@
 #include "output/elem_kinds.h"
 #include "platform/english_words.h"
 #include "script/info_state.h"
+#include "main_window/ui/panel_button.h"
 #include "shell/shell_state.h"
 #include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
@@ -69,14 +70,15 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
                              : QStringLiteral("モデリング　可視化　処理ソフト　　Version Information"), 4, 2, 0);
   box("edit4", panel9, 4, 22, 220);
   box("Edit6", panel9, 228, 22, 0)->setReadOnly(false);
-  label("Panel17", panel9, en ? QStringLiteral("Exec at Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
-  box("edit27", panel9, 176, 44, 0);
+  label("Panel17", panel9, en ? QStringLiteral("Exec at Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170,
+        true);
+  box("edit27", panel9, 176, 44, 0, true);
   box("edit26", panel9, 0, 44, 0);
-  label("Panel18", panel9, en ? QStringLiteral("Exec at Close Kestrovan") : QStringLiteral("ファイルがあれば終了時に実行"), 4, 46, 170);
-  box("edit28", panel9, 176, 44, 0);
+  label("Panel18", panel9, en ? QStringLiteral("Exec at Close Kestrovan") : QStringLiteral("ファイルがあれば終了時に実行"), 4, 46, 170,
+        true);
+  box("edit28", panel9, 176, 44, 0, true);
   box("edit_task", panel9, 0, 44, 0);
-  for (const char* n : {"Panel17", "Panel18", "edit27", "edit28"}) controls_[n]->installEventFilter(this);
-  box("Script_Path_E", this, 0, 70, 0)->installEventFilter(this);
+  box("Script_Path_E", this, 0, 70, 0, true);
   box("Script_Num", this, 0, 70, 20);
 
   // The model line and the data and script line each have a row of their
@@ -137,6 +139,18 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
       case help::InfoHandler::Edit6Change: s_.app.capacity_text = view::from_qstring(f.text); break;
       case help::InfoHandler::Panel3Click:
         help::Panel3Click(s_);
+        sync();
+        break;
+      case help::InfoHandler::Panel17Click:
+        help::Panel17Click(s_);
+        sync();
+        break;
+      case help::InfoHandler::Panel18Click:
+        help::Panel18Click(s_);
+        sync();
+        break;
+      case help::InfoHandler::Script_Path_EDblClick:
+        help::Script_Path_EDblClick(s_);
         sync();
         break;
       case help::InfoHandler::Count: break;
@@ -209,8 +223,8 @@ void TForm13::lay_out(int W) {
   setFixedSize(W, kBelowPanel1 + 216);
 }
 
-QLineEdit* TForm13::box(const char* name, QWidget* parent, int x, int y, int w) {
-  auto* e = new QLineEdit(parent);
+QLineEdit* TForm13::box(const char* name, QWidget* parent, int x, int y, int w, bool clicked) {
+  auto* e = clicked ? new ClickEdit(parent) : new QLineEdit(parent);
   e->setObjectName(QString::fromLatin1(name));
   e->setGeometry(x, y, w, 21);
   e->setReadOnly(true);
@@ -218,8 +232,10 @@ QLineEdit* TForm13::box(const char* name, QWidget* parent, int x, int y, int w) 
   return e;
 }
 
-QLabel* TForm13::label(const char* name, QWidget* parent, const QString& text, int x, int y, int w) {
-  auto* l = new QLabel(text, parent);
+QLabel* TForm13::label(const char* name, QWidget* parent, const QString& text, int x, int y, int w, bool clicked) {
+  // A double click switches the row once.
+  QLabel* l = clicked ? new ClickPanel(parent, nullptr, false) : new QLabel(parent);
+  l->setText(text);
   l->setObjectName(QString::fromLatin1(name));
   l->setGeometry(x, y, w, 18);
   controls_[name] = l;
@@ -314,21 +330,6 @@ void TForm13::sync() {
 void TForm13::closeEvent(QCloseEvent* e) {
   help::info_FormClose(s_);
   QWidget::closeEvent(e);
-}
-
-bool TForm13::eventFilter(QObject* o, QEvent* e) {
-  const QString n = o->objectName();
-  if (e->type() == QEvent::MouseButtonDblClick && n == QLatin1String("Script_Path_E")) {
-    help::Script_Path_EDblClick(s_);
-    sync();
-    return false;
-  }
-  if (e->type() != QEvent::MouseButtonPress) return false;
-  if (n == QLatin1String("Panel17") || n == QLatin1String("edit27")) help::Panel17Click(s_);
-  else if (n == QLatin1String("Panel18") || n == QLatin1String("edit28")) help::Panel18Click(s_);
-  else return false;
-  sync();
-  return false;
 }
 
 }  // namespace kv::ui
