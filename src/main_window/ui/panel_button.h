@@ -58,12 +58,14 @@ class ClickPanel : public QLabel {
 };
 
 // A text box whose click has a handler: a press sends clicked(), a double
-// click doubleClicked(), each before the box places its cursor.
+// click doubleClicked(), each before the box places its cursor (a double
+// click selects a word unless the handler takes it whole).
 class ClickEdit : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit ClickEdit(QWidget* parent) : QLineEdit(parent) {}
+  void set_double_click_selects(bool on) { double_click_selects_ = on; }
 
  signals:
   void clicked();
@@ -76,8 +78,11 @@ class ClickEdit : public QLineEdit {
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     emit doubleClicked();
-    QLineEdit::mouseDoubleClickEvent(e);
+    if (double_click_selects_) QLineEdit::mouseDoubleClickEvent(e);
   }
+
+ private:
+  bool double_click_selects_ = true;
 };
 
 // A panel that acts as a button, raised until its state lowers it. A press
