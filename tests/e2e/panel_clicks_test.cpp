@@ -1,8 +1,9 @@
 // Panels that act as buttons, each clicked where it shows in the running
 // program after a run, and what the click did, in the state and on the
 // screen: a swatch of the colour dialog, a PrePost button, the help window's
-// tab and link buttons, the batch row of the information window and the
-// axis dialog's close button.
+// tab and link buttons, the batch row of the information window, the axis
+// dialog's close button and a range box of the filter bar, clicked and
+// double-clicked.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include "help/help_window.h"
 #include "main_window/ui/main_window.h"
 #include "script/info_state.h"
+#include "selection/bar_state.h"
 #include "session/session.h"
 
 // Its own namespace: the test files are compiled together.
@@ -64,6 +66,7 @@ struct Case {
   std::function<QRect(ProgramUnderTest&, QWidget*)> shows_at;
   QColor colour;  // a colour the place shows more of after the click; invalid: the place changes
   std::function<void(ProgramUnderTest&)> after_click;
+  bool double_click = false;
 };
 
 TEST(Desktop, PanelsThatActAsButtonsDoTheirWorkAtAClick) {
@@ -121,6 +124,21 @@ TEST(Desktop, PanelsThatActAsButtonsDoTheirWorkAtAClick) {
       {"axis dialog close", "Form5", "Panel4", menu("jiku_h"),
        [](ProgramUnderTest& p, QWidget*) { return p.window("Form5").frameGeometry(); }, {},
        [](ProgramUnderTest& p) { EXPECT_FALSE(p.window("Form5").isVisible()); }},
+      // A click takes the column into the floating edit box (the box takes
+      // the column's colour); a double click shows that box on the main window.
+      {"filter bar range box", "Form4", "Edit_min_2", [](ProgramUnderTest&) {}, itself, {},
+       [](ProgramUnderTest& p) {
+         EXPECT_EQ(p.session().bar.j_edit_target, 2);
+         EXPECT_FALSE(p.session().bar.strip.shown);
+       }},
+      {"filter bar range box twice", "Form4", "edit_min_3", [](ProgramUnderTest&) {},
+       [](ProgramUnderTest& p, QWidget*) { return p.window("Form1").frameGeometry(); }, {},
+       [](ProgramUnderTest& p) {
+         EXPECT_EQ(p.session().bar.j_edit_target, 3);
+         EXPECT_TRUE(p.session().bar.strip.shown);
+         EXPECT_TRUE(p.window("Form1").findChild<QWidget*>(QStringLiteral("Edit_min_D"))->isVisible());
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,7 +155,7 @@ TEST(Desktop, PanelsThatActAsButtonsDoTheirWorkAtAClick) {
     ASSERT_EQ(QApplication::widgetAt(at), control) << "the place is covered";
     const QRect place = c.shows_at(t, control);
     const QImage before = seen(place);
-    answering({}, [&] { ASSERT_TRUE(click_at(at)); });
+    answering({}, [&] { ASSERT_TRUE(c.double_click ? double_click_at(at) : click_at(at)); });
     events_for(1500);
     const QImage after = seen(place);
     keep_screen(std::string("panel_click_") + c.control);
