@@ -19,7 +19,6 @@
 #include "common/view_panel_state.h"
 #include "e2e/e2e_support.h"
 #include "help/help_window.h"
-#include "main_window/ui/main_window.h"
 #include "script/info_state.h"
 #include "selection/bar_state.h"
 #include "session/session.h"
@@ -76,14 +75,7 @@ TEST(Desktop, PanelsThatActAsButtonsDoTheirWorkAtAClick) {
   write_all(script.parent_path() / "PrePost_1.kva", "button,\"Analyse\"\nend\n");
   t.run_script(script);
   events_for(500);
-  ui::TForm1& form1 = t.program().main_window();
-  auto menu = [&form1](const char* item) {
-    return [&form1, item](ProgramUnderTest&) {
-      form1.raise();
-      events_for(200);
-      answering({}, [&] { ASSERT_TRUE(click_menu(form1, item)) << item; });
-    };
-  };
+  auto menu = [](const char* item) { return [item](ProgramUnderTest& p) { choose_menu(p, item); }; };
   auto itself = [](ProgramUnderTest&, QWidget* w) { return global_rect(w); };
   bool linked_before = false;
   const Case cases[] = {

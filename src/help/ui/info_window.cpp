@@ -136,25 +136,14 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   controls_["Panel3"] = close;
   connect_table(*this, help::kInfoHandlers, *this, [this](help::InfoHandler h, help::InfoCtl, const Fired& f) {
     switch (h) {
-      case help::InfoHandler::Edit6Change: s_.app.capacity_text = view::from_qstring(f.text); break;
-      case help::InfoHandler::Panel3Click:
-        help::Panel3Click(s_);
-        sync();
-        break;
-      case help::InfoHandler::Panel17Click:
-        help::Panel17Click(s_);
-        sync();
-        break;
-      case help::InfoHandler::Panel18Click:
-        help::Panel18Click(s_);
-        sync();
-        break;
-      case help::InfoHandler::Script_Path_EDblClick:
-        help::Script_Path_EDblClick(s_);
-        sync();
-        break;
-      case help::InfoHandler::Count: break;
+      case help::InfoHandler::Edit6Change: s_.app.capacity_text = view::from_qstring(f.text); return;
+      case help::InfoHandler::Panel3Click: help::Panel3Click(s_); break;
+      case help::InfoHandler::Panel17Click: help::Panel17Click(s_); break;
+      case help::InfoHandler::Panel18Click: help::Panel18Click(s_); break;
+      case help::InfoHandler::Script_Path_EDblClick: help::Script_Path_EDblClick(s_); break;
+      case help::InfoHandler::Count: return;
     }
+    sync();
   });
   label("edition", this, {}, 0, 0, 100);
   setWindowTitle(en ? QStringLiteral("Version Information") : QStringLiteral("Kestrovan　スクリプトなど各種情報"));
