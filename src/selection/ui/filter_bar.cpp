@@ -230,8 +230,8 @@ void TForm4::connect_handlers() {
       case H::Edit_maxDblClick:
       case H::Edit_midClick: {
         // The min and max boxes stand in two rows of six.
-        const int k =
-            h == H::Edit_midClick ? nth(C::Edit_mid_1) : (static_cast<int>(c) - static_cast<int>(C::Edit_min_1)) % 6 + 1;
+        const int from_min = static_cast<int>(c) - static_cast<int>(C::Edit_min_1);
+        const int k = h == H::Edit_midClick ? nth(C::Edit_mid_1) : from_min % 6 + 1;
         selection::edit_box_set(session_, h == H::Edit_minClick || h == H::Edit_maxClick ? k : -k);
         refresh();
         if (strip_changed) strip_changed();
