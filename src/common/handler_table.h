@@ -11,8 +11,8 @@ namespace kv::app {
 
 // What the user does to the control.
 enum class Event : unsigned char {
-  Click,        // a button, check box, radio button or menu item; a list row
-  DoubleClick,  // a list row
+  Click,        // a button, check box, radio button, menu item or panel that acts as one; a list row
+  DoubleClick,  // a list row; a panel
   Choose,       // a combo box's entry picked (its index); a tab bar's tab made current
   Toggle,       // a check box's or a checkable item's mark changed, by hand or by code
   Edit,         // a text box's or an editable combo's text typed; a memo's text changed

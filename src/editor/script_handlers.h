@@ -20,7 +20,8 @@ enum class ScriptCtl : unsigned char {
   Fsize_11, Fsize_12, Fsize_13, Fsize_14, jiku_h, HELP1, HELP_REN_ON, HELP_REN_OF, open_btn, SaveBtn, quit_combo,
   Sakusei_Start, quit_1kt, quit_2kt, teisi, kinkyuu_panel_4, memo_macro, ListBox_Process, tan_rp, ren_RP, tan_r6,
   List_file, List_Shori_File, script_combo, Button1, cbutton, ken_b1, ken_b2, Edit_Tikan, Replace_b, ghyouji,
-  hihyouji
+  hihyouji, Edit_Num, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, ec1, ec2,
+  ec3, ec4, ec5, ec6, ec7, ec8, ec9, ec10, ec11, ec12
 };
 
 inline constexpr std::string_view kScriptCtlNames[] = {
@@ -33,8 +34,12 @@ inline constexpr std::string_view kScriptCtlNames[] = {
     "HELP1",     "HELP_REN_ON", "HELP_REN_OF",   "open_btn",        "SaveBtn",      "quit_combo",      "Sakusei_Start",
     "quit_1kt",  "quit_2kt",    "teisi",         "kinkyuu_panel_4", "memo_macro",   "ListBox_Process", "tan_rp",
     "ren_RP",    "tan_r6",      "List_file",     "List_Shori_File", "script_combo", "Button1",         "cbutton",
-    "ken_b1",    "ken_b2",      "Edit_Tikan",    "Replace_b",       "ghyouji",      "hihyouji"};
-static_assert(std::size(kScriptCtlNames) == static_cast<std::size_t>(ScriptCtl::hihyouji) + 1);
+    "ken_b1",    "ken_b2",      "Edit_Tikan",    "Replace_b",       "ghyouji",      "hihyouji",        "Edit_Num",
+    "Edit1",     "Edit2",       "Edit3",         "Edit4",           "Edit5",        "Edit6",           "Edit7",
+    "Edit8",     "Edit9",       "Edit10",        "Edit11",          "Edit12",       "ec1",             "ec2",
+    "ec3",       "ec4",         "ec5",           "ec6",             "ec7",          "ec8",             "ec9",
+    "ec10",      "ec11",        "ec12"};
+static_assert(std::size(kScriptCtlNames) == static_cast<std::size_t>(ScriptCtl::ec12) + 1);
 
 constexpr std::string_view name_of(ScriptCtl c) { return kScriptCtlNames[static_cast<std::size_t>(c)]; }
 
@@ -44,7 +49,8 @@ enum class ScriptHandler : unsigned char {
   quit_up, quit_down, Renzoku_c, VersioninfoClick, style_set, font_size_set, jiku_hClick, HELP1Click, RENDOU,
   open_btnClick, Macro_Save_Keikoku, quit_combo_change, quit_kt, teisi_click, kinkyuu_click, memo_edited,
   ListBox_ProcessClick, pick_list_file, pick_shori_file, script_combo_changed, script_combo_chosen, write_line,
-  cbuttonClick, search, tikan_visible, Replace_bClick, switch_line_numbers, Count
+  cbuttonClick, search, tikan_visible, Replace_bClick, switch_line_numbers, Edit_NumClick, Edit_TikanClick, EditClick,
+  Edit1DblClick, ecClick, Count
 };
 
 inline constexpr app::Handled<ScriptCtl, ScriptHandler> kScriptHandlers[] = {
@@ -112,6 +118,13 @@ inline constexpr app::Handled<ScriptCtl, ScriptHandler> kScriptHandlers[] = {
     {ScriptCtl::Replace_b, app::Event::Click, ScriptHandler::Replace_bClick},
     {ScriptCtl::ghyouji, app::Event::Click, ScriptHandler::switch_line_numbers},
     {ScriptCtl::hihyouji, app::Event::Click, ScriptHandler::switch_line_numbers},
+    // Clicks into boxes: the line-number box, the replace box, the argument
+    // boxes (the first also double-clicked) and their guide boxes.
+    {ScriptCtl::Edit_Num, app::Event::Click, ScriptHandler::Edit_NumClick},
+    {ScriptCtl::Edit_Tikan, app::Event::Click, ScriptHandler::Edit_TikanClick},
+    {ScriptCtl::Edit1, app::Event::Click, ScriptHandler::EditClick, 12},
+    {ScriptCtl::Edit1, app::Event::DoubleClick, ScriptHandler::Edit1DblClick},
+    {ScriptCtl::ec1, app::Event::Click, ScriptHandler::ecClick, 12},
 };
 static_assert(app::every_handler_listed(kScriptHandlers, static_cast<int>(ScriptHandler::Count)));
 static_assert(app::no_control_twice(kScriptHandlers));

@@ -12,18 +12,27 @@
 
 namespace kv::help {
 
-enum class InfoCtl : unsigned char { Edit6, Panel3 };
+// The capacity box, the close button, the start and end batch rows (each
+// caption and box) and the script path.
+enum class InfoCtl : unsigned char { Edit6, Panel3, Panel17, edit27, Panel18, edit28, Script_Path_E };
 
-inline constexpr std::string_view kInfoCtlNames[] = {"Edit6", "Panel3"};
-static_assert(std::size(kInfoCtlNames) == static_cast<std::size_t>(InfoCtl::Panel3) + 1);
+inline constexpr std::string_view kInfoCtlNames[] = {"Edit6",  "Panel3", "Panel17",      "edit27",
+                                                     "Panel18", "edit28", "Script_Path_E"};
+static_assert(std::size(kInfoCtlNames) == static_cast<std::size_t>(InfoCtl::Script_Path_E) + 1);
 
 constexpr std::string_view name_of(InfoCtl c) { return kInfoCtlNames[static_cast<std::size_t>(c)]; }
 
-enum class InfoHandler : unsigned char { Edit6Change, Panel3Click, Count };
+enum class InfoHandler : unsigned char {
+  Edit6Change, Panel3Click, Panel17Click, Panel18Click, Script_Path_EDblClick, Count
+};
 
 inline constexpr app::Handled<InfoCtl, InfoHandler> kInfoHandlers[] = {
     {InfoCtl::Edit6, app::Event::Edit, InfoHandler::Edit6Change},
     {InfoCtl::Panel3, app::Event::Click, InfoHandler::Panel3Click},
+    // A batch row's caption and box switch to the other row.
+    {InfoCtl::Panel17, app::Event::Click, InfoHandler::Panel17Click, 2},
+    {InfoCtl::Panel18, app::Event::Click, InfoHandler::Panel18Click, 2},
+    {InfoCtl::Script_Path_E, app::Event::DoubleClick, InfoHandler::Script_Path_EDblClick},
 };
 static_assert(app::every_handler_listed(kInfoHandlers, static_cast<int>(InfoHandler::Count)));
 static_assert(app::no_control_twice(kInfoHandlers));

@@ -17,16 +17,17 @@ namespace kv::params {
 enum class Form17Ctl : unsigned char {
   koumoku, StringGrid1, StringGridc, StringGrid2, StringGridk, StringGrid3, StringGrid4, StringGrid5, Edit1, Edit2,
   Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Button1, Button4, Button8, Teisi, save, uwagaki,
-  Para_Read, Panel4, Panel6, Shut, pStyle, Repeat_set, cancel_1, cancel_2, renzoku, kinkyuu_panel_3
+  Para_Read, Panel4, Panel6, Shut, pStyle, Repeat_set, cancel_1, cancel_2, renzoku, kinkyuu_panel_3, Panel2, Label3,
+  Label4
 };
 
 inline constexpr std::string_view kForm17CtlNames[] = {
     "koumoku", "StringGrid1", "StringGridc", "StringGrid2", "StringGridk", "StringGrid3", "StringGrid4",
     "StringGrid5", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
     "Button1", "Button4", "Button8", "Teisi", "save", "uwagaki", "Para_Read", "Panel4", "Panel6", "Shut", "pStyle",
-    "Repeat_set", "cancel_1", "cancel_2", "renzoku", "kinkyuu_panel_3"
+    "Repeat_set", "cancel_1", "cancel_2", "renzoku", "kinkyuu_panel_3", "Panel2", "Label3", "Label4"
 };
-static_assert(std::size(kForm17CtlNames) == static_cast<std::size_t>(Form17Ctl::kinkyuu_panel_3) + 1);
+static_assert(std::size(kForm17CtlNames) == static_cast<std::size_t>(Form17Ctl::Label4) + 1);
 
 constexpr std::string_view name_of(Form17Ctl c) { return kForm17CtlNames[static_cast<std::size_t>(c)]; }
 
@@ -34,7 +35,7 @@ enum class Form17Handler : unsigned char {
   koumokuChange, stringgrid1Click, StringGridcClick, stringgrid2Click, StringGridkClick, StringGrid3Click,
   StringGrid4Click, StringGrid5Click, EditChange, Button1Click, Button4Click, Button8Click, TeisiClick, saveClick,
   uwagakiClick, Para_ReadClick, Panel4Click, Panel6Click, ShutClick, pStyleClick, Repeat_setClick, cancel_1Click,
-  cancel_2Click, renzokuClick, kinkyuu_panel_3Click, Count
+  cancel_2Click, renzokuClick, kinkyuu_panel_3Click, Panel2Click, Label3Click, Label4Click, EditClick, Count
 };
 
 inline constexpr app::Handled<Form17Ctl, Form17Handler> kForm17Handlers[] = {
@@ -47,6 +48,7 @@ inline constexpr app::Handled<Form17Ctl, Form17Handler> kForm17Handlers[] = {
     {Form17Ctl::StringGrid4, app::Event::Click, Form17Handler::StringGrid4Click},
     {Form17Ctl::StringGrid5, app::Event::Click, Form17Handler::StringGrid5Click},
     {Form17Ctl::Edit1, app::Event::Edit, Form17Handler::EditChange, 10},
+    {Form17Ctl::Edit1, app::Event::Click, Form17Handler::EditClick, 10},
     {Form17Ctl::Button1, app::Event::Click, Form17Handler::Button1Click},
     {Form17Ctl::Button4, app::Event::Click, Form17Handler::Button4Click},
     {Form17Ctl::Button8, app::Event::Click, Form17Handler::Button8Click},
@@ -63,6 +65,10 @@ inline constexpr app::Handled<Form17Ctl, Form17Handler> kForm17Handlers[] = {
     {Form17Ctl::cancel_2, app::Event::Click, Form17Handler::cancel_2Click},
     {Form17Ctl::renzoku, app::Event::Click, Form17Handler::renzokuClick},
     {Form17Ctl::kinkyuu_panel_3, app::Event::Click, Form17Handler::kinkyuu_panel_3Click},
+    // The fixed/variable switch and its two letters.
+    {Form17Ctl::Panel2, app::Event::Click, Form17Handler::Panel2Click},
+    {Form17Ctl::Label3, app::Event::Click, Form17Handler::Label3Click},
+    {Form17Ctl::Label4, app::Event::Click, Form17Handler::Label4Click},
 };
 static_assert(app::every_handler_listed(kForm17Handlers, static_cast<int>(Form17Handler::Count)));
 static_assert(app::no_control_twice(kForm17Handlers));

@@ -32,7 +32,8 @@ enum class FilterCtl : unsigned char {
   nsel_r_1, nsel_r_2, nsel_r_3, nsel_r_4, nsel_r_5, nsel_r_6,
   esel_r_1, esel_r_2, esel_r_3, esel_r_4, esel_r_5, esel_r_6,
   esel_b_1, esel_b_2, esel_b_3, esel_b_4, esel_b_5, esel_b_6,
-  Checkbox1, Checkbox2, Checkbox3, Checkbox4, Checkbox5, checkbox6
+  Checkbox1, Checkbox2, Checkbox3, Checkbox4, Checkbox5, checkbox6,
+  label1, label2, label3, label4, label5, label6
 };
 
 inline constexpr std::string_view kFilterCtlNames[] = {
@@ -49,16 +50,17 @@ inline constexpr std::string_view kFilterCtlNames[] = {
     "nsel_r_1", "nsel_r_2", "nsel_r_3", "nsel_r_4", "nsel_r_5", "nsel_r_6",
     "esel_r_1", "esel_r_2", "esel_r_3", "esel_r_4", "esel_r_5", "esel_r_6",
     "esel_b_1", "esel_b_2", "esel_b_3", "esel_b_4", "esel_b_5", "esel_b_6",
-    "Checkbox1", "Checkbox2", "Checkbox3", "Checkbox4", "Checkbox5", "checkbox6"
+    "Checkbox1", "Checkbox2", "Checkbox3", "Checkbox4", "Checkbox5", "checkbox6",
+    "label1", "label2", "label3", "label4", "label5", "label6"
 };
-static_assert(std::size(kFilterCtlNames) == static_cast<std::size_t>(FilterCtl::checkbox6) + 1);
+static_assert(std::size(kFilterCtlNames) == static_cast<std::size_t>(FilterCtl::label6) + 1);
 
 constexpr std::string_view name_of(FilterCtl c) { return kFilterCtlNames[static_cast<std::size_t>(c)]; }
 
 enum class FilterHandler : unsigned char {
   v_bangouClick, v_zahyouClick, BitBtn1Click, Edit1Click, Change_combo_f, smode_choice, NE_SET_Click_2m, min_typed,
   max_typed, mid_typed, ELF_minClick, ELF_maxClick, nsel_bClick, nsel_rClick, esel_rClick, esel_bClick, E_Check,
-  Count
+  Edit_minClick, Edit_minDblClick, Edit_maxClick, Edit_maxDblClick, Edit_midClick, labelClick, Count
 };
 
 // The kind and set boxes are editable: their text typed or an entry picked
@@ -81,6 +83,16 @@ inline constexpr app::Handled<FilterCtl, FilterHandler> kFilterHandlers[] = {
     {FilterCtl::esel_r_1, app::Event::Click, FilterHandler::esel_rClick, 6},
     {FilterCtl::esel_b_1, app::Event::Click, FilterHandler::esel_bClick, 6},
     {FilterCtl::Checkbox1, app::Event::Click, FilterHandler::E_Check, 6},
+    // A click into the tolerance box is taken as its text left.
+    {FilterCtl::Edit1, app::Event::Click, FilterHandler::Edit1Click},
+    // A click into a range box opens the floating edit box of its column; a
+    // double click (the middle box's click) shows it too.
+    {FilterCtl::Edit_min_1, app::Event::Click, FilterHandler::Edit_minClick, 6},
+    {FilterCtl::Edit_min_1, app::Event::DoubleClick, FilterHandler::Edit_minDblClick, 6},
+    {FilterCtl::Edit_max_1, app::Event::Click, FilterHandler::Edit_maxClick, 6},
+    {FilterCtl::Edit_max_1, app::Event::DoubleClick, FilterHandler::Edit_maxDblClick, 6},
+    {FilterCtl::Edit_mid_1, app::Event::Click, FilterHandler::Edit_midClick, 6},
+    {FilterCtl::label1, app::Event::Click, FilterHandler::labelClick, 6},
 };
 static_assert(app::every_handler_listed(kFilterHandlers, static_cast<int>(FilterHandler::Count)));
 static_assert(app::no_control_twice(kFilterHandlers));

@@ -1,8 +1,7 @@
 // The run-slot panel's handler table: the slot check boxes, the panel's
 // buttons and the analysis-kind radios, the user's action on each and the
 // handler it calls; the panel (solver/ui/slot_panel_widget) connects this
-// table and nothing else of these handlers. The slot boxes' double-clicks
-// are read by the panel itself: a text box sends no signal for them.
+// table and nothing else of these handlers.
 #pragma once
 
 #include <cstddef>
@@ -15,20 +14,29 @@ namespace kv::solver {
 
 enum class SlotCtl : unsigned char {
   cdata_1, cdata_2, cdata_3, cdata_4, cdata_5, cdata_6, cdata_7, cdata_8, B_shokyo, button7, batch_inf, B_Start,
-  CheckBox2, radio_Stress, Radio_netu_nomi, save_ondo_radio, Delete_ondo_radio
+  CheckBox2, radio_Stress, Radio_netu_nomi, save_ondo_radio, Delete_ondo_radio,
+  // The slots' file, result-size and result-time boxes, each family by slot.
+  bfe1, bfe2, bfe3, bfe4, bfe5, bfe6, bfe7, bfe8, jika1, jika2, jika3, jika4, jika5, jika6, jika7, jika8, you1,
+  you2, you3, you4, you5, you6, you7, you8, syou1, syou2, syou3, syou4, syou5, syou6, syou7, syou8, stime1, stime2,
+  stime3, stime4, stime5, stime6, stime7, stime8
 };
 
 inline constexpr std::string_view kSlotCtlNames[] = {
     "cdata_1", "cdata_2", "cdata_3", "cdata_4", "cdata_5", "cdata_6", "cdata_7", "cdata_8", "B_shokyo", "button7",
-    "batch_inf", "B_Start", "CheckBox2", "radio_Stress", "Radio_netu_nomi", "save_ondo_radio", "Delete_ondo_radio"
+    "batch_inf", "B_Start", "CheckBox2", "radio_Stress", "Radio_netu_nomi", "save_ondo_radio", "Delete_ondo_radio",
+    "bfe1", "bfe2", "bfe3", "bfe4", "bfe5", "bfe6", "bfe7", "bfe8", "jika1", "jika2",
+    "jika3", "jika4", "jika5", "jika6", "jika7", "jika8", "you1", "you2", "you3", "you4",
+    "you5", "you6", "you7", "you8", "syou1", "syou2", "syou3", "syou4", "syou5", "syou6",
+    "syou7", "syou8", "stime1", "stime2", "stime3", "stime4", "stime5", "stime6", "stime7", "stime8"
 };
-static_assert(std::size(kSlotCtlNames) == static_cast<std::size_t>(SlotCtl::Delete_ondo_radio) + 1);
+static_assert(std::size(kSlotCtlNames) == static_cast<std::size_t>(SlotCtl::stime8) + 1);
 
 constexpr std::string_view name_of(SlotCtl c) { return kSlotCtlNames[static_cast<std::size_t>(c)]; }
 
 enum class SlotHandler : unsigned char {
   cdata_Click, B_shokyoClick, Button7Click, batch_infClick, B_StartClick, CheckBox2Click, radio_StressClick,
-  Radio_netu_nomiClick, save_ondo_radioClick, Delete_ondo_radioClick, Count
+  Radio_netu_nomiClick, save_ondo_radioClick, Delete_ondo_radioClick, bfeDblClick, jikaDblClick, youDblClick,
+  syouDblClick, Count
 };
 
 inline constexpr app::Handled<SlotCtl, SlotHandler> kSlotHandlers[] = {
@@ -42,6 +50,12 @@ inline constexpr app::Handled<SlotCtl, SlotHandler> kSlotHandlers[] = {
     {SlotCtl::Radio_netu_nomi, app::Event::Click, SlotHandler::Radio_netu_nomiClick},
     {SlotCtl::save_ondo_radio, app::Event::Click, SlotHandler::save_ondo_radioClick},
     {SlotCtl::Delete_ondo_radio, app::Event::Click, SlotHandler::Delete_ondo_radioClick},
+    {SlotCtl::bfe1, app::Event::DoubleClick, SlotHandler::bfeDblClick, 8},
+    {SlotCtl::jika1, app::Event::DoubleClick, SlotHandler::jikaDblClick, 8},
+    {SlotCtl::you1, app::Event::DoubleClick, SlotHandler::youDblClick, 8},
+    // A slot's result-time box shares its result-size box's handler.
+    {SlotCtl::syou1, app::Event::DoubleClick, SlotHandler::syouDblClick, 8},
+    {SlotCtl::stime1, app::Event::DoubleClick, SlotHandler::syouDblClick, 8},
 };
 static_assert(app::every_handler_listed(kSlotHandlers, static_cast<int>(SlotHandler::Count)));
 static_assert(app::no_control_twice(kSlotHandlers));

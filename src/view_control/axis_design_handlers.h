@@ -15,21 +15,22 @@ namespace kv::app {
 
 // The controls by their object names: the arrow length and angle, the mark
 // width and angle, the filled and outline arrow heads, the X-axis colour and
-// the hidden scope selector.
+// the hidden scope selector, the set and close button panels.
 enum class AxisCtl : unsigned char {
-  Edit1, Edit5, Edit6, Edit7, radio_yaji_ume, Radio_yaji_sen, xjiku_combo, Zen_PrePo_combo
+  Edit1, Edit5, Edit6, Edit7, radio_yaji_ume, Radio_yaji_sen, xjiku_combo, Zen_PrePo_combo, Panel5, Panel4
 };
 
 inline constexpr std::string_view kAxisCtlNames[] = {
-    "Edit1", "Edit5", "Edit6", "Edit7", "radio_yaji_ume", "Radio_yaji_sen", "xjiku_combo", "Zen_PrePo_combo"
+    "Edit1", "Edit5", "Edit6", "Edit7", "radio_yaji_ume", "Radio_yaji_sen", "xjiku_combo", "Zen_PrePo_combo",
+    "Panel5", "Panel4"
 };
-static_assert(std::size(kAxisCtlNames) == static_cast<std::size_t>(AxisCtl::Zen_PrePo_combo) + 1);
+static_assert(std::size(kAxisCtlNames) == static_cast<std::size_t>(AxisCtl::Panel4) + 1);
 
 constexpr std::string_view name_of(AxisCtl c) { return kAxisCtlNames[static_cast<std::size_t>(c)]; }
 
 enum class AxisHandler : unsigned char {
   Edit1Change, Edit5Change, Edit6Change, Edit7Change, radio_yaji_umeClick, Radio_yaji_senClick, xjiku_comboClick,
-  Zen_PrePo_comboClick, Count
+  Zen_PrePo_comboClick, Panel3Click, Panel4Click, Count
 };
 
 inline constexpr Handled<AxisCtl, AxisHandler> kAxisHandlers[] = {
@@ -42,6 +43,9 @@ inline constexpr Handled<AxisCtl, AxisHandler> kAxisHandlers[] = {
     {AxisCtl::Radio_yaji_sen, Event::Click, AxisHandler::Radio_yaji_senClick},
     {AxisCtl::xjiku_combo, Event::Choose, AxisHandler::xjiku_comboClick},
     {AxisCtl::Zen_PrePo_combo, Event::Choose, AxisHandler::Zen_PrePo_comboClick},
+    // "設定" keeps the handler of the panel it replaced.
+    {AxisCtl::Panel5, Event::Click, AxisHandler::Panel3Click},
+    {AxisCtl::Panel4, Event::Click, AxisHandler::Panel4Click},
 };
 static_assert(every_handler_listed(kAxisHandlers, static_cast<int>(AxisHandler::Count)));
 static_assert(no_control_twice(kAxisHandlers));

@@ -1,7 +1,7 @@
 // The colour settings dialog's handler table: its list, bars, boxes and
 // combos, the user's action on each and the handler it calls; the dialog
 // (view_control/ui/colour_dialog) connects this table and nothing else of
-// these handlers. Its swatch and button panels answer their own clicks.
+// these handlers.
 #pragma once
 
 #include <cstddef>
@@ -15,25 +15,32 @@ namespace kv::app {
 // The controls by their object names: the theme list, the three colour bars
 // and their boxes, the brightness and contrast bars, the shading and shell
 // choices, the shell-back brightness box, the start panel's design and the
-// X-axis colour.
+// X-axis colour; the fifteen swatch panels by swatch number and the button
+// panels.
 enum class ColourCtl : unsigned char {
   color_ListBox, RGBBar1, RGBBar2, RGBBar3, Edit1, Edit2, Edit3, akarusa_bar, con_bar, shade_xyz,
-  shell_UColor_combo, Edit5, design_combo, design_color, xjiku_combo
+  shell_UColor_combo, Edit5, design_combo, design_color, xjiku_combo,
+  p_omo, p_ura, p_box, p_sol, p_pa1, p_pa2, p_ve1, p_ve2, p_ve3, p_ve4, p_ve5, p_ve0, p_bat, p_ve6, P_tei,
+  Panel2, Panel5, shut, Design_panel
 };
 
 inline constexpr std::string_view kColourCtlNames[] = {
     "color_ListBox", "RGBBar1",            "RGBBar2", "RGBBar3",      "Edit1",        "Edit2",      "Edit3",
     "akarusa_bar",   "con_bar",            "shade_xyz", "shell_UColor_combo", "Edit5", "design_combo", "design_color",
-    "xjiku_combo"
+    "xjiku_combo",   "p_omo",   "p_ura",   "p_box",   "p_sol",   "p_pa1",   "p_pa2",   "p_ve1",   "p_ve2",
+    "p_ve3",         "p_ve4",   "p_ve5",   "p_ve0",   "p_bat",   "p_ve6",   "P_tei",   "Panel2",  "Panel5",
+    "shut",          "Design_panel"
 };
-static_assert(std::size(kColourCtlNames) == static_cast<std::size_t>(ColourCtl::xjiku_combo) + 1);
+static_assert(std::size(kColourCtlNames) == static_cast<std::size_t>(ColourCtl::Design_panel) + 1);
 
 constexpr std::string_view name_of(ColourCtl c) { return kColourCtlNames[static_cast<std::size_t>(c)]; }
 
 enum class ColourHandler : unsigned char {
   color_ListBoxClick, RGBBar1Scroll, RGBBar2Scroll, RGBBar3Scroll, Edit1Change, Edit2Change, Edit3Change,
   akarusa_barScroll, con_barScroll, shade_xyzClick, shell_UColor_comboClick, Edit5Change, design_comboClick,
-  design_colorClick, xjiku_comboClick, Count
+  design_colorClick, xjiku_comboClick, p_omoClick, p_uraClick, p_boxClick, p_solClick, p_pa1Click, p_pa2Click,
+  p_ve1Click, p_ve2Click, p_ve3Click, p_ve4Click, p_ve5Click, p_ve0Click, p_batClick, p_ve6Click, P_teiClick,
+  Panel2Click, Panel5Click, shutClick, Design_panelClick, Count
 };
 
 inline constexpr Handled<ColourCtl, ColourHandler> kColourHandlers[] = {
@@ -53,7 +60,29 @@ inline constexpr Handled<ColourCtl, ColourHandler> kColourHandlers[] = {
     {ColourCtl::design_combo, Event::Choose, ColourHandler::design_comboClick},
     {ColourCtl::design_color, Event::Choose, ColourHandler::design_colorClick},
     {ColourCtl::xjiku_combo, Event::Choose, ColourHandler::xjiku_comboClick},
+    {ColourCtl::p_omo, Event::Click, ColourHandler::p_omoClick},
+    {ColourCtl::p_ura, Event::Click, ColourHandler::p_uraClick},
+    {ColourCtl::p_box, Event::Click, ColourHandler::p_boxClick},
+    {ColourCtl::p_sol, Event::Click, ColourHandler::p_solClick},
+    {ColourCtl::p_pa1, Event::Click, ColourHandler::p_pa1Click},
+    {ColourCtl::p_pa2, Event::Click, ColourHandler::p_pa2Click},
+    {ColourCtl::p_ve1, Event::Click, ColourHandler::p_ve1Click},
+    {ColourCtl::p_ve2, Event::Click, ColourHandler::p_ve2Click},
+    {ColourCtl::p_ve3, Event::Click, ColourHandler::p_ve3Click},
+    {ColourCtl::p_ve4, Event::Click, ColourHandler::p_ve4Click},
+    {ColourCtl::p_ve5, Event::Click, ColourHandler::p_ve5Click},
+    {ColourCtl::p_ve0, Event::Click, ColourHandler::p_ve0Click},
+    {ColourCtl::p_bat, Event::Click, ColourHandler::p_batClick},
+    {ColourCtl::p_ve6, Event::Click, ColourHandler::p_ve6Click},
+    {ColourCtl::P_tei, Event::Click, ColourHandler::P_teiClick},
+    {ColourCtl::Panel2, Event::Click, ColourHandler::Panel2Click},
+    {ColourCtl::Panel5, Event::Click, ColourHandler::Panel5Click},
+    {ColourCtl::shut, Event::Click, ColourHandler::shutClick},
+    {ColourCtl::Design_panel, Event::Click, ColourHandler::Design_panelClick},
 };
+// The swatch panels stand in swatch order.
+static_assert(static_cast<int>(ColourCtl::P_tei) - static_cast<int>(ColourCtl::p_omo) == 14);
+static_assert(static_cast<int>(ColourHandler::P_teiClick) - static_cast<int>(ColourHandler::p_omoClick) == 14);
 static_assert(every_handler_listed(kColourHandlers, static_cast<int>(ColourHandler::Count)));
 static_assert(no_control_twice(kColourHandlers));
 

@@ -202,6 +202,13 @@ QMenu* extension_of(const QMenuBar* bar) {
 
 }  // namespace
 
+void choose_menu(ProgramUnderTest& t, const char* item) {
+  QWidget& form1 = t.window("Form1");
+  form1.raise();
+  events_for(200);
+  answering({}, [&] { EXPECT_TRUE(click_menu(form1, item)) << item; });
+}
+
 bool click_menu(QWidget& w, const char* item) {
   QAction* a = w.findChild<QAction*>(QString::fromLatin1(item));
   if (!a) return false;

@@ -78,6 +78,10 @@ QPoint centre_of(const QWidget* w);
 // False when a step found nothing to click.
 bool click_menu(QWidget& w, const char* item);
 
+// A main-menu item chosen by clicks as above, the main window first brought
+// to the front; any message box it opens is answered (see answering below).
+void choose_menu(ProgramUnderTest& t, const char* item);
+
 // Lets the program's events through for ms milliseconds.
 void events_for(int ms);
 // On an X server (not offscreen).

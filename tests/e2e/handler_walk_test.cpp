@@ -14,6 +14,8 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+// Panels and text boxes that answer clicks.
+#include "main_window/ui/panel_button.h"
 #include "editor/script_handlers.h"
 #include "help/help_handlers.h"
 #include "help/info_handlers.h"
@@ -50,6 +52,9 @@ struct Receivers : QObject {
 bool answers(const QObject& o) {
   using app::Event;
   if (ui::event_connected(o, Event::Click) || ui::event_connected(o, Event::Toggle)) return true;
+  // A panel or box answers its click or its double click.
+  if (qobject_cast<const ui::ClickPanel*>(&o) || qobject_cast<const ui::ClickEdit*>(&o))
+    return ui::event_connected(o, Event::DoubleClick);
   if (qobject_cast<const QAbstractButton*>(&o))
     return Receivers::of(o, SIGNAL(pressed())) + Receivers::of(o, SIGNAL(released())) > 0;
   if (qobject_cast<const QComboBox*>(&o))
@@ -92,7 +97,9 @@ std::vector<const QObject*> clickables(QWidget& w) {
     if (o->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own parts
     if (const auto* a = qobject_cast<const QAction*>(o)) {
       if (a->isSeparator() || a->menu()) continue;
-    } else if (!qobject_cast<const QAbstractButton*>(o) && !qobject_cast<const QComboBox*>(o)) {
+    } else if (!qobject_cast<const QAbstractButton*>(o) && !qobject_cast<const QComboBox*>(o) &&
+               // The panels that act as buttons and the boxes whose click has a handler.
+               !qobject_cast<const ui::ClickPanel*>(o) && !qobject_cast<const ui::ClickEdit*>(o)) {
       continue;
     }
     out.push_back(o);

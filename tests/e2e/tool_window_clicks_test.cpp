@@ -13,7 +13,6 @@
 #include "common/view_panel_state.h"
 #include "e2e/e2e_support.h"
 #include "help/help_window.h"
-#include "main_window/ui/main_window.h"
 #include "script/info_state.h"
 #include "session/session.h"
 
@@ -51,14 +50,7 @@ TEST(Desktop, TheToolWindowsControlsDoTheirWorkAtAClick) {
   t.start();
   t.run_script(t.copy_in(example("beam.kva")));
   events_for(500);
-  ui::TForm1& form1 = t.program().main_window();
-  auto menu = [&form1](const char* item) {
-    return [&form1, item](ProgramUnderTest&) {
-      form1.raise();
-      events_for(200);
-      ASSERT_TRUE(click_menu(form1, item)) << item;
-    };
-  };
+  auto menu = [](const char* item) { return [item](ProgramUnderTest& p) { choose_menu(p, item); }; };
   auto middle = [](QWidget* w) { return centre_of(w); };
   int left_before = 0;
   const Case cases[] = {

@@ -193,6 +193,23 @@ void TForm2::run_handler(editor::ScriptHandler h, editor::ScriptCtl c, const Fir
       select_line(caret);
       break;
     }
+    case H::Edit_NumClick: {
+      const int n = s_.script.edit_num_line;
+      if (n >= 0 && n < static_cast<int>(s_.script.memo_macro.size())) {
+        editor::memo_macro_selset_form2(s_);
+        editor::Memo_pick(s_, n);
+        refresh();
+        select_line(editor::memo_macro_focus(s_, n));
+      }
+      break;
+    }
+    case H::Edit_TikanClick:
+      editor::tikan_visible(s_, view::from_qstring(tikan_->text()), view::from_qstring(kensaku_->currentText()));
+      replace_b_->setVisible(s_.editor.replace_b_shown);
+      break;
+    case H::EditClick: arg_box_clicked(nth(C::Edit1)); break;
+    case H::Edit1DblClick: edit1_double_clicked(); break;
+    case H::ecClick: show_badge(nth(C::ec1)); break;
     case H::Count: break;
   }
 }

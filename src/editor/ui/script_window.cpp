@@ -24,6 +24,7 @@
 
 #include "common/editor_state.h"
 #include "flows/editor_panel.h"
+#include "main_window/ui/panel_button.h"
 #include "run/message_nav.h"
 #include "common/view_panel_state.h"
 #include "editor/captions.h"
@@ -273,7 +274,7 @@ void TForm2::build_controls() {
   teisi->hide();  // shown by the run while a script runs
   auto* kinkyuu = new QPushButton(QStringLiteral("!"), c);
   name(kinkyuu, "kinkyuu_panel_4");
-  edit_num_ = new QLineEdit(c);
+  edit_num_ = new ClickEdit(c);
   name(edit_num_, "Edit_Num");
   edit_num_->setReadOnly(true);
   edit_num_->setGeometry(276 + d, 2, 50, 22);
@@ -309,7 +310,6 @@ void TForm2::build_controls() {
   name(file_now_, "File_Now");
 
   memo_->viewport()->installEventFilter(this);
-  edit_num_->installEventFilter(this);
   build_command_row(c);
   build_search_row(c);
   status0_ = new QLabel(this);
@@ -341,18 +341,19 @@ void TForm2::build_command_row(QWidget* c) {
   }
   script_combo_->setEditText(cap("script_combo"));
   script_combo_->setGeometry(4, 25, 150, 22);
+  static_assert(static_cast<int>(editor::ScriptCtl::Edit12) - static_cast<int>(editor::ScriptCtl::Edit1) + 1 ==
+                editor::kArgBoxes);
   for (int k = 1; k <= editor::kArgBoxes; ++k) {
-    auto* e = new QLineEdit(c);
+    auto* e = new ClickEdit(c);
     name(e, QStringLiteral("Edit%1").arg(k));
     e->hide();
-    e->installEventFilter(this);
     edit_[static_cast<std::size_t>(k)] = e;
   }
+  // The guide boxes from the first argument's on answer a click.
   for (int k = 0; k <= editor::kArgBoxes; ++k) {
-    auto* e = new QLineEdit(c);
+    auto* e = k == 0 ? new QLineEdit(c) : new ClickEdit(c);
     name(e, QStringLiteral("ec%1").arg(k));
     e->setReadOnly(true);
-    e->installEventFilter(this);
     ec_[static_cast<std::size_t>(k)] = e;
   }
   for (int m = 0; m < 3; ++m) {
@@ -423,10 +424,10 @@ void TForm2::build_search_row(QWidget* c) {
   ken_b2_ = new QPushButton(cap("ken_b2"), c);
   name(ken_b2_, "ken_b2");
   ken_b2_->setGeometry(554 + quit_extra_, 2, 56, 22);
-  tikan_ = new QLineEdit(cap("Edit_Tikan"), c);
+  tikan_ = new ClickEdit(c);
+  tikan_->setText(cap("Edit_Tikan"));
   name(tikan_, "Edit_Tikan");
   tikan_->setGeometry(612 + quit_extra_, 2, 70, 22);
-  tikan_->installEventFilter(this);
   replace_b_ = new QPushButton(cap("Replace_b"), c);
   name(replace_b_, "Replace_b");
   replace_b_->setGeometry(684 + quit_extra_, 2, 44, 22);
@@ -746,32 +747,6 @@ bool TForm2::eventFilter(QObject* watched, QEvent* e) {
     if (press) memo_mouse_down(line);
     else memo_double_click(line);
     return false;
-  }
-  if (watched == edit_num_ && press) {
-    const int n = s_.script.edit_num_line;
-    if (n >= 0 && n < static_cast<int>(s_.script.memo_macro.size())) {
-      editor::memo_macro_selset_form2(s_);
-      editor::Memo_pick(s_, n);
-      refresh();
-      select_line(editor::memo_macro_focus(s_, n));
-    }
-    return false;
-  }
-  if (watched == tikan_ && press) {
-    editor::tikan_visible(s_, view::from_qstring(tikan_->text()), view::from_qstring(kensaku_->currentText()));
-    replace_b_->setVisible(s_.editor.replace_b_shown);
-    return false;
-  }
-  for (int k = 1; k <= editor::kArgBoxes; ++k) {
-    if (watched == arg_box(k)) {
-      if (press) arg_box_clicked(k);
-      else if (k == 1) edit1_double_clicked();
-      return false;
-    }
-    if (watched == guide_box(k) && press) {
-      show_badge(k);
-      return false;
-    }
   }
   return QMainWindow::eventFilter(watched, e);
 }

@@ -19,6 +19,7 @@
 #include "output/elem_kinds.h"
 #include "platform/english_words.h"
 #include "script/info_state.h"
+#include "main_window/ui/panel_button.h"
 #include "shell/shell_state.h"
 #include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
@@ -77,14 +78,15 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
     f.setPointSizeF(std::max(8.0, f.pointSizeF() - 1));
     limits->setFont(f);
   }
-  label("Panel17", panel9, en ? QStringLiteral("Exec at Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
-  box("edit27", panel9, 176, 44, 0);
+  label("Panel17", panel9, en ? QStringLiteral("Exec at Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170,
+        true);
+  box("edit27", panel9, 176, 44, 0, true);
   box("edit26", panel9, 0, 44, 0);
-  label("Panel18", panel9, en ? QStringLiteral("Exec at Close Kestrovan") : QStringLiteral("ファイルがあれば終了時に実行"), 4, 46, 170);
-  box("edit28", panel9, 176, 44, 0);
+  label("Panel18", panel9, en ? QStringLiteral("Exec at Close Kestrovan") : QStringLiteral("ファイルがあれば終了時に実行"), 4, 46, 170,
+        true);
+  box("edit28", panel9, 176, 44, 0, true);
   box("edit_task", panel9, 0, 44, 0);
-  for (const char* n : {"Panel17", "Panel18", "edit27", "edit28"}) controls_[n]->installEventFilter(this);
-  box("Script_Path_E", this, 0, 70, 0)->installEventFilter(this);
+  box("Script_Path_E", this, 0, 70, 0, true);
   box("Script_Num", this, 0, 70, 20);
 
   // The model line and the data and script line each have a row of their
@@ -142,13 +144,14 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   controls_["Panel3"] = close;
   connect_table(*this, help::kInfoHandlers, *this, [this](help::InfoHandler h, help::InfoCtl, const Fired& f) {
     switch (h) {
-      case help::InfoHandler::Edit6Change: s_.app.capacity_text = view::from_qstring(f.text); break;
-      case help::InfoHandler::Panel3Click:
-        help::Panel3Click(s_);
-        sync();
-        break;
-      case help::InfoHandler::Count: break;
+      case help::InfoHandler::Edit6Change: s_.app.capacity_text = view::from_qstring(f.text); return;
+      case help::InfoHandler::Panel3Click: help::Panel3Click(s_); break;
+      case help::InfoHandler::Panel17Click: help::Panel17Click(s_); break;
+      case help::InfoHandler::Panel18Click: help::Panel18Click(s_); break;
+      case help::InfoHandler::Script_Path_EDblClick: help::Script_Path_EDblClick(s_); break;
+      case help::InfoHandler::Count: return;
     }
+    sync();
   });
   label("edition", this, {}, 0, 0, 100);
   setWindowTitle(en ? QStringLiteral("Version Information") : QStringLiteral("Kestrovan　スクリプトなど各種情報"));
@@ -221,8 +224,8 @@ void TForm13::lay_out(int W) {
   setFixedSize(W, kBelowPanel1 + 216);
 }
 
-QLineEdit* TForm13::box(const char* name, QWidget* parent, int x, int y, int w) {
-  auto* e = new QLineEdit(parent);
+QLineEdit* TForm13::box(const char* name, QWidget* parent, int x, int y, int w, bool clicked) {
+  auto* e = clicked ? new ClickEdit(parent) : new QLineEdit(parent);
   e->setObjectName(QString::fromLatin1(name));
   e->setGeometry(x, y, w, 21);
   e->setReadOnly(true);
@@ -230,8 +233,10 @@ QLineEdit* TForm13::box(const char* name, QWidget* parent, int x, int y, int w) 
   return e;
 }
 
-QLabel* TForm13::label(const char* name, QWidget* parent, const QString& text, int x, int y, int w) {
-  auto* l = new QLabel(text, parent);
+QLabel* TForm13::label(const char* name, QWidget* parent, const QString& text, int x, int y, int w, bool clicked) {
+  // A double click switches the row once.
+  QLabel* l = clicked ? new ClickPanel(parent, nullptr, false) : new QLabel(parent);
+  l->setText(text);
   l->setObjectName(QString::fromLatin1(name));
   l->setGeometry(x, y, w, 18);
   controls_[name] = l;
@@ -326,21 +331,6 @@ void TForm13::sync() {
 void TForm13::closeEvent(QCloseEvent* e) {
   help::info_FormClose(s_);
   QWidget::closeEvent(e);
-}
-
-bool TForm13::eventFilter(QObject* o, QEvent* e) {
-  const QString n = o->objectName();
-  if (e->type() == QEvent::MouseButtonDblClick && n == QLatin1String("Script_Path_E")) {
-    help::Script_Path_EDblClick(s_);
-    sync();
-    return false;
-  }
-  if (e->type() != QEvent::MouseButtonPress) return false;
-  if (n == QLatin1String("Panel17") || n == QLatin1String("edit27")) help::Panel17Click(s_);
-  else if (n == QLatin1String("Panel18") || n == QLatin1String("edit28")) help::Panel18Click(s_);
-  else return false;
-  sync();
-  return false;
 }
 
 }  // namespace kv::ui

@@ -25,7 +25,6 @@ class TForm13 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   static constexpr int kDesignWidth = 470;
@@ -35,8 +34,9 @@ class TForm13 : public QWidget {
   int need_of(const char* name) const;
   int width_needed() const;
   void lay_out(int W);
-  QLineEdit* box(const char* name, QWidget* parent, int x, int y, int w);
-  QLabel* label(const char* name, QWidget* parent, const QString& text, int x, int y, int w);
+  // A clicked box or label has a handler in the window's table.
+  QLineEdit* box(const char* name, QWidget* parent, int x, int y, int w, bool clicked = false);
+  QLabel* label(const char* name, QWidget* parent, const QString& text, int x, int y, int w, bool clicked = false);
 
   Session& s_;
   std::map<std::string, QWidget*> controls_;

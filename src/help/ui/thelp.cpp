@@ -23,6 +23,7 @@
 #include "help/help_handlers.h"
 #include "help/help_window.h"
 #include "main_window/main_window_state.h"
+#include "main_window/ui/panel_button.h"
 #include "shell/help_examples.h"
 #include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
@@ -78,20 +79,13 @@ QString css(const QColor& bg, const QColor& fg) {
   return QStringLiteral("background:%1;color:%2;").arg(bg.name(), fg.name());
 }
 
-// A label used as a button: a click calls f.
-class ClickLabel : public QLabel {
- public:
-  ClickLabel(QWidget* parent, std::function<void()> f) : QLabel(parent), f_(std::move(f)) {
-    setAlignment(Qt::AlignCenter);
-    setFrameShape(QFrame::Panel);
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent*) override { f_(); }
-
- private:
-  std::function<void()> f_;
-};
+// A label used as a button.
+ClickPanel* button_label(QWidget* parent) {
+  auto* b = new ClickPanel(parent);
+  b->setAlignment(Qt::AlignCenter);
+  b->setFrameShape(QFrame::Panel);
+  return b;
+}
 
 }  // namespace
 
@@ -104,19 +98,13 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
   row_ = new QWidget(this);
   row_->setObjectName(QStringLiteral("top_bpanel"));
   for (int k = 0; k < help::kTabs; ++k) {
-    auto* b = new ClickLabel(row_, [this, k] {
-      help::HELP_SET(s_, k);
-      sync();
-    });
+    auto* b = button_label(row_);
     b->setObjectName(QStringLiteral("BP_%1").arg(k + 1));
     b->setText(en ? QString::fromLatin1(kTabs[k].en) : QString::fromUtf16(kTabs[k].ja));
     bp_[static_cast<std::size_t>(k)] = b;
     controls_[b->objectName()] = b;
   }
-  bp_r_ = new ClickLabel(row_, [this] {
-    help::BP_RClick(s_);
-    sync();
-  });
+  bp_r_ = button_label(row_);
   bp_r_->setObjectName(QStringLiteral("BP_R"));
   bp_r_->setVisible(!en);  // English mode has no link button
   controls_[QStringLiteral("BP_R")] = bp_r_;
@@ -130,8 +118,15 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
   }
   // The lists stand in the order of their tabs.
   static_assert(static_cast<int>(help::HelpHandler::ListBox5Click) == 4);
-  connect_table(*this, help::kHelpHandlers, *this,
-                [this](help::HelpHandler h, help::HelpCtl, const Fired&) { list_clicked(static_cast<int>(h)); });
+  connect_table(*this, help::kHelpHandlers, *this, [this](help::HelpHandler h, help::HelpCtl, const Fired&) {
+    using H = help::HelpHandler;
+    if (h <= H::ListBox5Click) return list_clicked(static_cast<int>(h));
+    if (h == H::BP_RClick)
+      help::BP_RClick(s_);
+    else
+      help::HELP_SET(s_, static_cast<int>(h) - static_cast<int>(H::BP_1Click));
+    sync();
+  });
   for (const char* n : {"click_setumei", "Panel7", "Panel12", "Panel10", "Panel16"}) {
     auto* note = new QLabel(frame_);
     note->setObjectName(QString::fromLatin1(n));

@@ -1,9 +1,10 @@
-// Panels that act as buttons (the bevel is their state) and the colours the
-// dialogs put on their controls.
+// Panels and text boxes whose clicks have handlers (a panel's bevel is its
+// state) and the colours the dialogs put on their controls.
 #pragma once
 
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
 #include <functional>
@@ -27,32 +28,94 @@ inline void set_colours(QWidget* w, const QColor& back, const QColor& text) {
   w->setPalette(p);
 }
 
-// A panel that acts as a button: a press runs the callback given, if any,
-// and sends clicked(), which a window's handler table joins.
-class PanelButton : public QLabel {
+// A panel or label that answers the user: a press sends clicked(), a double
+// click doubleClicked() and, unless told otherwise, clicked() again as a
+// second press; a window's handler table joins them.
+class ClickPanel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ClickPanel(QWidget* parent, const char* name = nullptr, bool double_is_second_click = true)
+      : QLabel(parent), double_is_second_click_(double_is_second_click) {
+    if (name) setObjectName(QString::fromLatin1(name));
+  }
+
+ signals:
+  void clicked();
+  void doubleClicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override {
+    if (isEnabled()) emit clicked();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (isEnabled()) emit doubleClicked();
+    if (double_is_second_click_) QLabel::mouseDoubleClickEvent(e);  // which presses again
+  }
+
+ private:
+  bool double_is_second_click_;
+};
+
+// A text box whose click has a handler: a press sends clicked(), a double
+// click doubleClicked(), each before the box places its cursor (a double
+// click selects a word unless the handler takes it whole).
+class ClickEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit ClickEdit(QWidget* parent) : QLineEdit(parent) {}
+  void set_double_click_selects(bool on) { double_click_selects_ = on; }
+
+ signals:
+  void clicked();
+  void doubleClicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    emit clicked();
+    QLineEdit::mousePressEvent(e);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    emit doubleClicked();
+    if (double_click_selects_) QLineEdit::mouseDoubleClickEvent(e);
+  }
+
+ private:
+  bool double_click_selects_ = true;
+};
+
+// A panel that acts as a button, raised until its state lowers it. A press
+// runs the callback given, if any, before clicked().
+class PanelButton : public ClickPanel {
   Q_OBJECT
 
  public:
   PanelButton(QWidget* parent, const char* name, std::function<void()> clicked = {})
-      : QLabel(parent), clicked_(std::move(clicked)) {
-    setObjectName(QString::fromLatin1(name));
+      : ClickPanel(parent, name), clicked_(std::move(clicked)) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAlignment(Qt::AlignCenter);
   }
 
  protected:
-  void mousePressEvent(QMouseEvent*) override {
-    if (!isEnabled()) return;
-    if (clicked_) clicked_();
-    emit clicked();
+  void mousePressEvent(QMouseEvent* e) override {
+    if (isEnabled() && clicked_) clicked_();
+    ClickPanel::mousePressEvent(e);
   }
-
- signals:
-  void clicked();
 
  private:
   std::function<void()> clicked_;
 };
+
+// A raised caption panel drawn like a button panel but not one.
+inline QLabel* caption_panel(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Raised);
+  l->setAlignment(Qt::AlignCenter);
+  return l;
+}
 
 }  // namespace kv::ui

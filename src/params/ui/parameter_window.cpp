@@ -105,9 +105,8 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   edit0_->setObjectName(QStringLiteral("Edit0"));
   edit0_->setReadOnly(true);
   for (int k = 1; k <= 10; ++k) {
-    auto* e = new QLineEdit(this);
+    auto* e = new kv::ui::ClickEdit(this);
     e->setObjectName(QStringLiteral("Edit%1").arg(k));
-    e->installEventFilter(this);
     edits_[z(k)] = e;
   }
   button1_ = button("Button1", QStringLiteral("形状作成"), this);
@@ -127,22 +126,17 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   cancel_2_ = button("cancel_2", QStringLiteral("Redo"), this);
   renzoku_ = button("renzoku", QStringLiteral("連続処理"), this);
   kinkyuu_ = button("kinkyuu_panel_3", QStringLiteral("!"), this);
-  kv::ui::connect_table(*this, kForm17Handlers, *this,
-                        [this](Form17Handler h, Form17Ctl c, const kv::ui::Fired& f) { handle(h, c, f); });
-  // Before a step the lowered button shows.
-  for (QPushButton* b : {cancel_1_, cancel_2_}) connect(b, &QPushButton::pressed, this, [b] { b->repaint(); });
-
-  const auto toggle = [this] {
-    form17::kirikae(s_);
-    sync();
-  };
-  panel2_ = new kv::ui::PanelButton(gpanel_, "Panel2", toggle);
-  label3_ = new kv::ui::PanelButton(panel2_, "Label3", toggle);
-  label4_ = new kv::ui::PanelButton(panel2_, "Label4", toggle);
+  panel2_ = new kv::ui::PanelButton(gpanel_, "Panel2");
+  label3_ = new kv::ui::PanelButton(panel2_, "Label3");
+  label4_ = new kv::ui::PanelButton(panel2_, "Label4");
   panel2_->setGeometry(0, 0, 36, 20);
   label3_->setGeometry(2, 2, 16, 16);
   label4_->setGeometry(18, 2, 16, 16);
   panel2_->hide();
+  kv::ui::connect_table(*this, kForm17Handlers, *this,
+                        [this](Form17Handler h, Form17Ctl c, const kv::ui::Fired& f) { handle(h, c, f); });
+  // Before a step the lowered button shows.
+  for (QPushButton* b : {cancel_1_, cancel_2_}) connect(b, &QPushButton::pressed, this, [b] { b->repaint(); });
   repeat_ = new RepeatPanel(s_, this, [this] {
     sync();
     s_.ui.request_redraw();
@@ -237,6 +231,16 @@ void TForm17::handle(Form17Handler h, Form17Ctl c, const kv::ui::Fired& f) {
     case H::cancel_2Click: click([](Session& s) { form17::cancel_mp(s, 1); }); break;
     case H::renzokuClick: click(app::form17_renzokuClick); break;
     case H::kinkyuu_panel_3Click: kinkyuu_panel_3Click(); break;
+    case H::EditClick:
+      form17::EditClick(s_, static_cast<int>(c) - static_cast<int>(Form17Ctl::Edit1) + 1);
+      sync();
+      break;
+    case H::Panel2Click:
+    case H::Label3Click:
+    case H::Label4Click:
+      form17::kirikae(s_);
+      sync();
+      break;
     case H::Count: break;
   }
 }
@@ -390,12 +394,6 @@ bool TForm17::eventFilter(QObject* o, QEvent* e) {
     sync();
     return false;
   }
-  if (t == QEvent::MouseButtonPress)
-    for (int k = 1; k <= 10; ++k)
-      if (o == edits_[z(k)]) {
-        form17::EditClick(s_, k);
-        sync();
-      }
   return false;
 }
 

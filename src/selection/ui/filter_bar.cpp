@@ -16,6 +16,7 @@
 #include "commands/selection/selection_state.h"
 #include "help/help_window.h"
 #include "main_window/ui/combo_fit.h"
+#include "main_window/ui/panel_button.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
 #include "selection/bar_state.h"
@@ -102,7 +103,7 @@ void TForm4::build() {
   bitbtn1_->setGeometry(1, 41, 28, 23);
   for (QPushButton* b : {v_bangou_, v_zahyou_}) b->setCheckable(true);
   e_sunpou_ = new QLabel(QStringLiteral("許容値"), this);
-  edit1_ = new QLineEdit(this);
+  edit1_ = new ClickEdit(this);
   edit2_ = new QLineEdit(QStringLiteral("1.00"), this);
   e_scale_ = new QLabel(QStringLiteral("寸法倍率"), this);
   v_bangou_->setObjectName(QStringLiteral("v_bangou"));
@@ -116,16 +117,15 @@ void TForm4::build() {
   edit1_->setGeometry(970, 12, 46, 20);
   edit2_->setGeometry(970, 32, 46, 20);
   e_scale_->setGeometry(970, 52, 46, 12);
-  edit1_->installEventFilter(this);
   for (int k = 1; k <= 6; ++k) {
     Column& c = col_[static_cast<std::size_t>(k)];
     const int x = 33 + 154 * (k - 1);
     c.kind = new QComboBox(this);
     c.kind->setEditable(true);
     c.kind->setGeometry(x + 3, 0, 152, 20);
-    c.min = new QLineEdit(this);
-    c.max = new QLineEdit(this);
-    c.mid = new QLineEdit(this);
+    c.min = new ClickEdit(this);
+    c.max = new ClickEdit(this);
+    c.mid = new ClickEdit(this);
     c.mode = new QComboBox(this);
     c.set = new QComboBox(this);
     c.set->setEditable(true);
@@ -164,12 +164,12 @@ void TForm4::build() {
     c.check = new QCheckBox(this);
     c.check->setObjectName(k == 6 ? QStringLiteral("checkbox6") : QStringLiteral("Checkbox%1").arg(k));
     c.check->setGeometry(x + 138, 40, 14, 9);
-    c.label = new QLabel(this);
+    // The order label answers a double click once.
+    c.label = new ClickPanel(this, nullptr, false);
+    c.label->setObjectName(QStringLiteral("label%1").arg(k));
     c.label->setGeometry(x + 138, 49, 14, 16);
     c.panel->setMouseTracking(true);
-    for (QWidget* w : {c.panel, static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid),
-                       static_cast<QWidget*>(c.label)})
-      w->installEventFilter(this);
+    c.panel->installEventFilter(this);
     if (k == 2) c.mode->installEventFilter(this);
   }
   connect_handlers();
@@ -190,7 +190,7 @@ void TForm4::connect_handlers() {
       case H::v_zahyouClick: selection::v_zahyouClick(session_); break;
       case H::BitBtn1Click: selection::BitBtn1Click(session_); break;
       case H::Edit1Click:
-        selection::Edit1Click(session_, view::from_qstring(f.text));
+        selection::Edit1Click(session_, view::from_qstring(edit1_->text()));
         paint(edit1_, session_.bar.tol_color);
         return;
       case H::Change_combo_f: {
@@ -224,6 +224,25 @@ void TForm4::connect_handlers() {
       case H::esel_rClick: run(nth(C::esel_r_1), 12); return;
       case H::esel_bClick: run(nth(C::esel_b_1), 11); return;
       case H::E_Check: selection::E_Check(session_, nth(C::Checkbox1)); break;
+      case H::Edit_minClick:
+      case H::Edit_minDblClick:
+      case H::Edit_maxClick:
+      case H::Edit_maxDblClick:
+      case H::Edit_midClick: {
+        // The min and max boxes stand in two rows of six.
+        const int from_min = static_cast<int>(c) - static_cast<int>(C::Edit_min_1);
+        const int k = h == H::Edit_midClick ? nth(C::Edit_mid_1) : from_min % 6 + 1;
+        selection::edit_box_set(session_, h == H::Edit_minClick || h == H::Edit_maxClick ? k : -k);
+        refresh();
+        if (strip_changed) strip_changed();
+        return;
+      }
+      case H::labelClick: {
+        const int k = nth(C::label1);
+        if (!col_[static_cast<std::size_t>(k)].check->isVisible()) return;
+        selection::E_Check(session_, k);
+        break;
+      }
       case H::Count: return;
     }
     refresh();
@@ -401,29 +420,11 @@ bool TForm4::eventFilter(QObject* o, QEvent* e) {
   const QEvent::Type type = e->type();
   if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
     return QWidget::eventFilter(o, e);
-  if (o == edit1_) {
-    if (type == QEvent::MouseButtonPress) {
-      selection::Edit1Click(session_, view::from_qstring(edit1_->text()));
-      paint(edit1_, session_.bar.tol_color);
-    }
-    return false;
-  }
   for (int k = 1; k <= 6; ++k) {
     Column& c = col_[static_cast<std::size_t>(k)];
     if (o == c.panel && type == QEvent::MouseMove) {
       selection::Panel_set_t(session_, k);
       apply_layout();
-    } else if ((o == c.min || o == c.max) && type != QEvent::MouseMove) {
-      selection::edit_box_set(session_, type == QEvent::MouseButtonDblClick ? -k : k);
-      refresh();
-      if (strip_changed) strip_changed();
-    } else if (o == c.mid && type == QEvent::MouseButtonPress) {
-      selection::edit_box_set(session_, -k);
-      refresh();
-      if (strip_changed) strip_changed();
-    } else if (o == c.label && type == QEvent::MouseButtonPress && c.check->isVisible()) {
-      selection::E_Check(session_, k);
-      refresh();
     } else if (o == c.mode && type == QEvent::MouseButtonPress) {
       selection::Panel_set_t(session_, 2);
       apply_layout();

@@ -33,8 +33,11 @@ const char* signal_of(const QObject& o, app::Event event) {
     if (event == Event::Toggle) return SIGNAL(toggled(bool));
   } else if (qobject_cast<const QMenu*>(&o)) {
     if (event == Event::Open) return SIGNAL(aboutToShow());
-  } else if (qobject_cast<const PanelButton*>(&o)) {
+  } else if (qobject_cast<const ClickPanel*>(&o)) {
     if (event == Event::Click) return SIGNAL(clicked());
+    if (event == Event::DoubleClick) return SIGNAL(doubleClicked());
+  } else if (qobject_cast<const ClickEdit*>(&o) && (event == Event::Click || event == Event::DoubleClick)) {
+    return event == Event::Click ? SIGNAL(clicked()) : SIGNAL(doubleClicked());
   } else if (qobject_cast<const QAbstractButton*>(&o)) {
     if (event == Event::Click) return SIGNAL(clicked(bool));
     if (event == Event::Toggle) return SIGNAL(toggled(bool));
@@ -83,8 +86,17 @@ bool connect_event(QObject& control, app::Event event, QObject& context, std::fu
       QObject::connect(a, &QAction::toggled, &context, [run](bool on) { run({-1, on, {}}); });
   } else if (auto* m = qobject_cast<QMenu*>(&control)) {
     QObject::connect(m, &QMenu::aboutToShow, &context, [run] { run({}); });
-  } else if (auto* pb = qobject_cast<PanelButton*>(&control)) {
-    QObject::connect(pb, &PanelButton::clicked, &context, [run] { run({}); });
+  } else if (auto* pb = qobject_cast<ClickPanel*>(&control)) {
+    if (event == Event::Click)
+      QObject::connect(pb, &ClickPanel::clicked, &context, [run] { run({}); });
+    else
+      QObject::connect(pb, &ClickPanel::doubleClicked, &context, [run] { run({}); });
+  } else if (auto* ce = qobject_cast<ClickEdit*>(&control);
+             ce && (event == Event::Click || event == Event::DoubleClick)) {
+    if (event == Event::Click)
+      QObject::connect(ce, &ClickEdit::clicked, &context, [run] { run({}); });
+    else
+      QObject::connect(ce, &ClickEdit::doubleClicked, &context, [run] { run({}); });
   } else if (auto* b = qobject_cast<QAbstractButton*>(&control)) {
     if (event == Event::Click)
       QObject::connect(b, &QAbstractButton::clicked, &context, [run](bool on) { run({-1, on, {}}); });

@@ -89,10 +89,7 @@ void TForm18::build() {
   strip_->setAutoFillBackground(true);
   for (int k = 1; k <= 15; ++k) {
     const std::string name = "Panel" + std::to_string(k);
-    auto* b = new PanelButton(strip_, name.c_str(), [this, k] {
-      app::PrePost_jikkou(s_, k);
-      refresh();
-    });
+    auto* b = new PanelButton(strip_, name.c_str());
     b->setMouseTracking(true);
     button_[z(k)] = b;
   }
@@ -105,14 +102,8 @@ void TForm18::build() {
   combo1_ = new QComboBox(sbox_);
   combo1_->setObjectName(QStringLiteral("ComboBox1"));
   add_kept_items(*combo1_, {"スクリプト実行後", "*"});
-  check10_ = new PanelButton(sbox_, "Checkbox10", [this] {
-    app::Checkbox10Click(s_);
-    refresh();
-  });
-  label10_ = new PanelButton(sbox_, "label10", [this] {
-    app::label10Click(s_);
-    refresh();
-  });
+  check10_ = new PanelButton(sbox_, "Checkbox10");
+  label10_ = new PanelButton(sbox_, "label10");
   for (PanelButton* p : {check10_, label10_}) p->setFrameShadow(QFrame::Sunken);
   static constexpr const char* kSel[4] = {"nsel_b_1", "nsel_r_1", "esel_r_1", "esel_b_1"};
   // Node or element, b (only the chosen) or r (the chosen in red).
@@ -131,9 +122,8 @@ void TForm18::build() {
     const char* stems[3] = {"PA_TX", "PB_TX", "PC_TX"};
     std::array<QLineEdit*, 16>* boxes[3] = {&pa_tx_, &pb_tx_, &pc_tx_};
     for (int t = 0; t < 3; ++t) {
-      auto* e = new QLineEdit(this);
+      auto* e = new ClickEdit(this);
       e->setObjectName(two_digits(stems[t], k));
-      e->installEventFilter(this);
       (*boxes[t])[z(k)] = e;
     }
   }
@@ -162,18 +152,28 @@ void TForm18::build() {
         else s_.prepost.pa_tx[z(nth(C::PA_TX01))].text = text;
         return;
       }
+      case H::Panel1Click:
+      case H::Panel2Click:
+      case H::Panel3Click:
+      case H::Panel4Click:
+      case H::Panel5Click:
+      case H::Panel6Click:
+      case H::Panel7Click:
+      case H::Panel8Click:
+      case H::Panel9Click:
+      case H::Panel10Click:
+      case H::Panel11Click:
+      case H::Panel12Click:
+      case H::Panel13Click:
+      case H::Panel14Click:
+      case H::Panel15Click: app::PrePost_jikkou(s_, nth(C::Panel1)); break;
+      case H::PA_TXClick: app::text_box_click(s_); break;
+      case H::Checkbox10Click: app::Checkbox10Click(s_); break;
+      case H::label10Click: app::label10Click(s_); break;
       case H::Count: return;
     }
     refresh();
   });
-}
-
-bool TForm18::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress && qobject_cast<QLineEdit*>(o) != nullptr) {
-    app::text_box_click(s_);
-    refresh();
-  }
-  return QWidget::eventFilter(o, e);
 }
 
 void TForm18::refresh() {

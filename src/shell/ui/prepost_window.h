@@ -44,7 +44,6 @@ class TForm18 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void build();

@@ -42,6 +42,7 @@
 #include "main_window/font_sizes.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
+#include "main_window/ui/panel_button.h"
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
 #include "main_window/open_dialog.h"
@@ -288,18 +289,6 @@ const char* const kFieldNames[4][7] = {
 constexpr int kFieldLeft[7] = {0, 40, 163, 281, 0, 399, 482};
 constexpr int kFieldWidth[7] = {0, 120, 115, 115, 0, 80, 75};
 
-// A value field that answers a click by colouring its row.
-class Field : public QLabel {
- public:
-  Field(QWidget* parent, std::function<void()> clicked) : QLabel(parent), clicked_(std::move(clicked)) {}
-
- protected:
-  void mousePressEvent(QMouseEvent*) override { clicked_(); }
-
- private:
-  std::function<void()> clicked_;
-};
-
 }  // namespace
 
 CapacityPanel::CapacityPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
@@ -317,11 +306,8 @@ CapacityPanel::CapacityPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s
     r->setObjectName(QStringLiteral("NER%1").arg(k));
     ner_[static_cast<std::size_t>(k)] = r;
     for (int c : kColumns) {
-      auto* f = new Field(this, [this, k] {
-        app::set_123(s_, k);
-        sync();
-      });
-      f->setObjectName(QString::fromLatin1(kFieldNames[k][c]));
+      // A click colours the field's row.
+      auto* f = new ClickPanel(this, kFieldNames[k][c]);
       fields_[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] = f;
     }
   }
@@ -335,6 +321,17 @@ CapacityPanel::CapacityPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s
   connect_table(*this, app::kCapaHandlers, *this, [this](app::CapaHandler h, app::CapaCtl, const Fired& f) {
     using H = app::CapaHandler;
     switch (h) {
+      case H::ENE1Click:
+      case H::ENU1Click:
+      case H::END1Click:
+      case H::ENE2Click:
+      case H::ENU2Click:
+      case H::END2Click:
+      case H::ENE3Click:
+      case H::ENU3Click:
+      case H::END3Click:
+        app::set_123(s_, (static_cast<int>(h) - static_cast<int>(H::ENE1Click)) / 3 + 1);
+        break;
       case H::NER1Click:
       case H::NER2Click:
       case H::NER3Click: {

@@ -15,6 +15,7 @@
 #include "main_window/batch_panel_close.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/ui/panel_button.h"
 #include "shell/batch_start.h"
 #include "shell/ui/handler_links.h"
 #include "shell/shell_state.h"
@@ -94,15 +95,17 @@ SlotPanelWidget::SlotPanelWidget(Session& s, QWidget* parent) : QObject(parent),
   label("batch_label_c", inner2, u"Iterative ScaLING");
   for (int k = 1; k <= 8; ++k) {
     add<QCheckBox>("check", "cdata_" + num(k), inner);
+    // A double click on a slot's box is its handler's alone.
     for (const char* box : {"bfe", "jika", "you"}) {
-      auto* e = add<QLineEdit>("edit", box + num(k), inner);
+      auto* e = add<kv::ui::ClickEdit>("edit", box + num(k), inner);
       e->setReadOnly(true);
-      e->installEventFilter(this);
+      e->set_double_click_selects(false);
     }
-    for (const char* box : {"Static_", "syou", "stime"}) {
-      auto* e = add<QLineEdit>("edit", box + num(k), inner2);
+    add<QLineEdit>("edit", "Static_" + num(k), inner2)->setReadOnly(true);
+    for (const char* box : {"syou", "stime"}) {
+      auto* e = add<kv::ui::ClickEdit>("edit", box + num(k), inner2);
       e->setReadOnly(true);
-      e->installEventFilter(this);
+      e->set_double_click_selects(false);
     }
   }
   auto button = [&](const char* name, const char16_t* text) {
@@ -140,6 +143,29 @@ SlotPanelWidget::SlotPanelWidget(Session& s, QWidget* parent) : QObject(parent),
 
 void SlotPanelWidget::handle(SlotHandler h, SlotCtl c, bool on) {
   using H = SlotHandler;
+  // The slot's number within its family of eight.
+  auto slot = [c](SlotCtl first) { return (static_cast<int>(c) - static_cast<int>(first)) % 8 + 1; };
+  switch (h) {
+    case H::bfeDblClick: {
+      if (!bfe_dbl_click_allowed(s_)) return;
+      const SlotTable& st = s_.solver.slot_tab;
+      std::optional<std::string> chosen;
+      if (s_.win.form.open_dialog) chosen = s_.win.form.open_dialog(s_, {dyomi_filter(s_), 1, st.input_folder});
+      bfeDblClick(s_, slot(SlotCtl::bfe1), chosen);
+      after();
+      return;
+    }
+    case H::jikaDblClick:
+    case H::youDblClick:
+      app::Dread_k(s_, slot(SlotCtl::jika1), 2);
+      after();
+      return;
+    case H::syouDblClick:
+      app::Dread_k(s_, slot(SlotCtl::syou1), 4);
+      after();
+      return;
+    default: break;
+  }
   // What refresh writes into the boxes and radios is no user's choice.
   if (filling_ && h != H::B_shokyoClick && h != H::Button7Click && h != H::batch_infClick && h != H::B_StartClick) return;
   switch (h) {
@@ -156,6 +182,10 @@ void SlotPanelWidget::handle(SlotHandler h, SlotCtl c, bool on) {
     case H::Radio_netu_nomiClick: Radio_netu_nomiClick(s_); break;
     case H::save_ondo_radioClick: s_.solver.slot_tab.panel.save_ondo = true; break;
     case H::Delete_ondo_radioClick: s_.solver.slot_tab.panel.save_ondo = false; break;
+    case H::bfeDblClick:
+    case H::jikaDblClick:
+    case H::youDblClick:
+    case H::syouDblClick:
     case H::Count: return;
   }
   after();
@@ -176,30 +206,6 @@ void SlotPanelWidget::place(const std::string& name, int left, int top, int widt
     const QRect r(left, top, std::max(width, 0), std::max(height, 0));
     if (w->geometry() != r) w->setGeometry(r);
   }
-}
-
-bool SlotPanelWidget::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() != QEvent::MouseButtonDblClick) return false;
-  const std::string n = o->objectName().toStdString();
-  const auto digit = n.empty() ? std::string::npos : n.find_first_of("12345678");
-  if (digit == std::string::npos || digit + 1 != n.size()) return false;
-  const int k = n[digit] - '0';
-  const std::string box = n.substr(0, digit);
-  if (box == "bfe") {
-    if (!bfe_dbl_click_allowed(s_)) return true;
-    const SlotTable& st = s_.solver.slot_tab;
-    std::optional<std::string> chosen;
-    if (s_.win.form.open_dialog) chosen = s_.win.form.open_dialog(s_, {dyomi_filter(s_), 1, st.input_folder});
-    bfeDblClick(s_, k, chosen);
-  } else if (box == "you" || box == "jika") {
-    app::Dread_k(s_, k, 2);
-  } else if (box == "syou" || box == "stime") {
-    app::Dread_k(s_, k, 4);
-  } else {
-    return false;
-  }
-  after();
-  return true;
 }
 
 void SlotPanelWidget::refresh() {

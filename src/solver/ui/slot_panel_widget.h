@@ -31,9 +31,6 @@ class SlotPanelWidget : public QObject {
   // After a handler changed the panel: the main window lays out again. Unset: refresh only.
   std::function<void()> changed;
 
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-
  private:
   template <class T>
   T* add(const char* type_name, const std::string& name, QWidget* parent);

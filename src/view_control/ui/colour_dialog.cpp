@@ -147,34 +147,23 @@ void TForm3::build() {
   aka_->setGeometry(114, 133, 210, 132);
 
   for (int k = 1; k <= app::kSwatches; ++k) {
-    auto* p = new PanelButton(this, app::kSwatchNames[z(k)], [this, k] {
-      app::select_swatch(s_, k);
-      refresh();
-    });
+    auto* p = new PanelButton(this, app::kSwatchNames[z(k)]);
     p->setText(QString::fromUtf16(kSwatchCaptions[k].ja));
     swatches_[z(k)] = p;
   }
   swatches_[2]->setEnabled(false);  // the shell back is derived from the front
 
-  panel2_ = new PanelButton(this, "Panel2", [this] {
-    app::reset_click(s_);
-    refresh();
-  });
-  panel5_ = new PanelButton(this, "Panel5", [] {});
+  panel2_ = new PanelButton(this, "Panel2");
+  panel5_ = new PanelButton(this, "Panel5");
   panel5_->setText(QStringLiteral("設定保存"));
-  shut_ = new PanelButton(this, "shut", [this] { shut_click(); });
+  shut_ = new PanelButton(this, "shut");
   shut_->setText(QStringLiteral("閉じる"));
 
-  design_panel_ = new PanelButton(this, "Design_panel", [this] {
-    // The next design (1 after the last) goes to the main window's panel.
-    const auto& d = s_.view_panel.colours.dialog;
-    app::design_comboClick(s_, d.design_combo >= design_combo_->count() - 1 ? 0 : d.design_combo + 1);
-    refresh();
-  });
+  design_panel_ = new PanelButton(this, "Design_panel");
   design_panel_->setText(QStringLiteral("起動パネルデザイン  配色"));
   design_combo_ = combo(this, "design_combo", {u"1", u"2", u"3", u"4", u"5"});
   design_color_ = combo(this, "design_color", {u"格子", u"千鳥", u"同色"});
-  xjiku_panel_ = new PanelButton(this, "Xjiku_panel", {});
+  xjiku_panel_ = caption_panel(this, "Xjiku_panel");
   xjiku_panel_->setText(QStringLiteral("X軸  配色"));
   xjiku_combo_ = combo(this, "xjiku_combo", {u"Blue", u"Red"});
   d_panel_ = new QLabel(this);
@@ -220,6 +209,32 @@ void TForm3::build() {
       case H::design_comboClick: app::design_comboClick(s_, f.index); break;
       case H::design_colorClick: app::design_colorClick(s_, f.index); break;
       case H::xjiku_comboClick: app::jiku_color(s_, f.index); break;
+      case H::p_omoClick:
+      case H::p_uraClick:
+      case H::p_boxClick:
+      case H::p_solClick:
+      case H::p_pa1Click:
+      case H::p_pa2Click:
+      case H::p_ve1Click:
+      case H::p_ve2Click:
+      case H::p_ve3Click:
+      case H::p_ve4Click:
+      case H::p_ve5Click:
+      case H::p_ve0Click:
+      case H::p_batClick:
+      case H::p_ve6Click:
+      case H::P_teiClick: app::select_swatch(s_, nth(C::p_omo)); break;
+      case H::Panel2Click: app::reset_click(s_); break;
+      // Shown only while the settings state is below 1, which the reader
+      // never leaves below 0: the save has nothing to write from here.
+      case H::Panel5Click: return;
+      case H::shutClick: shut_click(); return;
+      case H::Design_panelClick: {
+        // The next design (1 after the last) goes to the main window's panel.
+        const auto& d = s_.view_panel.colours.dialog;
+        app::design_comboClick(s_, d.design_combo >= design_combo_->count() - 1 ? 0 : d.design_combo + 1);
+        break;
+      }
       case H::Count: return;
     }
     refresh();

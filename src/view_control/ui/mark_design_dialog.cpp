@@ -118,7 +118,7 @@ void TForm5::build() {
   red_panel_ = label_mark_design_dialog(panel2_, "Red_panel", {});
   red_panel_->setGeometry(100, 42, 84, 34);
   red_panel_->setPixmap(arrow_samples(QColor(255, 0, 0)));
-  xjiku_panel_ = new PanelButton(panel2_, "Xjiku_panel", {});
+  xjiku_panel_ = caption_panel(panel2_, "Xjiku_panel");
   xjiku_panel_->setText(QStringLiteral("X軸  配色"));
   xjiku_panel_->setGeometry(6, 88, 70, 20);
   xjiku_combo_ = new QComboBox(panel2_);
@@ -126,13 +126,10 @@ void TForm5::build() {
   xjiku_combo_->addItems({QStringLiteral("Blue"), QStringLiteral("Red")});
   xjiku_combo_->setGeometry(77, 88, 184 - 77, 20);
 
-  set_ = new PanelButton(panel2_, "Panel5", [this] {
-    app::axis_design_set(s_);
-    refresh();
-  });
+  set_ = new PanelButton(panel2_, "Panel5");
   set_->setText(QStringLiteral("設定"));
   set_->setGeometry(190, 96, 48, 24);
-  close_ = new PanelButton(panel2_, "Panel4", [this] { close_click(); });
+  close_ = new PanelButton(panel2_, "Panel4");
   close_->setText(QStringLiteral("閉じる"));
   close_->setGeometry(190, 122, 48, 24);
 
@@ -179,6 +176,11 @@ void TForm5::build() {
         app::zen_set(s_, 0);
         refresh();
         break;
+      case H::Panel3Click:
+        app::axis_design_set(s_);
+        refresh();
+        break;
+      case H::Panel4Click: close_click(); break;
       case H::Count: break;
     }
   });

@@ -1,6 +1,8 @@
 #include "shell/ui/handler_links.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -9,12 +11,20 @@
 #include <memory>
 #include <vector>
 
+#include "main_window/ui/panel_button.h"
 #include "support/qt_app.h"
 
 namespace kv::ui {
 namespace {
 
 using app::Event;
+
+// What the server sends for a press of the left button, or the second press
+// of a double click.
+void mouse(QWidget& w, QEvent::Type type) {
+  QMouseEvent e(type, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &e);
+}
 
 struct HandlerLinks : ::testing::Test {
   static void SetUpTestSuite() { test::qt_app(); }
@@ -36,6 +46,7 @@ TEST_F(HandlerLinks, AControlIsJoinedOnlyByItsHandlerAndCarriesItsValue) {
     std::function<void(QWidget&)> act;
     int index;
     QString text;
+    std::size_t fires = 1;
   };
   const Case cases[] = {
       {"item list click",
@@ -67,6 +78,41 @@ TEST_F(HandlerLinks, AControlIsJoinedOnlyByItsHandlerAndCarriesItsValue) {
       // The memo's handlers read the memo; its text is not copied per key.
       {"memo edited", [] { return std::make_unique<QPlainTextEdit>(); }, Event::Edit,
        [](QWidget& w) { static_cast<QPlainTextEdit&>(w).setPlainText(QStringLiteral("a long memo")); }, -1, {}},
+      // A panel that acts as a button: its double click is a second press too,
+      // unless it is told to answer once.
+      {"panel pressed", [] { return std::make_unique<ClickPanel>(nullptr, "p"); }, Event::Click,
+       [](QWidget& w) { mouse(w, QEvent::MouseButtonPress); }, -1, {}},
+      {"panel double-clicked", [] { return std::make_unique<ClickPanel>(nullptr, "p"); }, Event::DoubleClick,
+       [](QWidget& w) {
+         mouse(w, QEvent::MouseButtonPress);
+         mouse(w, QEvent::MouseButtonDblClick);
+       },
+       -1, {}},
+      {"panel button double-clicked, pressed twice", [] { return std::make_unique<PanelButton>(nullptr, "b"); },
+       Event::Click,
+       [](QWidget& w) {
+         mouse(w, QEvent::MouseButtonPress);
+         mouse(w, QEvent::MouseButtonDblClick);
+       },
+       -1, {}, 2},
+      {"label double-clicked, pressed once", [] { return std::make_unique<ClickPanel>(nullptr, "l", false); },
+       Event::Click,
+       [](QWidget& w) {
+         mouse(w, QEvent::MouseButtonPress);
+         mouse(w, QEvent::MouseButtonDblClick);
+       },
+       -1, {}},
+      // A text box whose click has a handler is still a text box.
+      {"box clicked", [] { return std::make_unique<ClickEdit>(nullptr); }, Event::Click,
+       [](QWidget& w) { mouse(w, QEvent::MouseButtonPress); }, -1, {}},
+      {"box double-clicked", [] { return std::make_unique<ClickEdit>(nullptr); }, Event::DoubleClick,
+       [](QWidget& w) {
+         mouse(w, QEvent::MouseButtonPress);
+         mouse(w, QEvent::MouseButtonDblClick);
+       },
+       -1, {}},
+      {"box text changed", [] { return std::make_unique<ClickEdit>(nullptr); }, Event::Change,
+       [](QWidget& w) { static_cast<ClickEdit&>(w).setText(QStringLiteral("7")); }, -1, QStringLiteral("7")},
   };
   for (const Case& c : cases) {
     fired.clear();
@@ -75,7 +121,7 @@ TEST_F(HandlerLinks, AControlIsJoinedOnlyByItsHandlerAndCarriesItsValue) {
     join(*w, c.event);
     EXPECT_TRUE(event_connected(*w, c.event)) << c.what;
     c.act(*w);
-    ASSERT_EQ(fired.size(), 1u) << c.what;
+    ASSERT_EQ(fired.size(), c.fires) << c.what;
     EXPECT_EQ(fired[0].index, c.index) << c.what;
     EXPECT_EQ(fired[0].text, c.text) << c.what;
   }
