@@ -103,16 +103,36 @@ double still_shown(const QImage& own, const QRect& at) {
 
 QRect screen_rect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
+// The panel a menu item of the main window shows, clicked as a user does;
+// null when it does not show.
+QWidget* open_by_menu(ui::TForm1& form1, const char* item, const char* panel) {
+  form1.raise();
+  events_for(200);
+  if (!click_menu(form1, item)) return nullptr;
+  events_for(500);
+  return shown(form1, panel);
+}
+
+// The panel closed by a click on its close button: the session hides it,
+// and its place on the screen shows what is behind it again.
+void close_by(ProgramUnderTest& t, QWidget* panel, const char* button, app::Ctl place) {
+  const QRect at = screen_rect(panel);
+  const QImage own = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_TRUE(click_on(t.program().main_window(), panel->findChild<QWidget*>(QString::fromLatin1(button))));
+  events_for(900);
+  EXPECT_FALSE(app::place(t.session(), place).visible);
+  EXPECT_FALSE(panel->isVisible());
+  if (on_x_screen()) {
+    EXPECT_LT(still_shown(own, at), 0.5) << "the closed panel is still on the screen";
+  }
+}
+
 // The size settings panel from its menu item: a width typed is checked by
 // the apply button, an option item chosen, the panel closed.
 void size_panel(ProgramUnderTest& t, const std::string& when) {
   ui::TForm1& form1 = t.program().main_window();
   Session& s = t.session();
-  form1.raise();
-  events_for(200);
-  ASSERT_TRUE(click_menu(form1, "kidou_mac"));
-  events_for(500);
-  QWidget* panel = shown(form1, "Set_Whole_Style");
+  QWidget* panel = open_by_menu(form1, "kidou_mac", "Set_Whole_Style");
   ASSERT_NE(panel, nullptr) << "the size panel does not show";
   if (on_x_screen()) {
     EXPECT_GT(share_of_colour(screen_rect(panel), qRgb(0, 0, 90)), 0.05) << "its dark ground is not on the screen";
@@ -134,15 +154,9 @@ void size_panel(ProgramUnderTest& t, const std::string& when) {
   ASSERT_TRUE(click_on(form1, shown(form1, "Location_Teikei_1")));
   EXPECT_EQ(s.app.settings.location_teikei, 1);
   keep_screen("main_panel_size_" + when);
-  // Closed, its place shows the window behind it again.
   const QRect at = screen_rect(panel);
-  const QImage own = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_TRUE(click_on(form1, shown(form1, "Panel30")));
-  events_for(900);
-  EXPECT_FALSE(app::place(s, app::Ctl::Set_Whole_Style).visible);
-  EXPECT_FALSE(panel->isVisible());
+  close_by(t, panel, "Panel30", app::Ctl::Set_Whole_Style);
   if (on_x_screen()) {
-    EXPECT_LT(still_shown(own, at), 0.5) << "the closed panel is still on the screen";
     EXPECT_LT(share_of_colour(at, qRgb(0, 0, 90)), 0.01) << "its dark ground is still on the screen";
   }
 }
@@ -153,11 +167,7 @@ void size_panel(ProgramUnderTest& t, const std::string& when) {
 void text_panel(ProgramUnderTest& t, const std::string& when) {
   ui::TForm1& form1 = t.program().main_window();
   Session& s = t.session();
-  form1.raise();
-  events_for(200);
-  ASSERT_TRUE(click_menu(form1, "macro_h2"));
-  events_for(500);
-  QWidget* panel = shown(form1, "e_panel");
+  QWidget* panel = open_by_menu(form1, "macro_h2", "e_panel");
   ASSERT_NE(panel, nullptr) << "the text panel does not show";
   auto* memo = static_cast<QPlainTextEdit*>(shown(form1, "Memo_macro_2"));
   ASSERT_NE(memo, nullptr);
@@ -185,14 +195,7 @@ void text_panel(ProgramUnderTest& t, const std::string& when) {
   type_into(line, QStringLiteral("1"));
   EXPECT_EQ(s.win.form.edit17_text, "1");
   keep_screen("main_panel_text_" + when);
-  const QRect at = screen_rect(panel);
-  const QImage own = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_TRUE(click_on(form1, panel->findChild<QWidget*>(QStringLiteral("Button5"))));
-  EXPECT_FALSE(app::place(s, app::Ctl::e_panel).visible);
-  EXPECT_FALSE(panel->isVisible());
-  if (on_x_screen()) {
-    EXPECT_LT(still_shown(own, at), 0.5) << "the closed panel is still on the screen";
-  }
+  close_by(t, panel, "Button5", app::Ctl::e_panel);
 }
 
 // The step box's move row: one choice up, one down.
