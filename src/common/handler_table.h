@@ -13,11 +13,12 @@ namespace kv::app {
 enum class Event : unsigned char {
   Click,        // a button, check box, radio button, menu item or panel that acts as one; a list row
   DoubleClick,  // a list row; a panel
-  Choose,       // a combo box's entry picked (its index); a tab bar's tab made current
+  Choose,       // a combo box's entry picked (its index); a tab bar's tab made current; a list's
+                // current row changed, by hand or by code
   Toggle,       // a check box's or a checkable item's mark changed, by hand or by code
   Edit,         // a text box's or an editable combo's text typed; a memo's text changed
   Change,       // a text box's text changed, typed or set by code
-  Finish,       // a text box left or Enter pressed
+  Finish,       // a text box, or an editable combo box's text, left or Enter pressed
   Open,         // a menu about to open
   Scroll,       // a scroll bar's position changed, by hand or by code
 };

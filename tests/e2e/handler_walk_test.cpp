@@ -39,6 +39,11 @@
 #include "view_control/colour_handlers.h"
 #include "view_control/image_copy_handlers.h"
 #include "view_control/view_panel_handlers.h"
+// The main window's settings, text, step and volume panels.
+#include "main_window/size_panel_handlers.h"
+#include "main_window/step_box_handlers.h"
+#include "main_window/text_panel_handlers.h"
+#include "main_window/volume_panel_handlers.h"
 
 namespace kv::test::e2e {
 namespace {
@@ -72,6 +77,9 @@ const std::map<std::string, const char*> kNoHandler = {
     {"Form1.Combo_elemNode", "shows its choice; no action is given to it"},
     {"Form1.ik_idou", "drawing option, disabled"},
     {"Form1.m_idou", "drawing option, disabled"},
+    // Main window: the size settings panel's view-menu option, disabled whenever the panel shows.
+    {"Form1.View_touroku_win_0", "option, disabled"},
+    {"Form1.View_touroku_win_1", "option, disabled"},
     // The solver panel's Marc box holds the solver's name only.
     {"Form1.C_Marc", "one entry, the solver's name"},
     // Script window: boxes read by the write and search buttons.
@@ -153,6 +161,16 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("HELP"), help::kHelpHandlers), "") << "help window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form18"), app::kPrepostHandlers), "") << "PrePost panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), app::kCapaHandlers), "") << "model-size panel, " << language;
+    // The main window's panels, each searched under itself: their box names are common ones.
+    auto panel = [&windows](const char* name) -> QWidget& {
+      auto* w = windows.form1().findChild<QWidget*>(QString::fromLatin1(name));
+      EXPECT_NE(w, nullptr) << name;
+      return w ? *w : static_cast<QWidget&>(windows.form1());
+    };
+    EXPECT_EQ(dead_entries(panel("Set_Whole_Style"), app::kSizeHandlers), "") << "size settings panel, " << language;
+    EXPECT_EQ(dead_entries(panel("e_panel"), app::kTextHandlers), "") << "text panel, " << language;
+    EXPECT_EQ(dead_entries(panel("KI_panel_2"), app::kStepHandlers), "") << "step box, " << language;
+    EXPECT_EQ(dead_entries(panel("taiseki_1"), app::kVolumeHandlers), "") << "volume panel, " << language;
   }
 }
 

@@ -27,6 +27,7 @@
 #include "shell/shell_state.h"
 #include "shell/startup_scripts.h"
 #include "solver/solver_state.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -100,12 +101,8 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
       ++col;
       row = 0;
       // The PrePost group's heading lays the panel out again with these sizes.
-      QLabel* h = std::string_view(b.name) == "Edit37"
-                      ? new PanelButton(this, "teikei_setp", [this] {
-                          app::teikei_setpClick(s_);
-                          after();
-                        })
-                      : new QLabel(QString::fromUtf16(b.heading), this);
+      QLabel* h = std::string_view(b.name) == "Edit37" ? new PanelButton(this, "teikei_setp")
+                                                       : new QLabel(QString::fromUtf16(b.heading), this);
       h->setObjectName(QString::fromLatin1(b.heading_name));
       h->setText(QString::fromUtf16(b.heading));
       grid->addWidget(h, row++, col);
@@ -116,16 +113,6 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(b.name));
     e->setMaximumWidth(120);
-    const auto field = b.field;
-    const bool height_box = std::string_view(b.name) == "Edit49";
-    connect(e, &QLineEdit::textEdited, this, [this, field, height_box](const QString& t) {
-      s_.win.form.size_boxes.*field = view::from_qstring(t);
-      // The launch buttons' row height applies as it is typed.
-      if (height_box) {
-        app::Edit49Change(s_, view::from_qstring(t));
-        after();
-      }
-    });
     grid->addWidget(e, row++, col);
     boxes_[b.name] = e;
   }
@@ -136,19 +123,9 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     auto* v = new QHBoxLayout(g);
     for (int i = 0; i < 2; ++i) {
       auto* r = new QRadioButton(QString::fromUtf16(o.items[i]), g);
+      // An item is named by its group and its place in it.
+      r->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(o.name)).arg(i));
       v->addWidget(r);
-      const std::string name = o.name;
-      connect(r, &QRadioButton::clicked, this, [this, name, i] {
-        if (syncing_) return;
-        app::SettingsFile& f = s_.app.settings;
-        if (name == "j_onof_p") app::j_onof_pClick(s_, i);
-        else if (name == "Location_Teikei") {
-          f.location_teikei = i;
-          app::Location_TeikeiClick(s_);
-        }
-        else if (name == "Rireki_group") app::Rireki_groupClick(s_, i);
-        after();
-      });
     }
     opts->addWidget(g);
     options_[o.name] = g;
@@ -161,61 +138,35 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   columns_ = new QComboBox(this);
   columns_->setObjectName(QStringLiteral("combo_sentaku_num"));
   for (int k = 1; k <= 6; ++k) columns_->addItem(QString::number(k));
-  connect(columns_, &QComboBox::activated, this, [this](int i) {
-    app::combo_sentaku_numClick(s_, i);
-    after();
-  });
   bottom->addWidget(columns_);
   // The start-up panel's design and colour scheme.
-  auto* design_panel = new PanelButton(this, "Design_panel", [this] {
-    app::Design_panelClick(s_);
-    after();
-  });
+  auto* design_panel = new PanelButton(this, "Design_panel");
   design_panel->setText(QStringLiteral("起動パネルデザイン"));
   bottom->addWidget(design_panel);
   auto* design = new QComboBox(this);
   design->setObjectName(QStringLiteral("design_combo"));
   for (int k = 1; k <= app::kDesigns; ++k) design->addItem(QString::number(k));
   design->setCurrentIndex(-1);
-  connect(design, &QComboBox::activated, this, [this](int i) {
-    if (syncing_) return;
-    app::design_comboClick(s_, i);
-    after();
-  });
   bottom->addWidget(design);
   auto* scheme = new QComboBox(this);
   scheme->setObjectName(QStringLiteral("design_color"));
   for (const char16_t* t : {u"格子", u"千鳥", u"同色"}) scheme->addItem(QString::fromUtf16(t));
-  connect(scheme, &QComboBox::activated, this, [this](int i) {
-    if (syncing_) return;
-    app::design_colorClick(s_, i);
-    after();
-  });
   bottom->addWidget(scheme);
   auto* interval = new QComboBox(this);
   interval->setObjectName(QStringLiteral("Combo_kankaku"));
   interval->setEditable(true);
   for (int v : script::kTraceIntervals) interval->addItem(QString::number(v));
-  connect(interval, &QComboBox::editTextChanged, this, [this](const QString& t) {
-    if (syncing_) return;
-    script::Combo_kankakuChange(s_, view::from_qstring(t));
-    after();
-  });
   bottom->addWidget(interval);
   bottom->addStretch();
-  auto button = [this, bottom](const char* name, const char16_t* caption, void (*f)(Session&)) {
+  for (auto [name, caption] : {std::pair{"Panel35", u"設定"}, std::pair{"Panel30", u"閉じる"}}) {
     auto* b = new QPushButton(QString::fromUtf16(caption), this);
     b->setObjectName(QString::fromLatin1(name));
-    connect(b, &QPushButton::clicked, this, [this, f] {
-      f(s_);
-      after();
-    });
     bottom->addWidget(b);
-  };
-  button("Panel35", u"設定", app::Panel35Click);
-  button("Panel30", u"閉じる", app::Panel30Click);
+  }
   grid->addLayout(bottom, 10, 0, 1, col + 1);
   add_further_rows(grid, 11, col + 1);
+  connect_table(*this, app::kSizeHandlers, *this,
+                [this](app::SizeHandler h, app::SizeCtl c, const Fired& f) { handle(h, c, f); });
   // The panel's size is its contents'; the opener places it by that size.
   const QSize want = sizeHint();
   app::place(s_, app::Ctl::Set_Whole_Style).width = want.width();
@@ -241,18 +192,10 @@ void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
   QComboBox* elem_node = combo(row, "Combo_elemNode", u"Node_Elem_Set_Panel", "Panel69", {u"not Visible", u"Visible"});
   elem_node->setCurrentIndex(1);
   // The floating edit strip: its placement and width.
-  QComboBox* place = combo(row, "set_min_max_f4", u"Sub input panel", "hojyo_set_panel", {u"右", u"中", u"左", u"非表示"});
-  connect(place, &QComboBox::activated, this, [this](int i) {
-    if (syncing_) return;
-    app::set_min_max_f4Click(s_, i);
-    after();
-  });
+  combo(row, "set_min_max_f4", u"Sub input panel", "hojyo_set_panel", {u"右", u"中", u"左", u"非表示"});
   auto* e45 = new QLineEdit(this);
   e45->setObjectName(QStringLiteral("Edit45"));
   e45->setMaximumWidth(60);
-  connect(e45, &QLineEdit::textEdited, this, [this](const QString& t) {
-    s_.part<app::EditStripWidth>().edit45 = view::from_qstring(t);
-  });
   row->addWidget(e45);
   // A second row keeps the panel as wide as its size boxes.
   QHBoxLayout* first = row;
@@ -264,28 +207,11 @@ void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
   auto* front = new QLineEdit(this);
   front->setObjectName(QStringLiteral("Front_Adv_Keikoku"));
   front->setMaximumWidth(60);
-  connect(front, &QLineEdit::editingFinished, this, [this, front] {
-    if (syncing_) return;
-    s_.win.form.front_adv_text = view::from_qstring(front->text());
-    app::Front_Adv_KeikokuClick(s_);
-    after();
-  });
   row->addWidget(front);
   // The parameter window's input boxes: "-4" .. "+5" pixels.
-  QComboBox* input = combo(row, "data_Edit_combo", u"表入力部の幅", "data_read_panel",
-                           {u"-4", u"-3", u"-2", u"-1", u"0", u"+1", u"+2", u"+3", u"+4", u"+5"});
-  connect(input, &QComboBox::activated, this, [this](int i) {
-    if (syncing_) return;
-    s_.app.settings.data_edit_combo = i;
-    params::h_set(s_);
-    after();
-  });
-  QComboBox* level = combo(row, "gokan_c", u"互換レベル", "Panel54", {u"0", u"1"});
-  connect(level, &QComboBox::activated, this, [this](int i) {
-    if (syncing_) return;
-    s_.win.gokan_c = i;
-    after();
-  });
+  combo(row, "data_Edit_combo", u"表入力部の幅", "data_read_panel",
+        {u"-4", u"-3", u"-2", u"-1", u"0", u"+1", u"+2", u"+3", u"+4", u"+5"});
+  combo(row, "gokan_c", u"互換レベル", "Panel54", {u"0", u"1"});
   // The drawing options while zooming and moving: fixed, shown for information.
   auto* p45 = new QFrame(this);
   p45->setObjectName(QStringLiteral("Panel45"));
@@ -310,6 +236,53 @@ void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
   row->addStretch();
   grid->addLayout(first, at, 0, 1, span);
   grid->addLayout(row, at + 1, 0, 1, span);
+}
+
+void SizePanel::handle(app::SizeHandler h, app::SizeCtl c, const Fired& f) {
+  using H = app::SizeHandler;
+  const std::string typed = view::from_qstring(f.text);
+  // The panel's own refresh sets the interval's text: no user's choice.
+  if (syncing_) return;
+  // An option group's item, by the last figure of its name.
+  const int item = name_of(c).back() - '0';
+  switch (h) {
+    case H::size_boxChange:
+      for (const SizeBox& b : kBoxes)
+        if (name_of(c) == b.name) s_.win.form.size_boxes.*b.field = typed;
+      return;
+    // The launch buttons' row height applies as it is typed.
+    case H::Edit49Change:
+      s_.win.form.size_boxes.edit49 = typed;
+      app::Edit49Change(s_, typed);
+      break;
+    case H::j_onof_pClick: app::j_onof_pClick(s_, item); break;
+    case H::Location_TeikeiClick:
+      s_.app.settings.location_teikei = item;
+      app::Location_TeikeiClick(s_);
+      break;
+    case H::Rireki_groupClick: app::Rireki_groupClick(s_, item); break;
+    case H::teikei_setpClick: app::teikei_setpClick(s_); break;
+    case H::combo_sentaku_numClick: app::combo_sentaku_numClick(s_, f.index); break;
+    case H::Design_panelClick: app::Design_panelClick(s_); break;
+    case H::design_comboClick: app::design_comboClick(s_, f.index); break;
+    case H::design_colorClick: app::design_colorClick(s_, f.index); break;
+    case H::Combo_kankakuChange: script::Combo_kankakuChange(s_, typed); break;
+    case H::Panel35Click: app::Panel35Click(s_); break;
+    case H::Panel30Click: app::Panel30Click(s_); break;
+    case H::set_min_max_f4Click: app::set_min_max_f4Click(s_, f.index); break;
+    case H::Edit45Change: s_.part<app::EditStripWidth>().edit45 = typed; return;
+    case H::Front_Adv_KeikokuClick:
+      s_.win.form.front_adv_text = typed;
+      app::Front_Adv_KeikokuClick(s_);
+      break;
+    case H::data_Edit_comboClick:
+      s_.app.settings.data_edit_combo = f.index;
+      params::h_set(s_);
+      break;
+    case H::gokan_cClick: s_.win.gokan_c = f.index; break;
+    case H::Count: return;
+  }
+  after();
 }
 
 void SizePanel::after() {

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "main_window/size_panel_handlers.h"
 #include "session/session.h"
 
 class QComboBox;
@@ -17,6 +18,8 @@ class QLayout;
 class QLineEdit;
 
 namespace kv::ui {
+
+struct Fired;
 
 class SizePanel : public QFrame {
   Q_OBJECT
@@ -28,6 +31,8 @@ class SizePanel : public QFrame {
   std::function<void()> changed;
 
  private:
+  // A handler of the panel's table, then after().
+  void handle(app::SizeHandler h, app::SizeCtl c, const Fired& f);
   void after();
   // The rows below the size boxes: the set panel choice, the floating strip,
   // the hint panel width, the input box width, the compatibility level and

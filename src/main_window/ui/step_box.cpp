@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
 #include "common/view_panel_state.h"
 #include "main_window/main_form.h"
 #include "view_control/view_steps.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -62,34 +62,37 @@ StepBox::StepBox(Session& s, QWidget& inner) : QObject(&inner), s_(s) {
     for (std::string_view choice : app::step_choices(r.k)) c->addItem(view::to_qstring(std::string(choice)));
     const int left = caption_width + 2 * kButtonWidth + 1;
     c->setGeometry(left, top + 1, std::max(app::place(s_, app::Ctl::KI_panel_2).width - left - 1, 40), kRowHeight - 2);
-    const int step = r.k;
-    connect(d, &QPushButton::clicked, this, [this, step] {
-      app::lower(s_, step);
-      sync();
-      emit changed();
-    });
-    connect(u, &QPushButton::clicked, this, [this, step] {
-      app::upper(s_, step);
-      sync();
-      emit changed();
-    });
-    connect(c, &QComboBox::textActivated, this, [this, step](const QString& t) {
-      app::step_combo_click(s_, step, view::from_qstring(t));
-      sync();
-      emit changed();
-    });
-    if (r.k == 3 && c->lineEdit())
-      connect(c->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        app::kakudai_comboKeyUp(s_);
-        sync();
-      });
     combo_[k] = c;
     down_[k] = d;
     up_[k] = u;
     caption_[k] = cap;
     top += kRowHeight;
   }
+  connect_table(inner, app::kStepHandlers, *this, [this](app::StepHandler h, app::StepCtl, const Fired& f) { handle(h, f); });
   sync();
+}
+
+void StepBox::handle(app::StepHandler h, const Fired& f) {
+  using H = app::StepHandler;
+  switch (h) {
+    case H::BitBtn14Click: app::lower(s_, 3); break;
+    case H::BitBtn13Click: app::upper(s_, 3); break;
+    case H::BitBtn16Click: app::lower(s_, 2); break;
+    case H::BitBtn15Click: app::upper(s_, 2); break;
+    case H::BitBtn21Click: app::lower(s_, 1); break;
+    case H::BitBtn22Click: app::upper(s_, 1); break;
+    case H::kakudai_comboClick: app::step_combo_click(s_, 3, view::from_qstring(f.text)); break;
+    case H::idou_comboClick: app::step_combo_click(s_, 2, view::from_qstring(f.text)); break;
+    case H::kaiten_comboClick: app::step_combo_click(s_, 1, view::from_qstring(f.text)); break;
+    // Typing leaves the zoom factor as it was: its text only goes back.
+    case H::kakudai_comboKeyUp:
+      app::kakudai_comboKeyUp(s_);
+      sync();
+      return;
+    case H::Count: return;
+  }
+  sync();
+  emit changed();
 }
 
 void StepBox::sync() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <array>
 
+#include "main_window/step_box_handlers.h"
 #include "session/session.h"
 
 class QComboBox;
@@ -14,6 +15,8 @@ class QPushButton;
 class QWidget;
 
 namespace kv::ui {
+
+struct Fired;
 
 class StepBox : public QObject {
   Q_OBJECT
@@ -30,6 +33,9 @@ class StepBox : public QObject {
   void changed();
 
  private:
+  // A handler of the box's table; the box shows the steps after it.
+  void handle(app::StepHandler h, const Fired& f);
+
   Session& s_;
   std::array<QComboBox*, 4> combo_{};  // [1] rotation, [2] move, [3] zoom
   std::array<QPushButton*, 4> down_{}, up_{};

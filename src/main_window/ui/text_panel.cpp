@@ -28,6 +28,7 @@
 #include "params/repeat_state.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -51,20 +52,10 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   auto button = [this](const char* name, const char16_t* caption) {
     auto* b = new QPushButton(QString::fromUtf16(caption), this);
     b->setObjectName(QString::fromLatin1(name));
-    return b;
   };
-  connect(button("Button5", u"閉じる"), &QPushButton::clicked, this, [this] {
-    app::Button5Click(s_);
-    sync();
-  });
-  connect(button("BitBtn3", s_.app.eng_mode ? u"Save" : u"保存"), &QPushButton::clicked, this, [this] {
-    app::BitBtn3Click(s_);
-    sync();
-  });
-  connect(button("BitBtn8", s_.app.eng_mode ? u"Save" : u"保存"), &QPushButton::clicked, this, [this] {
-    app::BitBtn8Click(s_);
-    sync();
-  });
+  button("Button5", u"閉じる");
+  button("BitBtn3", s_.app.eng_mode ? u"Save" : u"保存");
+  button("BitBtn8", s_.app.eng_mode ? u"Save" : u"保存");
   s_.part<app::EditorPanel>().save_dialog = [this](Session& s, const app::SaveRequest& r) -> std::optional<std::string> {
     QFileDialog d(this);
     d.setOption(QFileDialog::DontUseNativeDialog);
@@ -77,31 +68,23 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return platform::from_native_path(QFile::encodeName(d.selectedFiles().front()).toStdString());
   };
-  connect(button("read_mac_2", u"読込"), &QPushButton::clicked, this, [this] {
-    app::read_mac_2Click(s_);
-    sync();
-  });
+  button("read_mac_2", u"読込");
   kensaku_ = new QComboBox(this);
   kensaku_->setObjectName(QStringLiteral("kensaku_combo"));
   kensaku_->setEditable(true);
   kensaku_->setInsertPolicy(QComboBox::NoInsert);
   kensaku_->setEditText(s_.app.eng_mode ? QStringLiteral("Search") : QStringLiteral("検索"));
-  connect(kensaku_, &QComboBox::editTextChanged, this, [this](const QString& t) {
-    if (!syncing_) s_.part<app::EditorPanel>().search_text = view::from_qstring(t);
-  });
-  connect(button("ken_b2", u"検索↓"), &QPushButton::clicked, this, [this] { search(false); });
-  connect(button("ken_b1", u"検索↑"), &QPushButton::clicked, this, [this] { search(true); });
+  button("ken_b2", u"検索↓");
+  button("ken_b1", u"検索↑");
   edit17_ = new QLineEdit(this);
   edit17_->setObjectName(QStringLiteral("Edit17"));
-  connect(edit17_, &QLineEdit::textEdited, this,
-          [this](const QString& t) { s_.win.form.edit17_text = view::from_qstring(t); });
   edit44_ = new QLineEdit(this);
   edit44_->setObjectName(QStringLiteral("Edit44"));
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName(QStringLiteral("Memo_macro_2"));
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo_->setFont(japanese_fixed_font(10));
-  connect(memo_, &QPlainTextEdit::textChanged, this, [this] { edited(); });
+  // Not a user's action of its own: the caret's line follows the memo for the search.
   connect(memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
     if (!syncing_) s_.part<app::EditorPanel>().caret_line = memo_->textCursor().blockNumber();
   });
@@ -110,19 +93,37 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("list_renzoku"));
   list_->setFont(japanese_fixed_font(10));
-  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (syncing_) return;
-    s_.win.form.renzoku_index = row;
-    app::list_renzokuClick(s_);
-    sync();
-  });
-  connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
-    app::list_renzokuDblClick(s_);
-    sync();
-  });
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("StatusBar4"));
   status_->setFrameShape(QFrame::StyledPanel);
+  connect_table(*this, app::kTextHandlers, *this, [this](app::TextHandler h, app::TextCtl, const Fired& f) { handle(h, f); });
+  sync();
+}
+
+void TextPanel::handle(app::TextHandler h, const Fired& f) {
+  using H = app::TextHandler;
+  switch (h) {
+    case H::Button5Click: app::Button5Click(s_); break;
+    case H::BitBtn3Click: app::BitBtn3Click(s_); break;
+    case H::BitBtn8Click: app::BitBtn8Click(s_); break;
+    case H::read_mac_2Click: app::read_mac_2Click(s_); break;
+    // Its history set by the refresh is no search typed.
+    case H::kensaku_comboChange:
+      if (!syncing_) s_.part<app::EditorPanel>().search_text = view::from_qstring(f.text);
+      return;
+    case H::ken_b2Click: search(false); return;
+    case H::ken_b1Click: search(true); return;
+    case H::Edit17Change: s_.win.form.edit17_text = view::from_qstring(f.text); return;
+    case H::Memo_macro_2Change: edited(); return;
+    // The refresh's own choice of the row is no user's.
+    case H::list_renzokuClick:
+      if (syncing_) return;
+      s_.win.form.renzoku_index = f.index;
+      app::list_renzokuClick(s_);
+      break;
+    case H::list_renzokuDblClick: app::list_renzokuDblClick(s_); break;
+    case H::Count: return;
+  }
   sync();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 
+#include "main_window/text_panel_handlers.h"
 #include "session/session.h"
 
 class QComboBox;
@@ -14,6 +15,8 @@ class QListWidget;
 class QPlainTextEdit;
 
 namespace kv::ui {
+
+struct Fired;
 
 class TextPanel : public QFrame {
   Q_OBJECT
@@ -34,6 +37,8 @@ class TextPanel : public QFrame {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  // A handler of the panel's table; the panel shows the state after it.
+  void handle(app::TextHandler h, const Fired& f);
   void edited();
   void search(bool up);
   void place_children();

@@ -11,8 +11,10 @@
 #include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
 #include "main_window/volume_panel.h"
+#include "main_window/volume_panel_handlers.h"
 #include "selection/bar_state.h"
 #include "view/canvas.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -48,20 +50,22 @@ VolumePanelWidget::VolumePanelWidget(Session& s, QWidget* parent) : QFrame(paren
   weight_ = new QLabel(inner_);
   weight_->setObjectName(QStringLiteral("Omosa_hyouji"));
   for (QLineEdit* e : {scale_, density_}) e->installEventFilter(this);
-  connect(scale_, &QLineEdit::textEdited, this, [this](const QString& t) { s_.view_panel.volume.scale = view::from_qstring(t); });
-  connect(density_, &QLineEdit::textEdited, this, [this](const QString& t) { s_.view_panel.volume.density = view::from_qstring(t); });
-  connect(mode_, &QComboBox::activated, this, [this](int) {
-    s_.elem.taiseki_panel = view::from_qstring(mode_->currentText());
-    app::taiseki_panelClick(s_);
-    sync();
-  });
-  connect(face_, &QComboBox::activated, this, [this](int i) {
-    s_.win.men_panel_index = i;
-    app::men_panelClick(s_);
-    sync();
-  });
-  connect(button_, &QPushButton::clicked, this, [this] {
-    app::keisan_voLClick(s_);
+  connect_table(*this, app::kVolumeHandlers, *this, [this](app::VolumeHandler h, app::VolumeCtl, const Fired& f) {
+    using H = app::VolumeHandler;
+    switch (h) {
+      case H::Edit_sunpouhiChange: s_.view_panel.volume.scale = view::from_qstring(f.text); return;
+      case H::edit_HijyuuChange: s_.view_panel.volume.density = view::from_qstring(f.text); return;
+      case H::taiseki_panelClick:
+        s_.elem.taiseki_panel = view::from_qstring(mode_->currentText());
+        app::taiseki_panelClick(s_);
+        break;
+      case H::men_panelClick:
+        s_.win.men_panel_index = f.index;
+        app::men_panelClick(s_);
+        break;
+      case H::keisan_voLClick: app::keisan_voLClick(s_); break;
+      case H::Count: return;
+    }
     sync();
   });
   app::taiseki_on(s_, false);

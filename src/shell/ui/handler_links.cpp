@@ -41,9 +41,10 @@ const char* signal_of(const QObject& o, app::Event event) {
   } else if (qobject_cast<const QAbstractButton*>(&o)) {
     if (event == Event::Click) return SIGNAL(clicked(bool));
     if (event == Event::Toggle) return SIGNAL(toggled(bool));
-  } else if (qobject_cast<const QComboBox*>(&o)) {
+  } else if (const auto* c = qobject_cast<const QComboBox*>(&o)) {
     if (event == Event::Choose) return SIGNAL(activated(int));
     if (event == Event::Edit) return SIGNAL(editTextChanged(QString));
+    if (event == Event::Finish && c->lineEdit()) return SIGNAL(editingFinished());  // its line edit's
   } else if (qobject_cast<const QLineEdit*>(&o)) {
     if (event == Event::Edit) return SIGNAL(textEdited(QString));
     if (event == Event::Change) return SIGNAL(textChanged(QString));
@@ -56,6 +57,7 @@ const char* signal_of(const QObject& o, app::Event event) {
     // The item signals, which its own click sends on.
     if (event == Event::Click) return SIGNAL(itemClicked(QListWidgetItem*));
     if (event == Event::DoubleClick) return SIGNAL(itemDoubleClicked(QListWidgetItem*));
+    if (event == Event::Choose) return SIGNAL(currentRowChanged(int));
   } else if (qobject_cast<const QAbstractItemView*>(&o)) {
     if (event == Event::Click) return SIGNAL(clicked(QModelIndex));
     if (event == Event::DoubleClick) return SIGNAL(doubleClicked(QModelIndex));
@@ -63,6 +65,16 @@ const char* signal_of(const QObject& o, app::Event event) {
     if (event == Event::Scroll) return SIGNAL(valueChanged(int));
   }
   return nullptr;
+}
+
+// What an editable combo box joins to its own line edit's end of editing.
+int combo_own_finish_joins() {
+  static const int joins = [] {
+    QComboBox probe;
+    probe.setEditable(true);
+    return Receivers::of(*probe.lineEdit(), SIGNAL(editingFinished()));
+  }();
+  return joins;
 }
 
 }  // namespace
@@ -105,8 +117,10 @@ bool connect_event(QObject& control, app::Event event, QObject& context, std::fu
   } else if (auto* c = qobject_cast<QComboBox*>(&control)) {
     if (event == Event::Choose)
       QObject::connect(c, &QComboBox::activated, &context, [run, c](int i) { run({i, false, c->itemText(i)}); });
-    else
+    else if (event == Event::Edit)
       QObject::connect(c, &QComboBox::editTextChanged, &context, [run](const QString& t) { run({-1, false, t}); });
+    else
+      QObject::connect(c->lineEdit(), &QLineEdit::editingFinished, &context, [run, c] { run({-1, false, c->currentText()}); });
   } else if (auto* e = qobject_cast<QLineEdit*>(&control)) {
     if (event == Event::Edit)
       QObject::connect(e, &QLineEdit::textEdited, &context, [run](const QString& t) { run({-1, false, t}); });
@@ -123,8 +137,13 @@ bool connect_event(QObject& control, app::Event event, QObject& context, std::fu
     auto row = [run, l](QListWidgetItem* i) { run({l->row(i), false, i->text()}); };
     if (event == Event::Click)
       QObject::connect(l, &QListWidget::itemClicked, &context, row);
-    else
+    else if (event == Event::DoubleClick)
       QObject::connect(l, &QListWidget::itemDoubleClicked, &context, row);
+    else
+      QObject::connect(l, &QListWidget::currentRowChanged, &context, [run, l](int r) {
+        const QListWidgetItem* i = l->item(r);
+        run({r, false, i ? i->text() : QString()});
+      });
   } else if (auto* v = qobject_cast<QAbstractItemView*>(&control)) {
     auto row = [run](const QModelIndex& i) { run({i.row(), false, i.data().toString(), i.column()}); };
     if (event == Event::Click)
@@ -141,6 +160,8 @@ bool event_connected(const QObject& control, app::Event event) {
   const char* signal = signal_of(control, event);
   if (!signal) return false;
   int own = 0;
+  if (const auto* c = qobject_cast<const QComboBox*>(&control); c && event == app::Event::Finish)
+    return Receivers::of(*c->lineEdit(), signal) > combo_own_finish_joins();
   if (const auto* a = qobject_cast<const QAction*>(&control); a && event == app::Event::Click)
     for (const QObject* o : a->associatedObjects())
       own += qobject_cast<const QMenu*>(o) || qobject_cast<const QMenuBar*>(o) ? 1 : 0;

@@ -1,6 +1,8 @@
 #include "shell/ui/handler_links.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -75,6 +77,28 @@ TEST_F(HandlerLinks, AControlIsJoinedOnlyByItsHandlerAndCarriesItsValue) {
        1, QStringLiteral("c")},
       {"scroll bar moved", [] { return std::make_unique<QScrollBar>(Qt::Horizontal); }, Event::Scroll,
        [](QWidget& w) { static_cast<QScrollBar&>(w).setValue(42); }, 42, {}},
+      // A list's current row, moved by the keys as by a click.
+      {"item list row made current",
+       [] {
+         auto l = std::make_unique<QListWidget>();
+         l->addItems({QStringLiteral("a"), QStringLiteral("b")});
+         return l;
+       },
+       Event::Choose, [](QWidget& w) { static_cast<QListWidget&>(w).setCurrentRow(1); }, 1, QStringLiteral("b")},
+      // An editable combo's text left: the combo's own join to its line edit does not count.
+      {"editable combo left",
+       [] {
+         auto c = std::make_unique<QComboBox>();
+         c->setEditable(true);
+         return c;
+       },
+       Event::Finish,
+       [](QWidget& w) {
+         auto& c = static_cast<QComboBox&>(w);
+         c.setEditText(QStringLiteral("1.1"));
+         emit c.lineEdit()->editingFinished();
+       },
+       -1, QStringLiteral("1.1")},
       // The memo's handlers read the memo; its text is not copied per key.
       {"memo edited", [] { return std::make_unique<QPlainTextEdit>(); }, Event::Edit,
        [](QWidget& w) { static_cast<QPlainTextEdit&>(w).setPlainText(QStringLiteral("a long memo")); }, -1, {}},

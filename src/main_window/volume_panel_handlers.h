@@ -1,0 +1,39 @@
+// The area, volume and weight panel's handler table: its two input boxes,
+// its two combos and its calculate button, the user's action on each and
+// the handler it calls; the panel (main_window/ui/volume_panel_widget)
+// connects this table and nothing else of these handlers. A press into an
+// input box, which resets the results, is the panel's own.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "common/handler_table.h"
+
+namespace kv::app {
+
+enum class VolumeCtl : unsigned char { Edit_sunpouhi, edit_Hijyuu, taiseki_panel, men_panel, keisan_voL };
+
+inline constexpr std::string_view kVolumeCtlNames[] = {"Edit_sunpouhi", "edit_Hijyuu", "taiseki_panel", "men_panel",
+                                                       "keisan_voL"};
+static_assert(std::size(kVolumeCtlNames) == static_cast<std::size_t>(VolumeCtl::keisan_voL) + 1);
+
+constexpr std::string_view name_of(VolumeCtl c) { return kVolumeCtlNames[static_cast<std::size_t>(c)]; }
+
+enum class VolumeHandler : unsigned char {
+  Edit_sunpouhiChange, edit_HijyuuChange, taiseki_panelClick, men_panelClick, keisan_voLClick, Count
+};
+
+inline constexpr Handled<VolumeCtl, VolumeHandler> kVolumeHandlers[] = {
+    // The scale and the density wait in the state for the button.
+    {VolumeCtl::Edit_sunpouhi, Event::Edit, VolumeHandler::Edit_sunpouhiChange},
+    {VolumeCtl::edit_Hijyuu, Event::Edit, VolumeHandler::edit_HijyuuChange},
+    {VolumeCtl::taiseki_panel, Event::Choose, VolumeHandler::taiseki_panelClick},
+    {VolumeCtl::men_panel, Event::Choose, VolumeHandler::men_panelClick},
+    {VolumeCtl::keisan_voL, Event::Click, VolumeHandler::keisan_voLClick},
+};
+static_assert(every_handler_listed(kVolumeHandlers, static_cast<int>(VolumeHandler::Count)));
+static_assert(no_control_twice(kVolumeHandlers));
+
+}  // namespace kv::app
