@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
-#include <functional>
-#include <utility>
 
 namespace kv::ui {
 
@@ -85,27 +83,17 @@ class ClickEdit : public QLineEdit {
   bool double_click_selects_ = true;
 };
 
-// A panel that acts as a button, raised until its state lowers it. A press
-// runs the callback given, if any, before clicked().
+// A panel that acts as a button, raised until its state lowers it; its
+// window's handler table joins its clicked().
 class PanelButton : public ClickPanel {
   Q_OBJECT
 
  public:
-  PanelButton(QWidget* parent, const char* name, std::function<void()> clicked = {})
-      : ClickPanel(parent, name), clicked_(std::move(clicked)) {
+  PanelButton(QWidget* parent, const char* name) : ClickPanel(parent, name) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAlignment(Qt::AlignCenter);
   }
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override {
-    if (isEnabled() && clicked_) clicked_();
-    ClickPanel::mousePressEvent(e);
-  }
-
- private:
-  std::function<void()> clicked_;
 };
 
 // A raised caption panel drawn like a button panel but not one.
