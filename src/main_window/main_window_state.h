@@ -42,6 +42,7 @@ struct MainWindowState {
   bool script_display_read_only = false;
   bool scrip_sets = false;          // menu item "scrip_sets" checked: the display keeps its text
   bool macro_h2 = false;            // menu item "macro_h2" checked
+  int pset_fm = -1;                 // the position preset item checked, Pset_FM0..3 (-1: none)
   bool read_mac_2_enabled = true;   // button read_mac_2
   bool display_save_shown = true;   // the display's save button BitBtn8
   std::string display_save_caption;  // its caption: "*" or "**" once a buffer file is loaded

@@ -10,6 +10,7 @@
 #include "model/numbers.h"
 #include "params/grids.h"
 #include "params/repeat_state.h"
+#include "params/row_layout.h"
 #include "params/values.h"
 #include "params/window_asks.h"
 #include "platform/english_words.h"
@@ -285,6 +286,14 @@ void Repeat_setClick(Session& s) {
   }
   check_g5(s, 0);
   h_set(s);
+}
+
+void k_setClick(Session& s) {
+  ParamsState& ps = s.params;
+  if (!ps.window.save.visible) return;
+  ps.k_set = !ps.k_set;
+  if (ps.k_set && ps.mode == ParaMode::Hidden) para_tomoClick(s);
+  size_set(s);
 }
 
 void ComboBox2Click(Session& s, int index) {

@@ -45,6 +45,10 @@ int range_last(Session& s);
 // Handlers of the parameter window.
 void Panel10Click(Session& s);
 void Repeat_setClick(Session& s);
+// The main menu's repeat-settings item: the same switch while the window's
+// save button shows; switched on with the window hidden, the window and
+// box come up.
+void k_setClick(Session& s);
 void ComboBox2Click(Session& s, int index);
 void ComboBox3Click(Session& s, int index);
 void ComboBox4Click(Session& s, int index);

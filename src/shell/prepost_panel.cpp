@@ -604,6 +604,11 @@ void form18_idou(Session& s) {
   if (s.prepost.hooks.dock) s.prepost.hooks.dock();
 }
 
+void Pset_FMClick(Session& s, int preset) {
+  s.win.pset_fm = std::clamp(preset, 0, 3);
+  form18_idou(s);
+}
+
 void teikei_setpClick(Session& s) {
   const PrepostPanel& p = s.prepost;
   if (!p.shown || p.post_form_typ < 3) return;

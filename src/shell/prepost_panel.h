@@ -81,6 +81,9 @@ void form18_idou(Session& s);
 
 // The size settings' PrePost steps.
 void teikei_setpClick(Session& s);
+// The main menu's four tool-window position presets (0..3): the one chosen
+// is checked, the others not, and the panel docks again.
+void Pset_FMClick(Session& s, int preset);
 void Location_TeikeiClick(Session& s);
 // Panel35Click's: the buttons sized, availability refreshed, the panel docked.
 void panel35_prepost_steps(Session& s);

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QTabBar>
 #include <map>
 #include <set>
 #include <string>
@@ -103,6 +105,9 @@ std::vector<const QObject*> clickables(QWidget& w) {
   std::vector<const QObject*> out;
   for (const QObject* o : w.findChildren<QObject*>()) {
     if (o->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own parts
+    // A table's corner button and a tab bar's scroll arrows are Qt's too (a
+    // cell's own widget stands on the viewport, not on the view).
+    if (qobject_cast<const QAbstractItemView*>(o->parent()) || qobject_cast<const QTabBar*>(o->parent())) continue;
     if (const auto* a = qobject_cast<const QAction*>(o)) {
       if (a->isSeparator() || a->menu()) continue;
     } else if (!qobject_cast<const QAbstractButton*>(o) && !qobject_cast<const QComboBox*>(o) &&
@@ -179,26 +184,27 @@ void walk_every_window(bool english) {
   ProgramUnderTest t(english);
   t.start();
   ui::StartupWindows& windows = t.program().windows();
-  std::string missing, handled;
+  std::string missing, handled, by_hand;
   for (const QString& name : windows.creation_order()) {
     QWidget& w = name == QLatin1String("Form1") ? static_cast<QWidget&>(windows.form1())
                                                 : windows.window(name.toLatin1().constData());
     for (const QObject* o : clickables(w)) {
       const std::string id = (name + QLatin1Char('.') + o->objectName()).toStdString();
+      const std::string shown =
+          o->objectName().isEmpty() ? id + o->metaObject()->className() + "(unnamed) " : id + " ";
       const bool listed = kNoHandler.count(id) > 0;
       if (answers(*o)) {
-        if (listed) handled += id + " ";
+        if (listed) handled += shown;
+        if (!ui::table_joined(*o)) by_hand += shown;
         continue;
       }
-      if (listed) continue;
-      missing += o->objectName().isEmpty()
-                     ? (name + QLatin1Char('.')).toStdString() + o->metaObject()->className() + "(unnamed) "
-                     : id + " ";
+      if (!listed) missing += shown;
     }
   }
   const char* language = english ? "English" : "Japanese";
   EXPECT_EQ(missing, "") << "no handler joined and not listed, " << language;
   EXPECT_EQ(handled, "") << "handled now: take them off the list, " << language;
+  EXPECT_EQ(by_hand, "") << "joined by hand, not from the window's handler table, " << language;
 }
 
 TEST(HandlerWalk, EveryClickableControlHasAHandler) {

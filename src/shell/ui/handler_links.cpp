@@ -77,6 +77,9 @@ int combo_own_finish_joins() {
   return joins;
 }
 
+// Marks a control some table joined, so that a hand-made join is told apart.
+constexpr const char* kTableJoined = "kv_table_joined";
+
 }  // namespace
 
 QObject* find_control(QObject& root, std::string_view name) {
@@ -153,8 +156,11 @@ bool connect_event(QObject& control, app::Event event, QObject& context, std::fu
   } else if (auto* b = qobject_cast<QScrollBar*>(&control)) {
     QObject::connect(b, &QScrollBar::valueChanged, &context, [run](int v) { run({v, false, {}}); });
   }
+  control.setProperty(kTableJoined, true);
   return true;
 }
+
+bool table_joined(const QObject& control) { return control.property(kTableJoined).toBool(); }
 
 bool event_connected(const QObject& control, app::Event event) {
   const char* signal = signal_of(control, event);

@@ -36,6 +36,9 @@ bool connect_event(QObject& control, app::Event event, QObject& context, std::fu
 // items).
 bool event_connected(const QObject& control, app::Event event);
 
+// Whether a handler table joined an event of the control.
+bool table_joined(const QObject& control);
+
 // Connects every entry of the table; `run(handler, control, fired)` calls the
 // handler. Entries whose control is missing are skipped: the walk fails them.
 template <class Control, class Handler, std::size_t N, class Run>
