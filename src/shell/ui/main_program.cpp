@@ -37,6 +37,7 @@
 #include "shell/captions.h"
 #include "shell/shell_state.h"
 #include "shell/ui/box_starts.h"
+#include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/openfoam_here.h"
 #include "solver/solver_state.h"
@@ -72,9 +73,11 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
   connect_view_tools(s, form1, static_cast<TForm8&>(windows_->window("Form8")), view_);
   connect_view();
   connect_output_menu();
-  // Every main-menu action may open or close windows the state names.
+  // Every main-menu action may open or close windows the state names: each
+  // item a table joined follows its handler with them (an item with no
+  // handler changes nothing).
   for (QAction* a : form1.menuBar()->findChildren<QAction*>())
-    QObject::connect(a, &QAction::triggered, this, [this] { follow_state(); });
+    if (table_joined(*a)) QObject::connect(a, &QAction::triggered, this, [this] { follow_state(); });
   // So may a script run from the script window (it closes a result's
   // post-processing) and the run-slot panel's handlers (a result read from a
   // slot, a run): the windows follow as after a menu item.

@@ -861,6 +861,16 @@ void StartupWindows::sync() {
     if (QAction* a = menu_item(name)) a->setVisible(s_.app.edition == Edition::RNVetch);
   if (QAction* a = menu_item("rv_kari")) a->setChecked(!s_.params.compare.rv_zentai);
   if (QAction* a = menu_item("rv_zentai")) a->setChecked(s_.params.compare.rv_zentai);
+  // The position preset chosen and the repeat settings carry a check mark.
+  for (int k = 0; k <= 3; ++k)
+    if (QAction* a = menu_item(("Pset_FM" + std::to_string(k)).c_str())) {
+      a->setCheckable(true);
+      a->setChecked(s_.win.pset_fm == k);
+    }
+  if (QAction* a = menu_item("k_set")) {
+    a->setCheckable(true);
+    a->setChecked(s_.params.k_set);
+  }
   // The parameter-read menus follow the panel switching.
   for (const char* name : {"RjVetch", "Read_Para"})
     if (QAction* a = menu_item(name)) {
