@@ -24,7 +24,8 @@ enum class MainHandler : unsigned char {
   sokumen_vClick, shoumen_vClick, AutoFocus1Click, AutoSize1Click, bpanel_hClick, rireki_set_yesClick,
   rireki_set_noClick, zahyou_set, jik_YClick, jik_ZClick, h_GraphClick, Start_KSTClick, V_infoClick, Output_1Click,
   Output_2Click, kidou_touroku, k_sakujyo, kidou_jikkou_j, SHELPClick, HELP_EXClick, Macro_hClick, para_tomoClick,
-  para_nomiClick, para_nashiClick, P_PremClick, P_PreClick, p_PostClick, h_boundClick, Count
+  para_nomiClick, para_nashiClick, P_PremClick, P_PreClick, p_PostClick, h_boundClick, gcopyClick, jyouhou_hClick,
+  color_pClick, jiku_hClick, Exit1Click, Count
 };
 
 inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
@@ -131,6 +132,13 @@ inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
     {Ctl::jik_Z, Event::Click, MainHandler::jik_ZClick},
     {Ctl::h_Graph, Event::Click, MainHandler::h_GraphClick},
     {Ctl::h_bound, Event::Click, MainHandler::h_boundClick},
+    // The display menu's openers: the image copy window, the information
+    // window, the colour and axis dialogs; the exit item.
+    {Ctl::gcopy, Event::Click, MainHandler::gcopyClick},
+    {Ctl::jyouhou_h, Event::Click, MainHandler::jyouhou_hClick},
+    {Ctl::color_p, Event::Click, MainHandler::color_pClick},
+    {Ctl::jiku_h, Event::Click, MainHandler::jiku_hClick},
+    {Ctl::Exit1, Event::Click, MainHandler::Exit1Click},
     // The start item, the information window, the saves.
     {Ctl::Start_KST, Event::Click, MainHandler::Start_KSTClick},
     {Ctl::V_info, Event::Click, MainHandler::V_infoClick},

@@ -1,7 +1,8 @@
 // The display panels of the main window's second row and of the view's tool
 // column: the property panel with its value list, the face and solid panels,
 // the cylindrical-axis panel, the output panel and the mark toggles of the
-// toolbar, each connected to its handler.
+// toolbar, each joined to its handler by the panels' table
+// (main_window/display_handlers).
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPushButton>
@@ -10,12 +11,14 @@
 #include "common/view_panel_state.h"
 #include "view_control/axis_display.h"
 #include "main_window/colouring.h"
+#include "main_window/display_handlers.h"
 #include "main_window/display_menu.h"
 #include "main_window/main_window_state.h"
 #include "main_window/output_display.h"
 #include "main_window/ui/main_panels.h"
 #include "output/out_combo.h"
 #include "selection/bar_state.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -31,115 +34,102 @@ const char16_t* const kSolidItems[] = {u"ソリッド進行方向", u"ソリッ�
 }  // namespace
 
 void MainPanels::build_display_panels() {
-  // kousoku_color, nyuuryoku_color and all_font_panel_set follow each click.
-  auto after = [this] {
-    sync();
-    if (s_.view_panel.colours.push) s_.view_panel.colours.push();
-    form_.update();
-  };
-  auto click = [this, after](const char* name, std::function<void()> f) {
-    if (auto* b = qobject_cast<QPushButton*>(find(name)))
-      connect(b, &QPushButton::clicked, this, [f, after] {
-        f();
-        after();
-      });
-  };
   // The property panel: attribute combo, "描画", the value list.
   auto* attr = static_cast<QComboBox*>(make("combo", "e_zokusei_mat", own_["i_Panel"]));
   attr->setEditable(true);
   for (const char16_t* t : kAttributes) attr->addItem(QString::fromUtf16(t));
   attr->setCurrentIndex(s_.view_panel.e_zokusei_mat);
-  connect(attr, &QComboBox::activated, this, [this, attr, after](int i) {
-    app::e_zokusei_matClick(s_, i, view::from_qstring(attr->itemText(i)));
-    after();
-  });
-  click("i_Panel_3", [this] { app::i_Panel_3Click(s_); });
   auto* values = static_cast<QComboBox*>(make("combo", "elf_real", own_["elf_panel"]));
   values->setProperty("kv_own_layout", true);
   values->setGeometry(3, 2, 74, 22);
-  connect(values, &QComboBox::textActivated, this, [this, after](const QString& t) {
-    app::elf_realClick(s_, view::from_qstring(t));
-    after();
-  });
   // The face panel: numbering convention, all face numbers, one face number.
   auto* label = static_cast<QComboBox*>(make("combo", "face_label", own_["face_p"]));
   label->setProperty("kv_own_layout", true);
   label->setGeometry(2, 2, 58, 22);
   for (const char16_t* t : kFaceLabels) label->addItem(QString::fromUtf16(t));
-  connect(label, &QComboBox::textActivated, this, [this, after](const QString& t) {
-    s_.win.face_label = view::from_qstring(t);
-    app::face_labelClick(s_);
-    after();
-  });
   QWidget* all = make("button", "me_all", own_["face_p"]);
   all->setProperty("kv_own_layout", true);
   all->setGeometry(61, 3, 29, 20);
-  click("me_all", [this] { app::me_allClick(s_); });
   for (int j = 1; j <= 6; ++j) {
     const std::string name = "me" + std::to_string(j);
     QWidget* b = make("button", name.c_str(), own_["face_p"]);
     b->setProperty("kv_own_layout", true);
     b->setGeometry(90 + 10 * (j - 1), 3, 10, 20);
-    click(name.c_str(), [this, j] { app::men_color_hyouji_j(s_, j); });
   }
   // The solid panel: direction, top or bottom, and its "描画".
   auto* solid = static_cast<QComboBox*>(make("combo", "solid_check", own_["mesh_h"]));
   solid->setProperty("kv_own_layout", true);
   solid->setGeometry(2, 2, 78, 22);
   for (const char16_t* t : kSolidItems) solid->addItem(QString::fromUtf16(t));
-  connect(solid, &QComboBox::activated, this, [this, after] {
-    app::solid_checkClick(s_);
-    after();
-  });
   QWidget* draw = make("button", "mesh_but", own_["mesh_h"]);
   draw->setProperty("kv_own_layout", true);
   draw->setGeometry(81, 3, 36, 20);
-  click("mesh_but", [this, solid] { app::mesh_butClick(s_, solid->currentIndex()); });
-  // The cylindrical-axis panel.
-  using TextClick = void (*)(Session&, std::string_view);
-  for (const auto& [name, f] : {std::pair<const char*, TextClick>{"Entou_Large", app::Entou_LargeClick},
-                                std::pair<const char*, TextClick>{"entou_small", app::entou_smallClick}})
-    if (auto* c = qobject_cast<QComboBox*>(find(name))) {
-      c->setEditable(true);
-      connect(c, &QComboBox::textActivated, this, [this, f = f, after](const QString& t) {
-        f(s_, view::from_qstring(t));
-        after();
-      });
-    }
-  click("zent_hyouji", [this] { app::zent_hyoujiClick(s_); });
-  click("ent_hyouji", [this] { app::ent_hyoujiClick(s_); });
-  click("j_panel2", [this] { app::j_onof(s_); });
+  // The cylindrical-axis panel's range boxes take typed numbers.
+  for (const char* name : {"Entou_Large", "entou_small"})
+    if (auto* c = qobject_cast<QComboBox*>(find(name))) c->setEditable(true);
   // The node and element set panel: the set box and its two draw buttons.
   auto* sets = static_cast<QComboBox*>(make("combo", "Combo_NE", own_["NodeElem_setp"]));
   sets->setProperty("kv_own_layout", true);
   sets->setEditable(true);
   sets->setGeometry(2, 2, 44, 22);
-  connect(sets, &QComboBox::textActivated, this, [this, after](const QString& t) {
-    s_.bar.set_panel.text = view::from_qstring(t);
-    app::Combo_NEClick(s_);
-    after();
-  });
   for (const auto& [name, left] : {std::pair{"NE_set_byouga_but_blue", 46}, std::pair{"NE_set_byouga_but_Red", 82}}) {
     QWidget* b = make("button", name, own_["NodeElem_setp"]);
     b->setProperty("kv_own_layout", true);
     b->setGeometry(left, 3, 36, 20);
   }
-  click("NE_set_byouga_but_blue", [this] { app::NE_set_byouga_but_blueClick(s_); });
-  click("NE_set_byouga_but_Red", [this] { app::NE_set_byouga_but_RedClick(s_); });
-  // The output panel and the toolbar's mark toggles.
-  if (auto* c = qobject_cast<QComboBox*>(find("Combo_OUT"))) {
-    connect(c, &QComboBox::activated, this, [this, c, after](int i) {
-      app::rireki_up(s_);  // a change of entry
-      app::Combo_OUTClick(s_, i, view::from_qstring(c->itemText(i)));
-      after();
-    });
-  }
-  click("Out_BT_Red", [this] { app::out_draw(s_, true); });
-  click("out_BT_Blue", [this] { app::out_draw(s_, false); });
-  click("P_kajyuu", [this] { app::P_kajyuuClick(s_); });
-  click("P_kousoku", [this] { app::P_kousokuClick(s_); });
-  click("nyuryoku_but", [this] { app::nyuryoku_butClick(s_); });
+  connect_table(form_, app::kDisplayHandlers, *this,
+                [this](app::DisplayHandler h, app::Ctl c, const Fired& f) { run_display(h, c, f); });
   sync_display_panels();
+}
+
+void MainPanels::run_display(app::DisplayHandler h, app::Ctl c, const Fired& f) {
+  using H = app::DisplayHandler;
+  switch (h) {
+    case H::e_zokusei_matClick: app::e_zokusei_matClick(s_, f.index, view::from_qstring(f.text)); break;
+    case H::i_Panel_3Click: app::i_Panel_3Click(s_); break;
+    case H::elf_realClick: app::elf_realClick(s_, view::from_qstring(f.text)); break;
+    case H::face_labelClick:
+      s_.win.face_label = view::from_qstring(f.text);
+      app::face_labelClick(s_);
+      break;
+    case H::me_allClick: app::me_allClick(s_); break;
+    case H::men_color_hyouji_j:
+      app::men_color_hyouji_j(s_, static_cast<int>(c) - static_cast<int>(app::Ctl::me1) + 1);
+      break;
+    case H::solid_checkClick: app::solid_checkClick(s_); break;
+    case H::mesh_butClick:
+      app::mesh_butClick(s_, static_cast<QComboBox*>(own_["solid_check"].data())->currentIndex());
+      break;
+    case H::Entou_LargeClick: app::Entou_LargeClick(s_, view::from_qstring(f.text)); break;
+    case H::entou_smallClick: app::entou_smallClick(s_, view::from_qstring(f.text)); break;
+    case H::zent_hyoujiClick: app::zent_hyoujiClick(s_); break;
+    case H::ent_hyoujiClick: app::ent_hyoujiClick(s_); break;
+    case H::j_onof: app::j_onof(s_); break;
+    case H::Combo_NEClick:
+      s_.bar.set_panel.text = view::from_qstring(f.text);
+      app::Combo_NEClick(s_);
+      break;
+    case H::NE_set_byouga_but_blueClick: app::NE_set_byouga_but_blueClick(s_); break;
+    case H::NE_set_byouga_but_RedClick: app::NE_set_byouga_but_RedClick(s_); break;
+    case H::Combo_OUTClick:
+      app::rireki_up(s_);  // a change of entry
+      app::Combo_OUTClick(s_, f.index, view::from_qstring(f.text));
+      break;
+    case H::Out_BT_RedClick: app::out_draw(s_, true); break;
+    case H::out_BT_BlueClick: app::out_draw(s_, false); break;
+    case H::P_kajyuuClick: app::P_kajyuuClick(s_); break;
+    case H::P_kousokuClick: app::P_kousokuClick(s_); break;
+    case H::nyuryoku_butClick: app::nyuryoku_butClick(s_); break;
+    case H::Count: return;
+  }
+  after_panel_click();
+}
+
+void MainPanels::after_panel_click() {
+  // kousoku_color, nyuuryoku_color and all_font_panel_set follow each click.
+  sync();
+  if (s_.view_panel.colours.push) s_.view_panel.colours.push();
+  form_.update();
 }
 
 void MainPanels::sync_display_panels() {

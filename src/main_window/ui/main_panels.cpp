@@ -42,6 +42,7 @@
 #include "main_window/main_window_state.h"
 #include "main_window/run_switches.h"
 #include "main_window/start_panel.h"
+#include "main_window/strip_handlers.h"
 #include "main_window/ui/combo_fit.h"
 #include "main_window/ui/kept_choices.h"
 #include "main_window/ui/size_panel.h"
@@ -54,6 +55,7 @@
 #include "results/contour_state.h"
 #include "session/session.h"
 #include "shell/shell_state.h"
+#include "shell/ui/handler_links.h"
 #include "script/solver_pick.h"
 #include "view/qt_text.h"
 
@@ -656,19 +658,20 @@ void MainPanels::make_strip() {
   own_.erase("Edit_box");
   auto* clear = static_cast<QLabel*>(make("label", "Panel55", strip_));
   clear->setAlignment(Qt::AlignCenter);
-  auto edit = [this](const char* name, std::string selection::EditStrip::*text) {
-    auto* e = static_cast<QLineEdit*>(make("edit", name, strip_));
-    connect(e, &QLineEdit::textEdited, this, [this, text](const QString& t) { s_.bar.strip.*text = view::from_qstring(t); });
-    return e;
-  };
-  strip_min_ = edit("Edit_min_D", &selection::EditStrip::min_text);
-  strip_max_ = edit("edit_max_d", &selection::EditStrip::max_text);
-  strip_mid_ = edit("Edit_mid_d", &selection::EditStrip::mid_text);
+  strip_min_ = static_cast<QLineEdit*>(make("edit", "Edit_min_D", strip_));
+  strip_max_ = static_cast<QLineEdit*>(make("edit", "edit_max_d", strip_));
+  strip_mid_ = static_cast<QLineEdit*>(make("edit", "Edit_mid_d", strip_));
   strip_set_ = static_cast<QPushButton*>(make("button", "f4_edit_set", strip_));
   strip_set_->setText(QString::fromUtf16(u"設定"));
-  connect(strip_set_, &QPushButton::clicked, this, [this] {
-    app::f4_edit_setClick(s_);
-    sync();
+  connect_table(*strip_, app::kStripHandlers, *this, [this](app::StripHandler h, app::Ctl c, const Fired& f) {
+    if (h == app::StripHandler::f4_edit_setClick) {
+      app::f4_edit_setClick(s_);
+      sync();
+      return;
+    }
+    selection::EditStrip& st = s_.bar.strip;
+    (c == app::Ctl::Edit_min_D ? st.min_text : c == app::Ctl::edit_max_d ? st.max_text : st.mid_text) =
+        view::from_qstring(f.text);
   });
   for (QWidget* w : {strip_side_, strip_, static_cast<QWidget*>(clear), static_cast<QWidget*>(strip_min_),
                      static_cast<QWidget*>(strip_max_), static_cast<QWidget*>(strip_mid_), static_cast<QWidget*>(strip_set_)})

@@ -20,8 +20,14 @@ class QLineEdit;
 
 class QPushButton;
 
+namespace kv::app {
+enum class DisplayHandler : unsigned char;
+enum class SideHandler : unsigned char;
+}  // namespace kv::app
+
 namespace kv::ui {
 
+struct Fired;
 class SizePanel;
 class StepBox;
 class TextPanel;
@@ -67,7 +73,10 @@ class MainPanels : public QObject {
   void sync_error_box();  // Edit11: the run's last error, or the quality check's report
   void build_display_panels();  // property, face, solid, axis and output panels, mark toggles
   void sync_display_panels();
+  void run_display(app::DisplayHandler h, app::Ctl c, const Fired& f);  // a handler of the display panels' table
+  void after_panel_click();  // the windows and their colours follow a display or side panel's handler
   void build_side_panels();  // the comparison panel and the can-body import panels
+  void run_side(app::SideHandler h, const Fired& f);  // a handler of their table
   void place_side_panels();  // their visibility into the layout
   void sync_side_panels();
   bool side_panel_click(QObject* o, QEvent* e);  // double clicks on the comparison panel

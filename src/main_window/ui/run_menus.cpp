@@ -11,21 +11,16 @@
 #include "flows/editor_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/run_menu_handlers.h"
 #include "main_window/run_switches.h"
 #include "run/trace_interval.h"
+#include "shell/ui/handler_links.h"
 
 namespace kv::ui {
 
 RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::function<void()> after_click)
     : QObject(&form1), s_(s), form1_(form1), after_(std::move(after_click)) {
   setObjectName(QStringLiteral("RunMenus"));
-  auto on = [this](QAction* a, std::function<void()> f) {
-    if (!a) return;
-    connect(a, &QAction::triggered, this, [this, f] {
-      f();
-      if (after_) after_();
-    });
-  };
   if (QAction* k = item("kankaku")) {
     auto* menu = new QMenu(&form1_);
     menu->setObjectName(QStringLiteral("kankaku_menu"));
@@ -33,7 +28,6 @@ RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::functio
       QAction* a = menu->addAction(v >= 2000 ? QStringLiteral("_%1").arg(v) : QStringLiteral("&_%1").arg(v));
       a->setObjectName(QString::fromStdString(script::kankaku_item(v)));
       a->setCheckable(true);
-      on(a, [this, v] { script::kankaku_set(s_, v); });
     }
     k->setMenu(menu);
   }
@@ -42,23 +36,14 @@ RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::functio
     q->setShortcutContext(Qt::ApplicationShortcut);
     // The menu head may be hidden; the shortcut still reaches the window.
     form1_.addAction(q);
-    on(q, [this] { app::kinkyuu_qClick(s_); });
   }
-  if (QAction* f = item("FIX1")) f->setCheckable(true);
-  on(item("FIX1"), [this] { app::FIX1Click(s_); });
-  if (QAction* f = item("scrip_sets")) f->setCheckable(true);
-  on(item("scrip_sets"), [this] { app::scrip_setsClick(s_); });
-  if (QAction* m = item("macro_h2")) m->setCheckable(true);
-  on(item("macro_h2"), [this] { app::macro_h2Click(s_); });
-  auto button = [this, &client](const char* name) {
+  for (const char* name : {"FIX1", "scrip_sets", "macro_h2"})
+    if (QAction* a = item(name)) a->setCheckable(true);
+  auto button = [&client](const char* name) {
     auto* b = new QPushButton(QStringLiteral("■"), &client);
     b->setObjectName(QString::fromLatin1(name));
     b->setFixedSize(24, 21);
     b->hide();
-    connect(b, &QPushButton::clicked, this, [this] {
-      app::kinkyuu_panel_R1Click(s_);
-      if (after_) after_();
-    });
     return b;
   };
   left_ = button("kinkyuu_panel_L1");
@@ -68,13 +53,29 @@ RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::functio
     renzoku_ = new QPushButton(QStringLiteral("連続処理"), combo->parentWidget());
     renzoku_->setObjectName(QStringLiteral("renzoku"));
     renzoku_->hide();
-    connect(renzoku_, &QPushButton::clicked, this, [this] {
-      app::renzokuClick(s_);
-      if (after_) after_();
-    });
   }
+  connect_table(form1_, app::kRunMenuHandlers, *this, [this](app::RunMenuHandler h, app::Ctl c, const Fired&) {
+    run(h, c);
+  });
   if (auto* edit11 = form1_.findChild<QWidget*>(QStringLiteral("Edit11"))) edit11->installEventFilter(this);
   sync();
+}
+
+void RunMenus::run(app::RunMenuHandler h, app::Ctl c) {
+  using H = app::RunMenuHandler;
+  switch (h) {
+    case H::kankaku_set:
+      script::kankaku_set(s_, script::kTraceIntervals[static_cast<std::size_t>(static_cast<int>(c) - static_cast<int>(app::Ctl::K10))]);
+      break;
+    case H::kinkyuu_qClick: app::kinkyuu_qClick(s_); break;
+    case H::FIX1Click: app::FIX1Click(s_); break;
+    case H::scrip_setsClick: app::scrip_setsClick(s_); break;
+    case H::macro_h2Click: app::macro_h2Click(s_); break;
+    case H::kinkyuu_panel_R1Click: app::kinkyuu_panel_R1Click(s_); break;
+    case H::renzokuClick: app::renzokuClick(s_); break;
+    case H::Count: return;
+  }
+  if (after_) after_();
 }
 
 bool RunMenus::eventFilter(QObject* o, QEvent* e) {

@@ -8,11 +8,16 @@
 #include <QObject>
 #include <functional>
 
+#include "main_window/main_controls.h"
 #include "session/session.h"
 
 class QAction;
 class QMainWindow;
 class QPushButton;
+
+namespace kv::app {
+enum class RunMenuHandler : unsigned char;
+}  // namespace kv::app
 
 namespace kv::ui {
 
@@ -31,6 +36,8 @@ class RunMenus : public QObject {
 
  private:
   QAction* item(const char* name) const;
+  // A handler of the run controls' table (main_window/run_menu_handlers).
+  void run(app::RunMenuHandler h, app::Ctl c);
 
   Session& s_;
   QMainWindow& form1_;

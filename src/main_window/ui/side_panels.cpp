@@ -1,7 +1,8 @@
 // The main window's parameter comparison panel (sansho_para_panel) and the
 // can-body import panels of the model-generator edition (torikomi, with its
 // placement buttons, and torikomi_2, the comparison grid and the data names),
-// each control connected to its handler.
+// each control joined to its handler by the panels' table
+// (main_window/side_panel_handlers).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -15,9 +16,11 @@
 #include "heat/can_body.h"
 #include "common/heat_state.h"
 #include "main_window/main_window_state.h"
+#include "main_window/side_panel_handlers.h"
 #include "main_window/ui/main_panels.h"
 #include "params/compare.h"
 #include "common/params_state.h"
+#include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 #include "common/view_panel_state.h"
 
@@ -60,26 +63,13 @@ W* own_layout(W* w) {
 }  // namespace
 
 void MainPanels::build_side_panels() {
-  auto after = [this] {
-    sync();
-    if (s_.view_panel.colours.push) s_.view_panel.colours.push();
-    form_.update();
-  };
   // The comparison panel.
   QWidget* compare = own_["sansho_para_panel"];
   auto* combo = own_layout(static_cast<QComboBox*>(make("combo", "hikaku_combo", compare)));
   combo->setEditable(true);
   combo->lineEdit()->setReadOnly(true);
   combo->lineEdit()->installEventFilter(this);
-  connect(combo, &QComboBox::activated, this, [this, after](int i) {
-    params::hikaku_comboClick(s_, i);
-    after();
-  });
-  auto* add = own_layout(static_cast<QPushButton*>(make("button", "sansho_set", compare)));
-  connect(add, &QPushButton::clicked, this, [this, after] {
-    params::sansho_setClick(s_);
-    after();
-  });
+  own_layout(make("button", "sansho_set", compare));
   for (int k = 1; k <= 10; ++k) {
     auto* box = own_layout(static_cast<QLabel*>(make("label", (k < 10 ? "ha0" + std::to_string(k) : "ha10").c_str(), compare)));
     box->setFrameShape(QFrame::Box);
@@ -103,42 +93,25 @@ void MainPanels::build_side_panels() {
   check->setObjectName(QStringLiteral("CheckBox1"));
   own_["CheckBox1"] = check;
   check->setGeometry(3, 2, 50, 20);
-  connect(check, &QCheckBox::clicked, this, [this, after](bool on) {
-    heat::CheckBox1Click(s_, on);
-    after();
-  });
   const struct {
     const char* name;
     const char16_t* caption;
     int left, width;
-    void (*click)(Session&);
-  } placement[] = {{"hida", u"左配置", 54, 46, heat::hidaClick},
-                   {"migi", u"右配置", 100, 46, heat::migiClick},
-                   {"naka", u"戻す", 146, 43, heat::nakaClick}};
+  } placement[] = {{"hida", u"左配置", 54, 46}, {"migi", u"右配置", 100, 46}, {"naka", u"戻す", 146, 43}};
   for (const auto& b : placement) {
     auto* w = own_layout(static_cast<QPushButton*>(make("button", b.name, buttons)));
     w->setText(QString::fromUtf16(b.caption));
     w->setGeometry(b.left, 1, b.width, 22);
     w->setCheckable(std::string_view(b.name) != "naka");
-    connect(w, &QPushButton::clicked, this, [this, after, f = b.click] {
-      f(s_);
-      after();
-    });
   }
   auto* arrangement = own_layout(static_cast<QComboBox*>(make("combo", "ComboBox10", import)));
   for (const char* t : heat::kArrangements) arrangement->addItem(view::to_qstring(t));
   arrangement->setGeometry(286, 2, 54, 22);
-  connect(arrangement, &QComboBox::activated, this, [this, after](int i) {
-    heat::ComboBox10Click(s_, i);
-    after();
-  });
   auto* distance_caption = own_layout(static_cast<QLabel*>(make("label", "label27", import)));
   distance_caption->setText(QStringLiteral("管距離"));
   distance_caption->setGeometry(342, 4, 40, 18);
   auto* distance = own_layout(static_cast<QLineEdit*>(make("edit", "Edit43", import)));
   distance->setGeometry(382, 2, 30, 22);
-  connect(distance, &QLineEdit::textEdited, this,
-          [this](const QString& t) { s_.part<heat::ImportPanel>().edit43 = view::from_qstring(t); });
 
   // The comparison of the current and the imported can body.
   QWidget* names = own_["torikomi_2"];
@@ -160,6 +133,25 @@ void MainPanels::build_side_panels() {
   static_cast<QLabel*>(own_["fname_t"].data())->setText(QStringLiteral("ファイル名"));
   static_cast<QLabel*>(own_["Fname_FT"].data())->setText(QStringLiteral("フィン板厚2"));
   static_cast<QLabel*>(own_["fin_FT2"].data())->setText(QStringLiteral("フィン板厚"));
+  connect_table(form_, app::kSideHandlers, *this,
+                [this](app::SideHandler h, app::Ctl, const Fired& f) { run_side(h, f); });
+}
+
+void MainPanels::run_side(app::SideHandler h, const Fired& f) {
+  using H = app::SideHandler;
+  switch (h) {
+    case H::hikaku_comboClick: params::hikaku_comboClick(s_, f.index); break;
+    case H::sansho_setClick: params::sansho_setClick(s_); break;
+    case H::CheckBox1Click: heat::CheckBox1Click(s_, f.on); break;
+    case H::hidaClick: heat::hidaClick(s_); break;
+    case H::migiClick: heat::migiClick(s_); break;
+    case H::nakaClick: heat::nakaClick(s_); break;
+    case H::ComboBox10Click: heat::ComboBox10Click(s_, f.index); break;
+    // The typed distance is kept; the parameter file's save reads it.
+    case H::Edit43Change: s_.part<heat::ImportPanel>().edit43 = view::from_qstring(f.text); return;
+    case H::Count: return;
+  }
+  after_panel_click();
 }
 
 void MainPanels::place_side_panels() {

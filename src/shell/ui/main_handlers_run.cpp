@@ -24,6 +24,7 @@
 #include "help/help_window.h"
 #include "help/ui/thelp.h"
 #include "main_window/colouring.h"
+#include "main_window/display_menu.h"
 #include "main_window/face_set_display.h"
 #include "main_window/font_sizes.h"
 #include "main_window/main_form.h"
@@ -273,6 +274,34 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
       after = After::Nothing;
       break;
     case H::h_boundClick: static_cast<TForm10&>(window("Form10")).h_boundClick(); break;
+    // The display menu's openers repaint the main window after them.
+    case H::gcopyClick: {
+      QWidget& copy = window("Form8");
+      if (copy.isVisible())
+        copy.close();
+      else
+        copy.show();
+      after = After::Draw;
+      break;
+    }
+    case H::jyouhou_hClick:
+      app::jyouhou_hClick(s_);
+      if (QAction* a = menu_item("jyouhou_h")) a->setChecked(s_.view_panel.jyouhou_h_checked);
+      after = After::Draw;
+      break;
+    case H::color_pClick:
+      app::color_pClick(s_);
+      if (QAction* a = menu_item("color_p")) a->setChecked(s_.view_panel.color_p_checked);
+      after = After::Draw;
+      break;
+    case H::jiku_hClick:
+      app::jiku_hClick(s_);
+      after = After::Draw;
+      break;
+    case H::Exit1Click:
+      form1_->close();
+      after = After::Draw;
+      break;
     case H::Start_KSTClick:
       capa_->start_button()->click();
       after = After::Nothing;

@@ -254,6 +254,9 @@ const MenuCaption kMenuCaptions[] = {
     {"Read_para_Kesto", "Read_Para", u"形状パラメータ読込 復元  Ctrl+P"},
     {"Read_para_4", "Read_Para", u"形状パラメータ読込　緊急用"},
     {"kinkyuu_q", "kinkyuu", u"処理を強制停止  Ctrl+Q"},
+    // Last of their menus; the view tools caption them by the language and edition.
+    {"color_p", "hyouji_k", u"　カラーパレット "},
+    {"Exit1", "File1", u"  Kestrovan 終了"},
 };
 
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
@@ -519,7 +522,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   for (const auto& w : others_) painter_->add_window(w.get());
   s.view_panel.colours.push = [this] { painter_->push(); };
   for (const char* name : {"bpanel_h", "rireki_set_yes", "rireki_set_no", "h_zahyou_1", "h_zahyou_2", "h_zahyou_3",
-                           "jik_Y", "jik_Z", "h_Graph"})
+                           "jik_Y", "jik_Z", "h_Graph", "jyouhou_h", "color_p"})
     if (QAction* a = menu_item(name)) a->setCheckable(true);
   // Every handler of the main window and its menus, from its table.
   connect_main_handlers();

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "common/view_panel_state.h"
-#include "main_window/display_menu.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/volume_panel_widget.h"
 #include "platform/paths.h"
@@ -197,45 +196,18 @@ void connect_view_tools(Session& s, TForm1& form1, TForm8& form8, view::ElementV
     volume->sync();
     form1.update();
   };
+  // The display menu's colour item and the exit item, captioned by the
+  // language and the edition; the main window's table joins their handlers.
   QMenuBar* bar = form1.menuBar();
   auto item = [bar](const char* name) { return bar->findChild<QAction*>(QString::fromLatin1(name)); };
-  auto menu = [bar](const char* name) { return bar->findChild<QMenu*>(QString::fromLatin1(name)); };
-  // Items the menu table does not hold yet are added to their menus here.
-  auto ensure = [&](const char* name, const char* parent, const QString& caption) {
-    if (QAction* a = item(name)) return a;
-    QMenu* m = menu(parent);
-    if (!m) return static_cast<QAction*>(nullptr);
-    QAction* a = m->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-  };
   const bool en = s.app.eng_mode;
-  auto on = [&](QAction* a, std::function<void()> f) {
-    if (a) QObject::connect(a, &QAction::triggered, &form1, [&form1, f] {
-        f();
-        form1.update();
-      });
-  };
-  on(item("gcopy"), [&form8] { form8.isVisible() ? (void)form8.close() : form8.show(); });
-  QAction* info = item("jyouhou_h");
-  if (info) info->setCheckable(true);
-  on(info, [&s, info] {
-    app::jyouhou_hClick(s);
-    info->setChecked(s.view_panel.jyouhou_h_checked);
-  });
-  QAction* colour = ensure("color_p", "hyouji_k", en ? QStringLiteral("Color_Panel&") : QStringLiteral("　カラーパレット "));
-  if (colour) colour->setCheckable(true);
-  on(colour, [&s, colour] {
-    app::color_pClick(s);
-    colour->setChecked(s.view_panel.color_p_checked);
-  });
-  on(item("jiku_h"), [&s] { app::jiku_hClick(s); });
-  for (int j = 1; j <= 3; ++j) on(item(("spanel_" + std::to_string(j)).c_str()), [&s, j] { app::spanel_Click(s, j); });
+  if (QAction* colour = item("color_p"))
+    colour->setText(en ? QStringLiteral("Color_Panel&") : QStringLiteral("　カラーパレット "));
   const std::string& exit = s.app.shell.captions.exit_item;
-  const QString exit_caption = !exit.empty() ? view::to_qstring(exit)
-                               : en           ? QStringLiteral("  Exit_Kestrovan")
-                                              : QStringLiteral("  Kestrovan 終了");
-  on(ensure("Exit1", "File1", exit_caption), [&form1] { form1.close(); });
+  if (QAction* a = item("Exit1"))
+    a->setText(!exit.empty() ? view::to_qstring(exit)
+               : en          ? QStringLiteral("  Exit_Kestrovan")
+                             : QStringLiteral("  Kestrovan 終了"));
 }
 
 }  // namespace kv::ui

@@ -58,9 +58,10 @@ class TForm8 : public QWidget {
 // The red frame and its two handles over the view while the copy window is shown.
 void paint_copy_frame(const Session& s, QPainter& p);
 
-// Puts the image copy window, the picture saves, the display menu's openers
-// and the area and volume panel together with the main window and the
-// element view.
+// Puts the image copy window, the picture saves and the area and volume
+// panel together with the main window and the element view, and captions the
+// display menu's colour item and the exit item (the main window's handler
+// table joins their handlers).
 void connect_view_tools(Session& s, TForm1& form1, TForm8& form8, view::ElementView& v);
 
 }  // namespace kv::ui
