@@ -81,7 +81,8 @@ enum class Ctl : unsigned short {
   TS_jikkou_7, TS_jikkou_8, TS_jikkou_9, TS_jikkou_10, TS_jikkou_11, TS_jikkou_12, TS_jikkou_13, TS_jikkou_14,
   TS_jikkou_15, TS_jikkou_16, TS_jikkou_17, TS_jikkou_18, TS_jikkou_19, TS_jikkou_20, TS_jikkou_21, TS_jikkou_22,
   TS_jikkou_23, TS_jikkou_24, TS_jikkou_25, TS_jikkou_26, TS_jikkou_27, TS_jikkou_28, TS_jikkou_29, TS_jikkou_30,
-  hikaku_combo, hida, migi, naka, Edit43, K10, K50, K100, K500, K1000, K2000, K5000, kinkyuu_q
+  hikaku_combo, hida, migi, naka, Edit43, K10, K50, K100, K500, K1000, K2000, K5000, kinkyuu_q, Pset_FM0,
+  Pset_FM1, Pset_FM2, Pset_FM3
 };
 
 struct CtlName {
@@ -297,6 +298,7 @@ inline constexpr CtlName kCtlNames[] = {
     {Ctl::hikaku_combo, "hikaku_combo"}, {Ctl::hida, "hida"}, {Ctl::migi, "migi"}, {Ctl::naka, "naka"},
     {Ctl::Edit43, "Edit43"}, {Ctl::K10, "K10"}, {Ctl::K50, "K50"}, {Ctl::K100, "K100"}, {Ctl::K500, "K500"},
     {Ctl::K1000, "K1000"}, {Ctl::K2000, "K2000"}, {Ctl::K5000, "K5000"}, {Ctl::kinkyuu_q, "kinkyuu_q"},
+    {Ctl::Pset_FM0, "Pset_FM0"}, {Ctl::Pset_FM1, "Pset_FM1"}, {Ctl::Pset_FM2, "Pset_FM2"}, {Ctl::Pset_FM3, "Pset_FM3"},
 };
 
 // Every entry at its own place, every name once.

@@ -25,7 +25,7 @@ enum class MainHandler : unsigned char {
   rireki_set_noClick, zahyou_set, jik_YClick, jik_ZClick, h_GraphClick, Start_KSTClick, V_infoClick, Output_1Click,
   Output_2Click, kidou_touroku, k_sakujyo, kidou_jikkou_j, SHELPClick, HELP_EXClick, Macro_hClick, para_tomoClick,
   para_nomiClick, para_nashiClick, P_PremClick, P_PreClick, p_PostClick, h_boundClick, gcopyClick, jyouhou_hClick,
-  color_pClick, jiku_hClick, Exit1Click, Count
+  color_pClick, jiku_hClick, Exit1Click, Pset_FMClick, k_setClick, Count
 };
 
 inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
@@ -139,6 +139,9 @@ inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
     {Ctl::color_p, Event::Click, MainHandler::color_pClick},
     {Ctl::jiku_h, Event::Click, MainHandler::jiku_hClick},
     {Ctl::Exit1, Event::Click, MainHandler::Exit1Click},
+    // The tool-window position presets and the repeat settings.
+    {Ctl::Pset_FM0, Event::Click, MainHandler::Pset_FMClick, 4},
+    {Ctl::k_set, Event::Click, MainHandler::k_setClick},
     // The start item, the information window, the saves.
     {Ctl::Start_KST, Event::Click, MainHandler::Start_KSTClick},
     {Ctl::V_info, Event::Click, MainHandler::V_infoClick},

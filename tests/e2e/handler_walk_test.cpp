@@ -87,6 +87,16 @@ const std::map<std::string, const char*> kNoHandler = {
     // Main window: the size settings panel's view-menu option, disabled whenever the panel shows.
     {"Form1.View_touroku_win_0", "option, disabled"},
     {"Form1.View_touroku_win_1", "option, disabled"},
+    // Main menu items with a caption and no action: hidden ones, the
+    // compatibility items (the level is set by the tolerance command), the
+    // pre-processing panel count and the element-number display.
+    {"Form1.Read_Kst", "hidden"},
+    {"Form1.yusen", "hidden and disabled"},
+    {"Form1.gokan_0", "caption only, under a hidden menu"},
+    {"Form1.gokan_1", "caption only, under a hidden menu"},
+    {"Form1.gokan_2", "caption only, under a hidden menu"},
+    {"Form1.FsetPre", "caption only"},
+    {"Form1.enum_h", "caption only"},
     // The solver panel's Marc box holds the solver's name only.
     {"Form1.C_Marc", "one entry, the solver's name"},
     // Script window: boxes read by the write and search buttons.

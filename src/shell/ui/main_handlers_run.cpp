@@ -41,6 +41,7 @@
 #include "main_window/ui/main_window.h"
 #include "params/compare.h"
 #include "params/param_file.h"
+#include "params/repeat.h"
 #include "params/row_layout.h"
 #include "params/ui/parameter_window.h"
 #include "results/contour_state.h"
@@ -50,6 +51,7 @@
 #include "selection/ui/filter_bar.h"
 #include "shell/captions.h"
 #include "shell/prepost_loader.h"
+#include "shell/prepost_panel.h"
 #include "shell/run_history.h"
 #include "shell/startup.h"
 #include "shell/startup_scripts.h"
@@ -298,6 +300,8 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
       app::jiku_hClick(s_);
       after = After::Draw;
       break;
+    case H::Pset_FMClick: app::Pset_FMClick(s_, nth(Ctl::Pset_FM0) - 1); break;
+    case H::k_setClick: params::k_setClick(s_); break;
     case H::Exit1Click:
       form1_->close();
       after = After::Draw;
