@@ -348,25 +348,28 @@ void MainPanels::sync() {
   if (status0_->text() != t0) status0_->setText(t0);
   const QString t1 = view::to_qstring(f.status_text1);
   if (status1_->text() != t1) status1_->setText(t1);
-  const int h = app::place(s_, app::Ctl::StatusBar1).height;
+  // The panels stand inside the bar's frame: drawn over it, the frame's
+  // lines would show through their ground.
+  const QRect in = static_cast<QFrame*>(own_["StatusBar1"].data())->contentsRect();
+  const int h = in.height();
   // The width a panel's line needs.
   auto need = [](const QLabel* l, const QString& t) {
     return t.isEmpty() ? 0 : l->fontMetrics().horizontalAdvance(t) + 2 * l->margin() + 4;
   };
   // The first panel is at least as wide as its line.
   const int w0 = std::max(f.status_width0, need(status0_, t0));
-  status0_->setGeometry(2, 0, w0, h);
+  status0_->setGeometry(2, in.top(), w0, h);
   // The second panel ends with the bar in a narrow window, and there gives
   // the third what its own line leaves spare.
-  const int bar_w = app::place(s_, app::Ctl::StatusBar1).width;
+  const int bar_w = in.right() + 1;
   const QString t2 = view::to_qstring(f.status_text2);
   if (status2_->text() != t2) status2_->setText(t2);
   const int left1 = 2 + w0 + 2;
   const int w1 = std::clamp(std::max(need(status1_, t1), bar_w - left1 - 2 - need(status2_, t2)), 0,
                             std::min(f.status_width1, std::max(bar_w - left1, 0)));
-  status1_->setGeometry(left1, 0, w1, h);
+  status1_->setGeometry(left1, in.top(), w1, h);
   const int left2 = left1 + w1 + 2;
-  status2_->setGeometry(left2, 0, std::max(bar_w - left2, 0), h);
+  status2_->setGeometry(left2, in.top(), std::max(bar_w - left2, 0), h);
   const QString t30 = view::to_qstring(s_.status.status_bar3_panel0), t31 = view::to_qstring(s_.status.status_bar3_panel1);
   if (status3_0_->text() != t30) status3_0_->setText(t30);
   if (status3_1_->text() != t31) status3_1_->setText(t31);
