@@ -324,16 +324,6 @@ void MainPanels::resized() {
 
 void MainPanels::sync() {
   changed_ = 0;
-  // The size settings panel widens and heightens the window it opens on.
-  if (app::place(s_, app::Ctl::Set_Whole_Style).visible && !guarding_) {
-    app::MainForm& g = s_.win.form;
-    const auto [mw, mh] = app::min_window_size(s_);
-    if (mw > g.width || mh > g.height) {
-      guarding_ = true;
-      form_.resize(form_.width() + std::max(mw - g.width, 0), form_.height() + std::max(mh - g.height, 0));
-      guarding_ = false;
-    }
-  }
   sync_error_box();
   place_side_panels();
   fit_launch_captions();
@@ -401,6 +391,18 @@ void MainPanels::sync() {
   text_panel_->sync();
   size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
+  // The size settings panel widens and heightens the window it opens on;
+  // last, the widgets showing their places: the resize reads the places of
+  // panels others own back from them.
+  if (app::place(s_, app::Ctl::Set_Whole_Style).visible && !guarding_) {
+    app::MainForm& g = s_.win.form;
+    const auto [mw, mh] = app::min_window_size(s_);
+    if (mw > g.width || mh > g.height) {
+      guarding_ = true;
+      form_.resize(form_.width() + std::max(mw - g.width, 0), form_.height() + std::max(mh - g.height, 0));
+      guarding_ = false;
+    }
+  }
   if (after_sync) after_sync();
 }
 
