@@ -50,6 +50,7 @@
 #include "view_control/view_control.h"
 #include "common/params_state.h"
 #include "params/repeat_state.h"
+#include "params/row_layout.h"
 #include "params/ui/param_row.h"
 #include "results/contour_state.h"
 #include "session/session.h"
@@ -324,6 +325,8 @@ void MainPanels::resized() {
 
 void MainPanels::sync() {
   changed_ = 0;
+  // The parameter row laid out again when its titles or values need other widths.
+  if (static_cast<params::ui::ParamRowWidget&>(toolbar_).measure()) params::edit_button_location(s_);
   sync_error_box();
   place_side_panels();
   fit_launch_captions();
