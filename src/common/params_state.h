@@ -47,6 +47,9 @@ struct ParamRow {
   RowControl renzoku{0, 4, 60, 19, false};
   RowControl bitbtn1{0, 2, 25, 23, true}, bitbtn2{0, 2, 25, 23, true};
   int combo_index = 0;  // the line shown; 0 none
+  // The widths the combo's titles and the boxes' values need, measured by
+  // the window: a narrow window's row gives up width down to them.
+  int combo_need = 120, box_need = 30;
   std::array<int, 11> edit_colour{};  // [1..10] background, copied from the parameter window's boxes
   // Pressed looks of the build buttons: the command being carried out.
   bool button1_pressed = false, button4_pressed = false, button8_pressed = false;

@@ -198,7 +198,7 @@ int progress_bar_width(int window_width) {
 int status_panel0_width(int w) { return std::max((w - 300) / 2 - 40, 355); }
 int status_panel1_width(int w) { return std::max((w - 300) / 2 - 70, 285); }
 
-bool hyouji_visible(const Session& s) { return s.win.form.client_width >= 780; }
+bool hyouji_visible(const Session&) { return true; }
 
 int view_open_width(Session& s) {
   int right = s.win.form.client_width;

@@ -27,8 +27,10 @@ void set_mode(Session& s, ParaMode m) {
 }  // namespace
 
 // A narrow window: the row ends left of the buttons at the toolbar's right
-// end. Its list box gives up width first (down to 120), then its value boxes
-// (down to 30); the view's zoom buttons follow the row where it reaches them.
+// end. Its list box gives up width first (down to 120, and then down to what
+// its titles need), then its value boxes (down to 30, and then down to what
+// their values need); the view's zoom buttons follow the row where it
+// reaches them.
 void fit_row(Session& s) {
   ParamRow& r = s.params.row;
   const int room = app::ask_main_window(s, &MainWindowAsks::row_room);
@@ -46,18 +48,10 @@ void fit_row(Session& s) {
       if (r.edit[z(k)].left >= from) r.edit[z(k)].left -= by;
     for (RowControl* b : {&r.button8, &r.button4, &r.button1, &r.renzoku}) b->left -= by;
   };
-  const int zoom = r.bitbtn1.width + r.bitbtn2.width;
-  int over = row_end() + 5 + zoom + 4 - room;
-  if (over > 0 && r.combo.width > 120) {
-    const int cut = std::min(over, r.combo.width - 120);
-    const int from = r.combo.right();
-    r.combo.width -= cut;
-    shift(from, cut);
-    over -= cut;
-  }
-  if (over > 0 && r.edit[1].width > 30) {
-    // Each box the same, narrower by what the row lacks over the ten.
-    const int cut = std::min((over + 9) / 10, r.edit[1].width - 30);
+  // Each box the same, narrower by what the row lacks over `over_boxes`
+  // boxes, down to `floor`.
+  auto narrow_boxes = [&r](int lack, int over_boxes, int floor) {
+    const int cut = std::min((lack + over_boxes - 1) / over_boxes, r.edit[1].width - floor);
     int x = r.combo.right();
     for (int k = 1; k <= 10; ++k) {
       RowControl& e = r.edit[z(k)];
@@ -70,6 +64,28 @@ void fit_row(Session& s) {
       if (r.edit[z(k)].visible) last = k;
     const int by = r.button8.left - (r.edit[z(last)].right() + kGapAfter[last]);
     for (RowControl* b : {&r.button8, &r.button4, &r.button1, &r.renzoku}) b->left -= by;
+    return by;
+  };
+  const int zoom = r.bitbtn1.width + r.bitbtn2.width;
+  int over = row_end() + 5 + zoom + 4 - room;
+  const int combo_floor = std::clamp(r.combo_need, 40, 120);
+  for (const int floor : {120, combo_floor}) {
+    if (over <= 0 || r.combo.width <= floor) continue;
+    const int cut = std::min(over, r.combo.width - floor);
+    const int from = r.combo.right();
+    r.combo.width -= cut;
+    shift(from, cut);
+    over -= cut;
+    // Still too long at 120: the boxes give up their width down to 30 first.
+    if (floor == 120 && over > 0 && r.edit[1].width > 30) over -= narrow_boxes(over, 10, 30);
+  }
+  if (over > 0 && r.edit[1].width > 30) over -= narrow_boxes(over, 10, 30);
+  if (over > 0) {
+    int shown = 1;
+    for (int k = 2; k <= 10; ++k)
+      if (r.edit[z(k)].visible) shown = k;
+    const int box_floor = std::clamp(r.box_need, 16, 30);
+    if (r.edit[1].width > box_floor) over -= narrow_boxes(over, shown, box_floor);
   }
   if (r.bitbtn1.left < row_end() + 5) {
     r.bitbtn1.left = row_end() + 5;

@@ -802,12 +802,10 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
     t.run_script(t.copy_in(fs::path(KV_TEST_DATA) / "e2e" / "beam_xl.kva"));
     settle(800);
     ui::TForm1& form1 = t.program().main_window();
-    // The English first start narrows the main window to 700 px; there the
-    // image-copy item and the size panel are not reached yet: the walk runs at
-    // the default width.
-    if (english && form1.width() < 1000) {
-      form1.resize(1000, form1.height());
-      settle(800);
+    // The English first start leaves the main window 700 px wide beside the
+    // script window: the walk runs there.
+    if (english) {
+      EXPECT_LE(form1.width(), 700);
     }
     const QRect menus = global_rect(form1.menuBar());
     // The panels on the main window's face, by name.

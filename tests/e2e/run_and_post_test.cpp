@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QThread>
@@ -55,6 +56,7 @@
 #include "session/session.h"
 #include "solver/marker.h"
 #include "solver/solver_state.h"
+#include "support/layout_faults.h"
 
 namespace kv::test::e2e {
 namespace {
@@ -637,6 +639,43 @@ TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
     drag_on_screen(form1, edge2, edge2 + QPoint(30, 0));
     EXPECT_EQ(rect_of(s.params.para_box).topLeft(), after.topLeft() + QPoint(30, 0));
     shot(form1, "para_box_after");
+  }
+}
+
+// Eight parameters of one line in the 700 px main window (the English first
+// start's width; the Japanese window narrowed to it): the row shows every
+// box with its value whole and ends before the buttons at the toolbar's
+// right end, all of them seen on the screen.
+TEST(ParameterBox, EightBoxesFitTheRowOfTheNarrowWindow) {
+  const QRegularExpression row(QStringLiteral(
+      "\\b(para_combo|Edit(10|[1-9])|Button[148]|renzoku|BitBtn[12]|P_kajyuu|P_kousoku|nyuryoku_but)\\b"));
+  for (const bool english : {true, false}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    ProgramUnderTest t(english);
+    t.start();
+    ui::TForm1& form1 = t.program().main_window();
+    if (english) {
+      EXPECT_LE(form1.width(), 700);
+    } else {
+      form1.resize(700, form1.height());
+    }
+    t.run_script(t.copy_in(fixture("beam_8p.kva")));
+    form1.raise();
+    let_events_through(800);
+    std::vector<QWidget*> shown;
+    for (int k = 1; k <= 10; ++k)
+      if (auto* e = form1.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k)); e && e->isVisible()) shown.push_back(e);
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_EQ(static_cast<QLineEdit*>(shown.back())->text(), QStringLiteral("2"));
+    std::string faults;
+    std::istringstream lines(faults_of(form1));
+    for (std::string line; std::getline(lines, line);)
+      if (QString::fromStdString(line).contains(row)) faults += line + "\n";
+    EXPECT_EQ(faults, "");
+    for (const char* name : {"Button8", "Button4", "Button1", "P_kajyuu", "P_kousoku", "nyuryoku_but"})
+      if (QWidget* w = form1.findChild<QWidget*>(QString::fromLatin1(name)); w && w->isVisible()) shown.push_back(w);
+    for (QWidget* w : shown) EXPECT_GT(seen_share(*w), 0.95) << w->objectName().toStdString() << " is not seen whole";
+    keep_screen(std::string("param_row_8_") + (english ? "English" : "Japanese"));
   }
 }
 

@@ -63,15 +63,6 @@ std::string unseen(QLabel* panel) {
   return "";
 }
 
-// The English first start narrows the main window to 700 px to leave the
-// script window its room; the status line's third panel is not yet seen
-// whole on the screen there. It is looked at on the screen at the default
-// width.
-void at_full_width(QWidget& form1) {
-  if (form1.width() < 1000) form1.resize(1000, form1.height());
-  events_for(300);
-}
-
 // 設定 ▸ 起動スクリプト登録 ▸ スクリプト１ ends the program; the next start
 // runs the script and the third panel names it; a second slot's button and
 // then the first's run their scripts and the panel follows.
@@ -92,13 +83,21 @@ TEST(StatusLine, TheThirdPanelNamesTheStartUpScriptAtTheNextStartAndAfterItsButt
     ASSERT_EQ(t.session().app.settings.kidou_script[1], script.string());
     ASSERT_GE(t.session().model.node_count, 1) << "the start-up script did not run";
     form1 = &t.program().main_window();
-    const QString expected = english ? QStringLiteral("Script   beam") : QString::fromUtf16(u"起動スクリプト beam");
+    // The English start leaves the main window narrow beside the script
+    // window; there (880 px or less) the panel names the script without its
+    // heading.
+    if (english) {
+      EXPECT_LE(form1->width(), 700);
+    }
+    const auto named = [&](const char* name) {
+      const QString n = QString::fromLatin1(name);
+      if (t.session().win.main_width <= 880) return QLatin1Char(' ') + n;
+      return (english ? QStringLiteral("Script   ") : QString::fromUtf16(u"起動スクリプト ")) + n;
+    };
     QLabel* panel = third_panel(t);
     ASSERT_NE(panel, nullptr);
-    // A main window of 880 px or less names the script without its heading.
-    EXPECT_EQ(panel->text(), t.session().win.main_width > 880 ? expected : QStringLiteral(" beam"));
+    EXPECT_EQ(panel->text(), named("beam"));
     keep_screen(std::string("status_startup_") + (english ? "English" : "Japanese"));
-    at_full_width(*form1);
     EXPECT_EQ(unseen(panel), "");
 
     // Another script in slot 2 (no new start for it), then each slot's
@@ -106,9 +105,7 @@ TEST(StatusLine, TheThirdPanelNamesTheStartUpScriptAtTheNextStartAndAfterItsButt
     const fs::path other = t.copy_in(example("hexa_box.kva"));
     answering(other, [&] { EXPECT_TRUE(click_menu(*form1, "Set_kidou2")); });
     events_for(300);
-    const std::pair<const char*, QString> buttons[] = {
-        {"e_mac_2", english ? QStringLiteral("Script   hexa_box") : QString::fromUtf16(u"起動スクリプト hexa_box")},
-        {"e_mac_1", expected}};
+    const std::pair<const char*, QString> buttons[] = {{"e_mac_2", named("hexa_box")}, {"e_mac_1", named("beam")}};
     for (const auto& [name, text] : buttons) {
       auto* button = form1->findChild<QPushButton*>(QString::fromLatin1(name));
       ASSERT_NE(button, nullptr) << name;
@@ -133,7 +130,9 @@ TEST(StatusLine, TheThirdPanelNamesTheResultFileRead) {
     t.start();
     t.run_script(t.copy_in(example("beam.kva")));
     events_for(300);
-    at_full_width(t.program().main_window());
+    if (english) {
+      EXPECT_LE(t.program().main_window().width(), 700);
+    }
     const fs::path deck = t.drive() / "w" / "beam.inp";
     const std::vector<std::string> said = answering(deck, [&] { t.menu("Output_2")->trigger(); });
     ASSERT_TRUE(fs::exists(deck)) << (said.empty() ? std::string("nothing said") : said.front());

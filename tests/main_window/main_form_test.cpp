@@ -219,15 +219,13 @@ TEST_F(MainFormTest, SetFaceAndImportPanelsDoNotOverlap) {
   EXPECT_EQ(place(s, Ctl::torikomi).top, design_top);
 }
 
-TEST_F(MainFormTest, MenuHyoujiNeedsRoom) {
-  s.win.form.client_width = 779;
-  EXPECT_FALSE(hyouji_visible(s));
-  s.win.form.client_width = 780;
-  EXPECT_TRUE(hyouji_visible(s));
-  resize(787);  // client 779
-  EXPECT_FALSE(s.win.hyouji_menu_shown);
-  resize(788);
-  EXPECT_TRUE(s.win.hyouji_menu_shown);
+// The view menu (with the image copy item) stays in a narrow window: the
+// bar's » button holds the heads it has no room for.
+TEST_F(MainFormTest, MenuHyoujiStaysInANarrowWindow) {
+  for (const int width : {700, 787, 788, 1600}) {
+    resize(width);
+    EXPECT_TRUE(s.win.hyouji_menu_shown) << width;
+  }
 }
 
 TEST_F(MainFormTest, CalculixStaticChoice) {

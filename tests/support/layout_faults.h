@@ -31,22 +31,9 @@
 namespace kv::test {
 
 using ui::caption_text;
+using ui::edit_room;
 using ui::fit_room;
 using ui::fit_text;
-
-// The width an edit box gives its text: inside its frame and the style's
-// margins.
-inline int edit_room(const QLineEdit& e) {
-  QStyleOptionFrame opt;
-  opt.initFrom(&e);
-  opt.rect = e.rect();
-  opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
-  opt.midLineWidth = 0;
-  opt.state |= QStyle::State_Sunken;
-  const QRect r = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e);
-  const QMargins m = e.textMargins();
-  return r.width() - m.left() - m.right() - 4;  // the box's own margin of 2 on each side
-}
 
 inline std::string name_of(const QWidget* w) {
   const std::string cls = w->metaObject()->className();

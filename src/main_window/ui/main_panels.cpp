@@ -51,6 +51,7 @@
 #include "view_control/view_control.h"
 #include "common/params_state.h"
 #include "params/repeat_state.h"
+#include "params/row_layout.h"
 #include "params/ui/param_row.h"
 #include "results/contour_state.h"
 #include "session/session.h"
@@ -326,16 +327,8 @@ void MainPanels::resized() {
 
 void MainPanels::sync() {
   changed_ = 0;
-  // The size settings panel widens and heightens the window it opens on.
-  if (app::place(s_, app::Ctl::Set_Whole_Style).visible && !guarding_) {
-    app::MainForm& g = s_.win.form;
-    const auto [mw, mh] = app::min_window_size(s_);
-    if (mw > g.width || mh > g.height) {
-      guarding_ = true;
-      form_.resize(form_.width() + std::max(mw - g.width, 0), form_.height() + std::max(mh - g.height, 0));
-      guarding_ = false;
-    }
-  }
+  // The parameter row laid out again when its titles or values need other widths.
+  if (static_cast<params::ui::ParamRowWidget&>(toolbar_).measure()) params::edit_button_location(s_);
   sync_error_box();
   place_side_panels();
   fit_launch_captions();
@@ -350,25 +343,28 @@ void MainPanels::sync() {
   if (status0_->text() != t0) status0_->setText(t0);
   const QString t1 = view::to_qstring(f.status_text1);
   if (status1_->text() != t1) status1_->setText(t1);
-  const int h = app::place(s_, app::Ctl::StatusBar1).height;
+  // The panels stand inside the bar's frame: drawn over it, the frame's
+  // lines would show through their ground.
+  const QRect in = static_cast<QFrame*>(own_["StatusBar1"].data())->contentsRect();
+  const int h = in.height();
   // The width a panel's line needs.
   auto need = [](const QLabel* l, const QString& t) {
     return t.isEmpty() ? 0 : l->fontMetrics().horizontalAdvance(t) + 2 * l->margin() + 4;
   };
   // The first panel is at least as wide as its line.
   const int w0 = std::max(f.status_width0, need(status0_, t0));
-  status0_->setGeometry(2, 0, w0, h);
+  status0_->setGeometry(2, in.top(), w0, h);
   // The second panel ends with the bar in a narrow window, and there gives
   // the third what its own line leaves spare.
-  const int bar_w = app::place(s_, app::Ctl::StatusBar1).width;
+  const int bar_w = in.right() + 1;
   const QString t2 = view::to_qstring(f.status_text2);
   if (status2_->text() != t2) status2_->setText(t2);
   const int left1 = 2 + w0 + 2;
   const int w1 = std::clamp(std::max(need(status1_, t1), bar_w - left1 - 2 - need(status2_, t2)), 0,
                             std::min(f.status_width1, std::max(bar_w - left1, 0)));
-  status1_->setGeometry(left1, 0, w1, h);
+  status1_->setGeometry(left1, in.top(), w1, h);
   const int left2 = left1 + w1 + 2;
-  status2_->setGeometry(left2, 0, std::max(bar_w - left2, 0), h);
+  status2_->setGeometry(left2, in.top(), std::max(bar_w - left2, 0), h);
   const QString t30 = view::to_qstring(s_.status.status_bar3_panel0), t31 = view::to_qstring(s_.status.status_bar3_panel1);
   if (status3_0_->text() != t30) status3_0_->setText(t30);
   if (status3_1_->text() != t31) status3_1_->setText(t31);
@@ -400,6 +396,18 @@ void MainPanels::sync() {
   text_panel_->sync();
   size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
+  // The size settings panel widens and heightens the window it opens on;
+  // last, the widgets showing their places: the resize reads the places of
+  // panels others own back from them.
+  if (app::place(s_, app::Ctl::Set_Whole_Style).visible && !guarding_) {
+    app::MainForm& g = s_.win.form;
+    const auto [mw, mh] = app::min_window_size(s_);
+    if (mw > g.width || mh > g.height) {
+      guarding_ = true;
+      form_.resize(form_.width() + std::max(mw - g.width, 0), form_.height() + std::max(mh - g.height, 0));
+      guarding_ = false;
+    }
+  }
   if (after_sync) after_sync();
 }
 

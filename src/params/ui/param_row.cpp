@@ -1,13 +1,17 @@
 #include "params/ui/param_row.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/params_state.h"
 #include "params/build.h"
 #include "params/param_row_handlers.h"
 #include "params/values.h"
+#include "main_window/ui/combo_fit.h"
+#include "shell/ui/caption_fit.h"
 #include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
 
@@ -55,6 +59,27 @@ ParamRowWidget::ParamRowWidget(Session& s, QWidget* parent) : QWidget(parent), s
     }
   });
   refresh();
+}
+
+bool ParamRowWidget::measure() {
+  ParamRow& r = s_.params.row;
+  const QFontMetrics titles = combo_->fontMetrics();
+  int combo_need = 0;
+  for (const std::string& t : s_.script.para_combo)
+    combo_need = std::max(combo_need, titles.horizontalAdvance(view::to_qstring(t)));
+  combo_need += kv::ui::combo_chrome(*combo_);
+  int box_need = 0;
+  for (int k = 1; k <= 10; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (!r.edit[i].visible) continue;
+    QLineEdit* e = edits_[i];
+    box_need = std::max(box_need, e->fontMetrics().horizontalAdvance(view::to_qstring(r.edit_text[i])) + e->width() -
+                                      kv::ui::edit_room(*e));
+  }
+  if (combo_need == r.combo_need && box_need == r.box_need) return false;
+  r.combo_need = combo_need;
+  r.box_need = box_need;
+  return true;
 }
 
 void ParamRowWidget::place(QWidget* w, const RowControl& c) {

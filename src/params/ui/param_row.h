@@ -21,6 +21,9 @@ class ParamRowWidget : public QWidget {
   ParamRowWidget(Session& s, QWidget* parent = nullptr);
   // Shows the state of the row: places, items, texts, looks.
   void refresh();
+  // The widths the titles and the shown values need in this font, kept for
+  // the row's layout; true when they changed.
+  bool measure();
 
  private:
   void place(QWidget* w, const RowControl& c);

@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -88,6 +90,18 @@ QString fit_text(const QWidget& w) {
 int fit_room(const QWidget& w) {
   if (auto* c = qobject_cast<const QComboBox*>(&w)) return c->isEditable() ? -1 : c->width() - combo_chrome(*c);
   return room_with(w);
+}
+
+int edit_room(const QLineEdit& e) {
+  QStyleOptionFrame opt;
+  opt.initFrom(&e);
+  opt.rect = e.rect();
+  opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  const QRect r = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e);
+  const QMargins m = e.textMargins();
+  return r.width() - m.left() - m.right() - 4;  // the box's own margin of 2 on each side
 }
 
 int caption_width(const QWidget& w) { return widest_line(w.fontMetrics(), caption_text(w)); }

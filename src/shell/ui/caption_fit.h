@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace kv::ui {
@@ -18,6 +19,9 @@ int caption_room(const QWidget& w);
 // choices one a line (the edit line of a box one types into scrolls: -1).
 QString fit_text(const QWidget& w);
 int fit_room(const QWidget& w);
+// The width an edit box gives its text: inside its frame and the style's
+// margins.
+int edit_room(const QLineEdit& e);
 // The caption's width in the control's own font.
 int caption_width(const QWidget& w);
 // Every captioned control of the window: its designed font size when the
