@@ -137,6 +137,8 @@ TEST(Desktop, PanelsThatActAsButtonsDoTheirWorkAtAClick) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QWidget& window = t.window(c.window);
+    // The help window stays for its own cases only (it may stand where the next window opens).
+    if (std::string(c.window) != "HELP") t.window("HELP").close();
     c.open(t);
     events_for(500);
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.control));
@@ -146,7 +148,9 @@ TEST(Desktop, PanelsThatActAsButtonsDoTheirWorkAtAClick) {
     window.activateWindow();
     events_for(300);
     const QPoint at = centre_of(control);
-    ASSERT_EQ(QApplication::widgetAt(at), control) << "the place is covered";
+    const QWidget* there = QApplication::widgetAt(at);
+    ASSERT_EQ(there, control) << "the place is covered by "
+                              << (there ? (there->window()->objectName() + '.' + there->objectName()).toStdString() : "nothing");
     const QRect place = c.shows_at(t, control);
     const QImage before = seen(place);
     answering({}, [&] { ASSERT_TRUE(c.double_click ? double_click_at(at) : click_at(at)); });

@@ -379,7 +379,6 @@ const Elsewhere kElsewhere[] = {
     {"view_control/ui/colour_dialog.h", "closed", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"params/ui/repeat_panel.h", "after_", "given by the panel's maker (params/ui/repeat_panel.cpp)"},
     {"main_window/ui/run_menus.h", "after_", "given by the menus' maker (main_window/ui/run_menus.cpp)"},
-    {"main_window/ui/panel_button.h", "clicked_", "given by the button's maker (main_window/ui/panel_button.h)"},
     {"main_window/ui/size_panel.h", "changed", "set by the panels it sits in (main_window/ui/main_panels.cpp)"},
     {"main_window/ui/main_window.h", "close_handler", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"main_window/ui/main_window.h", "resized", "set by the windowed program (shell/ui/main_program.cpp)"},

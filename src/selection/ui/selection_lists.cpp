@@ -375,12 +375,13 @@ void SelectionLists::place() {
     widest = std::max(widest, post_koumoku_->fontMetrics().horizontalAdvance(post_koumoku_->itemText(k)));
   v.item_need = post_koumoku_->width() - fit_room(*post_koumoku_) + widest + 1;
   const auto g = selection::info_geometry(v);
-  // The node row stays whole: the window grows to its last shown control.
+  // The node row stays whole at the designed width and wider: the window
+  // grows to its last shown control (a user who narrows it may cut the row).
   int row_end = 0;
   for (const char* n : {"pk", "pcopy_n", "Pnarabi", "Combo_nxyz", "post_koumoku_combo"})
     if (const QWidget* c = findChild<QWidget*>(QString::fromLatin1(n), Qt::FindDirectChildrenOnly); c && !c->isHidden())
       row_end = std::max(row_end, g.at(n).right() + 2);
-  if (row_end > width() && width() < maximumWidth()) {
+  if (row_end > width() && width() >= selection::kInfoClientWidth && width() < maximumWidth()) {
     resize(std::min(row_end, maximumWidth()), height());
     return place();
   }

@@ -304,14 +304,17 @@ TEST_F(WindowMenus, TheScriptWindowReachesTheOutputPickerAndTheParameterPanel) {
 }
 
 // The tool windows' places, and the script and graph windows' sizes, go to
-// the settings file with the state and come back at the next start.
+// the settings file with the state and come back at the next start (the
+// script window clear of the main window, also where the settings move the
+// main window from the screen's edge: one standing on it is put beside).
 TEST_F(WindowMenus, WindowPlacesComeBackFromTheSettingsFile) {
   start(test::two_hexa_script() + "end\n");
+  const int beside = w->form1().frameGeometry().right() + 120;
   const struct {
     const char* name;
     QRect g;
     bool sized;
-  } cases[] = {{"Form2", {310, 220, 680, 380}, true},  {"Form10", {400, 300, 380, 250}, true},
+  } cases[] = {{"Form2", {beside, 220, 680, 380}, true},  {"Form10", {400, 300, 380, 250}, true},
                {"Form13", {140, 150, 0, 0}, false}, {"Form14", {260, 270, 0, 0}, false},
                {"Form6", {30, 40, 0, 0}, false},    {"HELP", {90, 80, 0, 0}, false},
                {"Form17", {500, 120, 0, 0}, false}};
