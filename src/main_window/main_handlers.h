@@ -16,7 +16,7 @@ enum class MainHandler : unsigned char {
   BitBtn1Click, BitBtn2Click, BitBtn_hidaClick, BitBtn_migiClick, BitBtn_ueueClick, BitBtn_sitaClick,
   BitBtn_chuoClick, Panel_setmp,
   // The main menu.
-  s_set, panel_size, gokan_setClick, font_size_set_b, Pane_Click, Version_information_StartClick, output_3Click,
+  spanel_Click, panel_size, gokan_setClick, font_size_set_b, Pane_Click, Version_information_StartClick, output_3Click,
   N38Click, out_kinkyuuClick, k_hihyoujiClick, k_hyoujiClick, size_set_2Click, size_set_3Click, web_page_item,
   import_item, DreadClick, read_para_RN_NomiClick, Read_Para_And_RVClick, Read_para_KestoClick, Read_para_4Click,
   Read_Rhvetch_GUIClick, RhVetch1Click, rv_kariClick, rv_zentaiClick, s_setClick, y_solveClick, SVTKClick,
@@ -63,7 +63,7 @@ inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
     {Ctl::Panel_DN, Event::Click, MainHandler::Panel_setmp},
     // Settings: status bar modes, start panel size, compatibility, font sizes,
     // filter bar columns.
-    {Ctl::spanel_1, Event::Click, MainHandler::s_set, 3},
+    {Ctl::spanel_1, Event::Click, MainHandler::spanel_Click, 3},
     {Ctl::kidou_mac, Event::Click, MainHandler::panel_size},
     {Ctl::gokan_set, Event::Click, MainHandler::gokan_setClick},
     {Ctl::fsize_9, Event::Click, MainHandler::font_size_set_b, 6},

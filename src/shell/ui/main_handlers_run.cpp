@@ -146,7 +146,7 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
       after = After::Draw;
       break;
     case H::Panel_setmp: static_cast<TForm4&>(window("Form4")).Panel_setmp(c == Ctl::Panel_UP ? 1 : -1); break;
-    case H::s_set: app::s_set(s_, nth(Ctl::spanel_1)); break;
+    case H::spanel_Click: app::spanel_Click(s_, nth(Ctl::spanel_1)); break;
     case H::panel_size: app::panel_size(s_); break;
     case H::gokan_setClick: app::gokan_setClick(s_); break;
     case H::font_size_set_b:
