@@ -198,8 +198,6 @@ int progress_bar_width(int window_width) {
 int status_panel0_width(int w) { return std::max((w - 300) / 2 - 40, 355); }
 int status_panel1_width(int w) { return std::max((w - 300) / 2 - 70, 285); }
 
-bool hyouji_visible(const Session&) { return true; }
-
 int view_open_width(Session& s) {
   int right = s.win.form.client_width;
   // A batch run's pictures have no panels on them.
@@ -224,7 +222,8 @@ void FormResize(Session& s) {
   // The build buttons stand in a row after the parameter box from the
   // start, not on one another at the toolbar's left end.
   params::edit_button_location(s);
-  if (shown(s, Ctl::BitBtn_migi)) s.win.hyouji_menu_shown = hyouji_visible(s);
+  // The view menu stays at every width: the bar keeps heads it has no room for behind its ».
+  if (shown(s, Ctl::BitBtn_migi)) s.win.hyouji_menu_shown = true;
 }
 
 void Form1_resize_je(Session& s) {

@@ -18,9 +18,6 @@ int progress_bar_width(int window_width);
 int status_panel0_width(int window_width);
 int status_panel1_width(int window_width);
 
-// Whether the width leaves the menu "hyouji" shown: at every width, the menu
-// bar keeping the heads it has no room for behind its » button.
-bool hyouji_visible(const Session& s);
 // The width of the part of the view a user sees: from the left edge to the
 // right-hand column (the view-direction buttons, the digit panel, the
 // registration panel and the step, tolerance and cylinder panels).

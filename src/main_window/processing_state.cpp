@@ -101,7 +101,7 @@ void pal_visi(Session& s, int k) {
   // The stop buttons.
   if (k == 1) {
     stop_buttons(s, false);
-    s.win.hyouji_menu_shown = hyouji_visible(s);
+    s.win.hyouji_menu_shown = true;
     sw(s, Ctl::hyouji).visible = true;
   } else {
     stop_buttons(s, k == 2);
@@ -115,7 +115,7 @@ void bpal_visi(Session& s, int k) {
   sw(s, Ctl::batch_Panel_n2).enabled = f;
   set_visible(s, {Ctl::File1, Ctl::Output, Ctl::settei, Ctl::hyouji_k, Ctl::Version_info}, f);
   if (f) {
-    s.win.hyouji_menu_shown = hyouji_visible(s);
+    s.win.hyouji_menu_shown = true;
     sw(s, Ctl::hyouji).visible = true;
   } else {
     set_visible(s, {Ctl::hyouji, Ctl::Read_Para}, false);

@@ -731,7 +731,7 @@ void StartupWindows::show_view_menu() {
   // The view menu head as the idle state shows it, from the start: appearing
   // at the end of the first job it would push the heads right of it.
   if (!app::shown(s_, app::Ctl::BitBtn_migi)) return;
-  s_.win.hyouji_menu_shown = app::hyouji_visible(s_);
+  s_.win.hyouji_menu_shown = true;
   app::sw(s_, app::Ctl::hyouji).visible = true;
 }
 
