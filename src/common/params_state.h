@@ -231,6 +231,9 @@ struct ParamFileDisplay {
   bool kpanel_shown = false;       // the repeat progress panel
   int progress = 0;                // the main window's progress bar during the set section
   double version = 0;              // para_file_version: |version| of the last file read
+  // Parameter-box lines the last read file's script had (-1: no file read):
+  // without any, the picture saved beside the data is of the bare view.
+  int lines = -1;
   bool keep_flag = false, prepost_flag = false;  // the script choice of the read going on
 };
 

@@ -61,6 +61,13 @@ void show_parametor_picture(Session& s) {
     name = picture_by_pattern(r);
   }
   if (!name.empty() && results::result_exists(s, name)) {
+    // Saved from a script without a parameter line: no box, nothing to tell;
+    // an earlier result's picture would name the wrong data.
+    if (s.params.file.lines == 0) {
+      s.part<ParaPicture>().shown = false;
+      app::ask_main_window(s, &app::WindowAsks::show_param_picture, false);
+      return;
+    }
     ParaPicture& pic = s.part<ParaPicture>();
     pic.picture = name;
     caption_set(s, r);

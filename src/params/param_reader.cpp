@@ -423,6 +423,7 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
   // 3-4.
   f.para_panel = p.utf8 ? "Parameter UTF8" : "Parameter ANSI";
   f.version = p.v;
+  if (mode != ReaderMode::CompareRead) f.lines = p.N;
   if (p.commas >= 6 && st.para_suffix[1].empty() && !p.suffix.empty() && path.size() >= p.suffix.size() &&
       model::equal_ignoring_case(std::string_view(path).substr(path.size() - p.suffix.size()), p.suffix)) {
     s.info.para_suffix = p.suffix;
@@ -679,6 +680,7 @@ bool read_para_bytes(Session& s, const std::string& path, std::string_view bytes
 }
 
 void Read_para_File(Session& s, const std::string& path, bool with_source) {
+  if (s.params.reader_mode != ReaderMode::CompareRead) s.params.file.lines = -1;
   const auto native = results::result_native(s, path);
   if (!native) {
     s.params.file.version = std::fabs(s.params.file.version);

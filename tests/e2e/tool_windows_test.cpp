@@ -118,9 +118,14 @@ std::string stray_windows(const std::string& when) {
 // picture a save keeps beside the deck) and one without.
 TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResult) {
   if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "needs the solver for a result";
-  for (const bool parameters : {true, false}) {
-    SCOPED_TRACE(parameters ? "beam_xl.kva" : "beam.kva");
-    ProgramUnderTest t;
+  struct Case {
+    bool parameters, english;
+  };
+  // English: a narrower main window, the model nearer the picture's place.
+  for (const Case c : {Case{true, false}, Case{false, false}, Case{false, true}, Case{true, true}}) {
+    const bool parameters = c.parameters;
+    SCOPED_TRACE(std::string(parameters ? "beam_xl.kva" : "beam.kva") + (c.english ? " in English" : ""));
+    ProgramUnderTest t(c.english);
     t.start();
     settle(800);
     std::string faults = stray_windows("after start");
@@ -141,11 +146,13 @@ TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResu
       answering(frd, [&] { t.menu("Dread")->trigger(); });
       settle(1300);
       faults += stray_windows(when);
-      screenshot(std::string("tool_windows_") + (parameters ? "xl_" : "") + when);
+      screenshot(std::string("tool_windows_") + (parameters ? "xl_" : "") + (c.english ? "en_" : "") + when);
       if (parameters) {
         // The picture of the parameters the result was made with, named after it.
         EXPECT_TRUE(picture.isVisible()) << when;
-        EXPECT_EQ(picture.windowTitle(), QString::fromUtf16(u"パラメ-タ情報 beam.frd")) << when;
+        EXPECT_EQ(picture.windowTitle(), c.english ? QStringLiteral(" Parameter Information beam.frd")
+                                                   : QString::fromUtf16(u"パラメ-タ情報 beam.frd"))
+            << when;
         const QLabel* image = picture.findChild<QLabel*>(QStringLiteral("Image1"));
         ASSERT_NE(image, nullptr);
         EXPECT_GT(ink(image->pixmap().toImage()), 20) << when << ": the picture shows no parameter";
@@ -184,7 +191,7 @@ TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResu
     settle(1300);
     faults += stray_windows("after a new run");
     EXPECT_FALSE(picture.isVisible()) << "after a new run: the last result's picture stays";
-    screenshot(std::string("tool_windows_") + (parameters ? "xl_" : "") + "after_a_new_run");
+    screenshot(std::string("tool_windows_") + (parameters ? "xl_" : "") + (c.english ? "en_" : "") + "after_a_new_run");
     EXPECT_EQ(faults, "");
   }
 }

@@ -159,6 +159,7 @@ TEST_F(ParamFiles, RoundTripRestoresParametersVariablesArraysAndSets) {
   s.params.reader_mode = ReaderMode::CommandRead;
   Read_para_File(s, pam.string(), false);
   EXPECT_EQ(s.script.readpara_count, 3);
+  EXPECT_EQ(s.params.file.lines, 2);  // the box lines the saved script had
   // Names the running script has not defined become named parameters, read
   // once and defined on no line.
   ASSERT_EQ(s.script.jyousuu_count, 3);

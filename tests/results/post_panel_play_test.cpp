@@ -431,6 +431,25 @@ TEST_F(ParaPictureCase, SeriesFilesUseTheirModelsPicture) {
   EXPECT_EQ(s.part<params::ParaPicture>().caption, "パラメ-タ情報 q_h.dat");
 }
 
+// A save keeps a picture of where the box would stand even when the script
+// has no parameter line; its parameter file says so, and the picture of the
+// bare view is not shown, nor an earlier result's left standing.
+TEST_F(ParaPictureCase, APictureOfNoParameterBoxIsNotShown) {
+  files({"m1.frd", "m1.jpg", "bare.frd", "bare.jpg"});
+  s.params.file.lines = 2;
+  show("m1.frd");
+  ASSERT_TRUE(app::sw(s, app::Ctl::Form14).visible);
+  s.params.file.lines = 0;
+  show("bare.frd");
+  EXPECT_FALSE(app::sw(s, app::Ctl::Form14).visible);
+  EXPECT_FALSE(s.part<params::ParaPicture>().shown);
+  EXPECT_TRUE(ui.notices.empty());
+  // No parameter file read: the picture is all there is to go by.
+  s.params.file.lines = -1;
+  show("bare.frd");
+  EXPECT_TRUE(app::sw(s, app::Ctl::Form14).visible);
+}
+
 TEST_F(ParaPictureCase, MissingPictureIsNamed) {
   files({"job.vis_psf.0001.inp", "other.frd"});
   show("job.vis_psf.0001.inp");

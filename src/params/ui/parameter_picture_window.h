@@ -25,7 +25,6 @@ class TForm14 : public QWidget {
  private:
   Session& s_;
   QLabel* image1_ = nullptr;
-  bool blank_ = false;  // the picture loaded is of one colour
 };
 
 }  // namespace kv::params::ui
