@@ -506,6 +506,9 @@ void Readfile_F2(Session& s) {
     f.view_rot[1] = s.app.edition == Edition::QLarinMesh ? -50 : 10;
     f.view_rot[2] = 160;
     settings_to_session(s);
+    // The step box shows the steps the view turns and zooms by, from the
+    // first start on.
+    Kpanel_Set(s);
   }
   if (s.app.edition == Edition::RNVetch) {
     Reset_kidou_file(s);

@@ -215,6 +215,8 @@ TEST(ToolWindows, TheViewStepsSurviveARestart) {
     settle(300);
     ui::TForm1& form1 = t.program().main_window();
     const std::string before = steps(t);
+    // A first start: the boxes show the steps the view uses.
+    EXPECT_EQ(before, "kakudai_combo=1.08 kaiten_combo=1.5 zoom 1.08 rotation 1.5");
     // Zoom 1.08 -> 1.16 -> 1.32, rotation 1.5 -> 2.0 -> 3.0.
     for (const char* up : {"BitBtn13", "BitBtn13", "BitBtn22", "BitBtn22"}) press(form1.findChild<QPushButton*>(QString::fromLatin1(up)));
     settle(100);
