@@ -50,6 +50,7 @@ struct ParamRow {
   // The widths the combo's titles and the boxes' values need, measured by
   // the window: a narrow window's row gives up width down to them.
   int combo_need = 120, box_need = 30;
+  std::array<int, 3> button_need{};  // Button8, Button4, Button1: their captions whole
   std::array<int, 11> edit_colour{};  // [1..10] background, copied from the parameter window's boxes
   // Pressed looks of the build buttons: the command being carried out.
   bool button1_pressed = false, button4_pressed = false, button8_pressed = false;

@@ -115,6 +115,9 @@ struct StepCombos {
   std::string status_move;        // third panel of the main status bar
   std::string editk;              // main window's tolerance box Editk
   int editk_left = 0;
+  // The inner panel's width that shows the captions and every step text
+  // whole, measured by the window (0: not yet); the layout widens the box to it.
+  int panel_need = 0;
 };
 
 // The picture save dialog (SavePictureDialog1): the file name it keeps

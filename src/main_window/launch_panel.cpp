@@ -236,7 +236,9 @@ void Macro_panel_size_set(Session& s) {
   in.client_width = f.client_width;
   in.client_height = f.client_height;
   in.panel_left = place(s, Ctl::Macro_Panel).left;
-  in.j_panel_width = place(s, Ctl::j_panel).width;
+  // The step box may stand wider than the column's other panels.
+  in.j_panel_width = std::max({place(s, Ctl::j_panel).width, place(s, Ctl::KI_panel_1).width,
+                               s.view_panel.steps.panel_need + 2 * place(s, Ctl::KI_panel_2).left});
   // The buttons end left of the right-hand column (its step and tolerance
   // panels stand beside them), whatever else is shown.
   in.full_reserve = true;

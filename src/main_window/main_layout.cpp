@@ -452,7 +452,13 @@ void Panel_56_set(Session& s) {
   end_above(ky, bottom(mp));
   j.left = CW - 1 - j.width - 2;
   end_above(j, ky.top - 1);
-  ki.left = kp.left = j.left;
+  // The step box widens leftwards to show its values whole, its right edge
+  // on the column's.
+  Place& ki2 = P(Ctl::KI_panel_2);
+  ki2.width = std::max(ki2.width, s.view_panel.steps.panel_need);
+  ki.width = std::max(ki.width, ki2.width + 2 * ki2.left);
+  ki.left = CW - 1 - ki.width - 2;
+  kp.left = j.left;
   if (s.nodes.csys_info[0] < 1) {
     j.visible = false;
     end_above(ki, ky.top - 1);
@@ -466,7 +472,7 @@ void Panel_56_set(Session& s) {
     end_above(kp, ki.top - 1);
     kp.left = j.left;
   } else {
-    kp.left = j.left - kp.width - 1;
+    kp.left = std::min(j.left, ki.visible ? ki.left : j.left) - kp.width - 1;
   }
   // 14-15.
   P(Ctl::torikomi).top = P(Ctl::i_Panel).top - 1;

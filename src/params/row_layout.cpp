@@ -29,8 +29,9 @@ void set_mode(Session& s, ParaMode m) {
 // A narrow window: the row ends left of the buttons at the toolbar's right
 // end. Its list box gives up width first (down to 120, and then down to what
 // its titles need), then its value boxes (down to 30, and then down to what
-// their values need); the view's zoom buttons follow the row where it
-// reaches them.
+// their values need, never less), then the room before the build buttons,
+// the buttons' spare width and the zoom buttons' spare width; the zoom
+// buttons follow the row where it reaches them.
 void fit_row(Session& s) {
   ParamRow& r = s.params.row;
   const int room = app::ask_main_window(s, &MainWindowAsks::row_room);
@@ -69,6 +70,8 @@ void fit_row(Session& s) {
   const int zoom = r.bitbtn1.width + r.bitbtn2.width;
   int over = row_end() + 5 + zoom + 4 - room;
   const int combo_floor = std::clamp(r.combo_need, 40, 120);
+  // No box narrower than its value needs.
+  const int box_30 = std::max(30, r.box_need);
   for (const int floor : {120, combo_floor}) {
     if (over <= 0 || r.combo.width <= floor) continue;
     const int cut = std::min(over, r.combo.width - floor);
@@ -77,20 +80,42 @@ void fit_row(Session& s) {
     shift(from, cut);
     over -= cut;
     // Still too long at 120: the boxes give up their width down to 30 first.
-    if (floor == 120 && over > 0 && r.edit[1].width > 30) over -= narrow_boxes(over, 10, 30);
+    if (floor == 120 && over > 0 && r.edit[1].width > box_30) over -= narrow_boxes(over, 10, box_30);
   }
-  if (over > 0 && r.edit[1].width > 30) over -= narrow_boxes(over, 10, 30);
+  if (over > 0 && r.edit[1].width > box_30) over -= narrow_boxes(over, 10, box_30);
+  int last = 1;
+  for (int k = 2; k <= 10; ++k)
+    if (r.edit[z(k)].visible) last = k;
   if (over > 0) {
-    int shown = 1;
-    for (int k = 2; k <= 10; ++k)
-      if (r.edit[z(k)].visible) shown = k;
-    const int box_floor = std::clamp(r.box_need, 16, 30);
-    if (r.edit[1].width > box_floor) over -= narrow_boxes(over, shown, box_floor);
+    const int box_floor = std::max(r.box_need, 16);
+    if (r.edit[1].width > box_floor) over -= narrow_boxes(over, last, box_floor);
   }
-  if (r.bitbtn1.left < row_end() + 5) {
-    r.bitbtn1.left = row_end() + 5;
-    r.bitbtn2.left = r.bitbtn1.right();
+  // Still too long: the room before the build buttons goes down to 2 px,
+  // then each button down to what its caption needs.
+  if (const int cut = std::min(over, r.button8.left - r.edit[z(last)].right() - 2); cut > 0) {
+    shift(r.button8.left, cut);
+    over -= cut;
   }
+  RowControl* const buttons[] = {&r.button8, &r.button4, &r.button1};
+  for (std::size_t i = 0; i < 3 && over > 0; ++i) {
+    const int cut = std::min(over, buttons[i]->width - std::max(r.button_need[i], 16));
+    if (cut <= 0) continue;
+    buttons[i]->width -= cut;
+    for (std::size_t j = i + 1; j < 3; ++j) buttons[j]->left -= cut;
+    r.renzoku.left -= cut;
+    over -= cut;
+  }
+  // Then the zoom buttons, down to 20 px each (a sign each).
+  for (RowControl* b : {&r.bitbtn1, &r.bitbtn2}) {
+    const int cut = std::min(over, b->width - 20);
+    if (cut <= 0) continue;
+    b->width -= cut;
+    over -= cut;
+  }
+  // The zoom buttons 5 px after the row, or nearer where the room ends.
+  const int space = std::clamp(room - r.bitbtn1.width - r.bitbtn2.width - row_end(), 1, 5);
+  r.bitbtn1.left = std::max(r.bitbtn1.left, row_end() + space);
+  r.bitbtn2.left = r.bitbtn1.right();
 }
 
 void edit_button_location(Session& s) {

@@ -55,6 +55,15 @@ const std::vector<std::string_view>& step_choices(int k) {
   return k == 1 ? rot : k == 2 ? move : zoom;
 }
 
+std::vector<std::string> step_texts(const Session& s, int k) {
+  std::vector<std::string> out(step_choices(k).begin(), step_choices(k).end());
+  const auto& c = s.view_panel.steps;
+  out.push_back(k == 1 ? c.kaiten : k == 2 ? c.idou : c.kakudai);
+  if (k == 2)
+    for (double a : kPowers) out.push_back(model::number_text(a));
+  return out;
+}
+
 double& step_value(Session& s, int k) {
   auto& v = s.view_panel.geo.rec.view_set;
   return v[z(k == 1 ? 1 : k == 2 ? 3 : 5)];

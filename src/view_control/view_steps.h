@@ -2,6 +2,7 @@
 // move step and selection tolerance that follow the model's size.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace kv::app {
 
 // The fixed choices of step combo k: 1 rotation, 2 move, 3 zoom.
 const std::vector<std::string_view>& step_choices(int k);
+// Every text step combo k may show: its choices, the step's text now and,
+// for the move step, each step a model's size may set.
+std::vector<std::string> step_texts(const Session& s, int k);
 // The step of combo k in the view record.
 double& step_value(Session& s, int k);
 

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -37,6 +38,7 @@
 #include "selection/bar_state.h"
 #include "session/session.h"
 #include "shell/ui/startup_windows.h"
+#include "support/layout_faults.h"
 #include "view/qt_text.h"
 
 namespace kv::test::e2e {
@@ -299,8 +301,103 @@ TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
   }
 }
 
-// Paste into the script window's memo from the edit menu, whatever the
-// clipboard holds: the program lives and takes text only.
+// The step box at the right of the main window, in both languages (the
+// English first start's 700 px window, the Japanese one at its own width):
+// each step its boxes reach by clicks on the step buttons on the screen is
+// shown whole, after a start, a run, a read and a new start with the zoom
+// factor and rotation step the exit wrote to the settings; the box stands
+// whole in the window, clear of the other panels and the start-up buttons.
+TEST(Desktop, TheStepBoxShowsEveryStepWholeBesideTheColumnAndTheStartButtons) {
+  const QRegularExpression step_box(
+      QStringLiteral("\\b(KI_panel_[12]|kakudai_combo|idou_combo|kaiten_combo|BitBtn1[3-6]|BitBtn2[12]|step_caption_[123])\\b"));
+  const char* const boxes[] = {"", "kaiten_combo", "idou_combo", "kakudai_combo"};  // by step number
+  const char* const downs[] = {"", "BitBtn21", "BitBtn16", "BitBtn14"};
+  const char* const ups[] = {"", "BitBtn22", "BitBtn15", "BitBtn13"};
+  for (const bool english : {true, false}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    t.start();
+    settle(800);
+    ui::TForm1* form1 = &t.program().main_window();
+    if (english) {
+      EXPECT_LE(form1->width(), 700) << "the English first start";
+    }
+    auto box = [&](int k) { return form1->findChild<QComboBox*>(QString::fromLatin1(boxes[k])); };
+    // The text a box shows, whole in the room its edit line leaves.
+    auto whole = [&](int k) {
+      QComboBox* c = box(k);
+      return c->fontMetrics().horizontalAdvance(c->currentText()) <= edit_room(*c->lineEdit());
+    };
+    std::string faults;
+    auto look = [&](const std::string& when) {
+      settle(300);
+      form1->raise();
+      std::istringstream lines(faults_of(*form1));
+      for (std::string line; std::getline(lines, line);)
+        if (QString::fromStdString(line).contains(step_box)) faults += language + " " + when + ": " + line + "\n";
+      QWidget* ki = form1->findChild<QWidget*>(QStringLiteral("KI_panel_1"));
+      if (ki == nullptr || !ki->isVisible()) {
+        faults += language + " " + when + ": no step box\n";
+        return;
+      }
+      // No panel of the window (the column's, the start-up buttons') lies on it.
+      QWidget* client = form1->centralWidget();
+      if (!client->rect().contains(ki->geometry()))
+        faults += language + " " + when + ": the step box at " + rect_text(ki->geometry()) + " is cut by the window\n";
+      for (QObject* o : client->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w != ki && w->isVisible() && w->geometry().intersects(ki->geometry()))
+          faults += language + " " + when + ": " + w->objectName().toStdString() + " at " + rect_text(w->geometry()) +
+                    " lies on the step box at " + rect_text(ki->geometry()) + "\n";
+      // Every choice a box offers, should it be the one shown.
+      for (int k = 1; k <= 3; ++k) {
+        QComboBox* c = box(k);
+        for (int i = 0; i < c->count(); ++i)
+          if (c->fontMetrics().horizontalAdvance(c->itemText(i)) > edit_room(*c->lineEdit()))
+            faults += language + " " + when + ": " + boxes[k] + " cuts its choice " + c->itemText(i).toStdString() + "\n";
+        if (!whole(k)) faults += language + " " + when + ": " + boxes[k] + " cuts " + c->currentText().toStdString() + "\n";
+        EXPECT_GT(seen_share(*c), 0.95) << language << " " << when << ": " << boxes[k] << " is covered on the screen";
+      }
+      screenshot("step_box_" + shot_name(when) + "_" + language);
+    };
+    look("after start");
+    // Down to the first choice and up through every one, by clicks on the
+    // buttons where the screen shows them.
+    for (int k = 1; k <= 3; ++k) {
+      QWidget* down = form1->findChild<QWidget*>(QString::fromLatin1(downs[k]));
+      QWidget* up = form1->findChild<QWidget*>(QString::fromLatin1(ups[k]));
+      ASSERT_TRUE(down && up) << language;
+      const int n = box(k)->count();
+      for (int i = 0; i < n; ++i) ASSERT_TRUE(click_at(centre_of(down))) << language << " " << downs[k];
+      QApplication::processEvents();
+      EXPECT_EQ(box(k)->currentText(), box(k)->itemText(0)) << language << " " << downs[k];
+      for (int i = 1; i < n; ++i) {
+        ASSERT_TRUE(click_at(centre_of(up))) << language << " " << ups[k];
+        QApplication::processEvents();
+        EXPECT_EQ(box(k)->currentText(), box(k)->itemText(i)) << language << " " << ups[k];
+        EXPECT_TRUE(whole(k)) << language << " " << boxes[k] << " cuts " << box(k)->currentText().toStdString();
+      }
+    }
+    look("at the last choices");
+    // The zoom factor stays at its last choice (1.64); the rotation step
+    // goes down to 4.0.
+    for (int i = 0; i < box(1)->count() && box(1)->currentText() != QStringLiteral("4.0"); ++i)
+      ASSERT_TRUE(click_at(centre_of(form1->findChild<QWidget*>(QString::fromLatin1(downs[1])))));
+    QApplication::processEvents();
+    ASSERT_EQ(box(1)->currentText(), QStringLiteral("4.0")) << language;
+    run_and_read(t, look);
+    // Exit, answered Yes: the settings keep the zoom factor and the rotation step.
+    answering({}, [&] { form1->close(); });
+    t.restart();
+    settle(800);
+    form1 = &t.program().main_window();
+    EXPECT_EQ(box(3)->currentText(), QStringLiteral("1.64")) << language;
+    EXPECT_EQ(box(1)->currentText(), QStringLiteral("4")) << language;
+    look("after a new start");
+    run_and_read(t, [&](const std::string& when) { look(when + " (new start)"); });
+    EXPECT_EQ(faults, "");
+  }
+}
+
 TEST(Desktop, PastingIntoTheScriptWindowTakesTextAndSurvivesAnythingElse) {
   ProgramUnderTest t;
   t.start();

@@ -645,37 +645,52 @@ TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
 // Eight parameters of one line in the 700 px main window (the English first
 // start's width; the Japanese window narrowed to it): the row shows every
 // box with its value whole and ends before the buttons at the toolbar's
-// right end, all of them seen on the screen.
+// right end, all of them seen on the screen; with short values and with
+// values of a decimal each (2.5, 12.5).
 TEST(ParameterBox, EightBoxesFitTheRowOfTheNarrowWindow) {
   const QRegularExpression row(QStringLiteral(
       "\\b(para_combo|Edit(10|[1-9])|Button[148]|renzoku|BitBtn[12]|P_kajyuu|P_kousoku|nyuryoku_but)\\b"));
-  for (const bool english : {true, false}) {
-    SCOPED_TRACE(english ? "English" : "Japanese");
-    ProgramUnderTest t(english);
-    t.start();
-    ui::TForm1& form1 = t.program().main_window();
-    if (english) {
-      EXPECT_LE(form1.width(), 700);
-    } else {
-      form1.resize(700, form1.height());
+  // The values of the first seven boxes and of the last.
+  struct Case {
+    const char* first;
+    const char* last;
+  };
+  const std::string script = read_all(fixture("beam_8p.kva"));
+  for (const Case& c : {Case{"1.0", "2"}, Case{"2.5", "2.5"}, Case{"12.5", "12.5"}}) {
+    for (const bool english : {true, false}) {
+      SCOPED_TRACE(std::string(c.first) + (english ? " English" : " Japanese"));
+      ProgramUnderTest t(english);
+      t.start();
+      ui::TForm1& form1 = t.program().main_window();
+      if (english) {
+        EXPECT_LE(form1.width(), 700);
+      } else {
+        form1.resize(700, form1.height());
+      }
+      std::string values = script;
+      const std::string first = std::string("==") + c.first;
+      for (std::size_t at = 0; (at = values.find("==1.0", at)) != std::string::npos; at += first.size())
+        values.replace(at, 5, first);
+      values.replace(values.find("xl==2.0"), 7, std::string("xl==") + c.last);
+      write_all(t.drive() / "beam_8p.kva", values);
+      t.run_script(t.drive() / "beam_8p.kva");
+      form1.raise();
+      let_events_through(800);
+      std::vector<QWidget*> shown;
+      for (int k = 1; k <= 10; ++k)
+        if (auto* e = form1.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k)); e && e->isVisible()) shown.push_back(e);
+      ASSERT_EQ(shown.size(), 8u);
+      EXPECT_EQ(static_cast<QLineEdit*>(shown.back())->text(), QString::fromLatin1(c.last));
+      std::string faults;
+      std::istringstream lines(faults_of(form1));
+      for (std::string line; std::getline(lines, line);)
+        if (QString::fromStdString(line).contains(row)) faults += line + "\n";
+      EXPECT_EQ(faults, "");
+      for (const char* name : {"Button8", "Button4", "Button1", "P_kajyuu", "P_kousoku", "nyuryoku_but"})
+        if (QWidget* w = form1.findChild<QWidget*>(QString::fromLatin1(name)); w && w->isVisible()) shown.push_back(w);
+      for (QWidget* w : shown) EXPECT_GT(seen_share(*w), 0.95) << w->objectName().toStdString() << " is not seen whole";
+      keep_screen(std::string("param_row_8_") + c.first + (english ? "_English" : "_Japanese"));
     }
-    t.run_script(t.copy_in(fixture("beam_8p.kva")));
-    form1.raise();
-    let_events_through(800);
-    std::vector<QWidget*> shown;
-    for (int k = 1; k <= 10; ++k)
-      if (auto* e = form1.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k)); e && e->isVisible()) shown.push_back(e);
-    ASSERT_EQ(shown.size(), 8u);
-    EXPECT_EQ(static_cast<QLineEdit*>(shown.back())->text(), QStringLiteral("2"));
-    std::string faults;
-    std::istringstream lines(faults_of(form1));
-    for (std::string line; std::getline(lines, line);)
-      if (QString::fromStdString(line).contains(row)) faults += line + "\n";
-    EXPECT_EQ(faults, "");
-    for (const char* name : {"Button8", "Button4", "Button1", "P_kajyuu", "P_kousoku", "nyuryoku_but"})
-      if (QWidget* w = form1.findChild<QWidget*>(QString::fromLatin1(name)); w && w->isVisible()) shown.push_back(w);
-    for (QWidget* w : shown) EXPECT_GT(seen_share(*w), 0.95) << w->objectName().toStdString() << " is not seen whole";
-    keep_screen(std::string("param_row_8_") + (english ? "English" : "Japanese"));
   }
 }
 

@@ -155,6 +155,25 @@ TEST_F(MainFormTest, CylindricalSystemShowsItsPanel) {
   EXPECT_EQ(place(s, Ctl::KI_panel_1).top + place(s, Ctl::KI_panel_1).height, j.top - 1);
 }
 
+// A step box its values make wider than the column keeps the column's right
+// edge, in both languages; the progress panel beside it stands left of it.
+TEST_F(MainFormTest, AWiderStepBoxKeepsTheColumnsRightEdge) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    s.app.eng_mode = english;
+    s.nodes.csys_info[0] = 1;
+    s.view_panel.steps.panel_need = 150;
+    place(s, Ctl::taiseki_1).visible = true;
+    resize(700);
+    const Place& ki = place(s, Ctl::KI_panel_1);
+    EXPECT_EQ(place(s, Ctl::KI_panel_2).width, 150);
+    EXPECT_EQ(ki.width, 154);
+    EXPECT_EQ(ki.right(), place(s, Ctl::j_panel).right());
+    EXPECT_EQ(place(s, Ctl::kpanel).top, ki.top);
+    EXPECT_EQ(place(s, Ctl::kpanel).right(), ki.left - 1);
+  }
+}
+
 TEST_F(MainFormTest, PanelsLineUpOnceAModelWasShown) {
   resize(1200);
   const int face_left = place(s, Ctl::face_p).left;

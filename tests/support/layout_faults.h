@@ -150,10 +150,12 @@ inline std::string faults_of(QWidget& win, const Apart& apart = {}) {
         out += name + ": \"" + text.toStdString() + "\" needs " + std::to_string(width) + " px, has " +
                std::to_string(room) + "\n";
     }
-    // What is typed or shown in an edit box, in the room its frame leaves.
-    // (A path scrolls in its box: it may be any length.)
-    if (auto* e = qobject_cast<QLineEdit*>(c);
-        e != nullptr && !e->text().isEmpty() && !e->text().contains(QLatin1Char('/')) && !e->text().contains(QLatin1Char('\\'))) {
+    // What is typed or shown in an edit box (or the edit line of a list
+    // box one types into), in the room its frame leaves. (A path scrolls in
+    // its box: it may be any length.)
+    QLineEdit* e = qobject_cast<QLineEdit*>(c);
+    if (auto* b = qobject_cast<QComboBox*>(c); b != nullptr && b->isEditable()) e = b->lineEdit();
+    if (e != nullptr && !e->text().isEmpty() && !e->text().contains(QLatin1Char('/')) && !e->text().contains(QLatin1Char('\\'))) {
       const int width = e->fontMetrics().horizontalAdvance(e->displayText());
       const int room = edit_room(*e);
       if (width > room)

@@ -12,8 +12,10 @@ int combo_chrome(const QComboBox& c) {
   opt.initFrom(&c);
   opt.editable = c.isEditable();
   opt.frame = c.hasFrame();
-  // The style draws the text in the edit field less a pixel either side.
-  return c.width() - c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c).width() + 2;
+  // The style draws the text in the edit field less a pixel either side;
+  // the edit line of a box one types into, less its margin of 2.
+  const int margins = c.isEditable() ? 4 : 2;
+  return c.width() - c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c).width() + margins;
 }
 
 int combo_width_for_choices(const QComboBox& c) {

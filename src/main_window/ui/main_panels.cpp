@@ -329,6 +329,8 @@ void MainPanels::sync() {
   changed_ = 0;
   // The parameter row laid out again when its titles or values need other widths.
   if (static_cast<params::ui::ParamRowWidget&>(toolbar_).measure()) params::edit_button_location(s_);
+  // The right-hand column laid out again when the step box needs another width.
+  if (step_box_->measure() && s_.win.form.client_width > 0) app::FormResize(s_);
   sync_error_box();
   place_side_panels();
   fit_launch_captions();

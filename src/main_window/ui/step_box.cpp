@@ -8,6 +8,7 @@
 
 #include "common/view_panel_state.h"
 #include "main_window/main_form.h"
+#include "main_window/ui/combo_fit.h"
 #include "view_control/view_steps.h"
 #include "shell/ui/handler_links.h"
 #include "view/qt_text.h"
@@ -30,38 +31,37 @@ constexpr Row kRows[] = {
     {2, u"移動", "Move", "idou_combo", "BitBtn16", "BitBtn15"},
     {1, u"回転", "Rot.", "kaiten_combo", "BitBtn21", "BitBtn22"},
 };
-constexpr int kRowHeight = 22, kCaptionWidth = 24, kButtonWidth = 15;
+constexpr int kRowHeight = 22, kCaptionWidth = 24, kButtonWidth = 15, kMinBox = 40;
+
+// The captions' column: the widest caption whole, room kept for a caption
+// drawn bold by a design.
+int caption_need(const QLabel& cap) {
+  QFont bold = cap.font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(cap.text()) + 6;
+}
 
 }  // namespace
 
 StepBox::StepBox(Session& s, QWidget& inner) : QObject(&inner), s_(s) {
-  // The captions' column holds the widest caption whole, the buttons beside it.
-  int caption_width = kCaptionWidth;
-  for (const Row& r : kRows) {
-    QFont bold = inner.font();
-    bold.setBold(true);  // room for a caption drawn bold by a design
-    caption_width = std::max(caption_width, QFontMetrics(bold).horizontalAdvance(
-                                                s_.app.eng_mode ? QString::fromLatin1(r.en) : QString::fromUtf16(r.ja)) + 6);
-  }
   int top = 0;
   for (const Row& r : kRows) {
     const auto k = static_cast<std::size_t>(r.k);
     auto* cap = new QLabel(s_.app.eng_mode ? QString::fromLatin1(r.en) : QString::fromUtf16(r.ja), &inner);
     cap->setObjectName(QStringLiteral("step_caption_%1").arg(r.k));
     cap->setAlignment(Qt::AlignCenter);
-    cap->setGeometry(0, top, caption_width, kRowHeight);
+    cap->setGeometry(0, top, kCaptionWidth, kRowHeight);
     auto* d = new QPushButton(QStringLiteral("－"), &inner);
     d->setObjectName(QString::fromLatin1(r.down));
-    d->setGeometry(caption_width, top + 1, kButtonWidth, kRowHeight - 2);
+    d->setGeometry(kCaptionWidth, top + 1, kButtonWidth, kRowHeight - 2);
     auto* u = new QPushButton(QStringLiteral("＋"), &inner);
     u->setObjectName(QString::fromLatin1(r.up));
-    u->setGeometry(caption_width + kButtonWidth, top + 1, kButtonWidth, kRowHeight - 2);
+    u->setGeometry(kCaptionWidth + kButtonWidth, top + 1, kButtonWidth, kRowHeight - 2);
     auto* c = new QComboBox(&inner);
     c->setObjectName(QString::fromLatin1(r.combo));
     c->setEditable(true);
     for (std::string_view choice : app::step_choices(r.k)) c->addItem(view::to_qstring(std::string(choice)));
-    const int left = caption_width + 2 * kButtonWidth + 1;
-    c->setGeometry(left, top + 1, std::max(app::place(s_, app::Ctl::KI_panel_2).width - left - 1, 40), kRowHeight - 2);
+    c->setGeometry(kCaptionWidth + 2 * kButtonWidth + 1, top + 1, kMinBox, kRowHeight - 2);
     combo_[k] = c;
     down_[k] = d;
     up_[k] = u;
@@ -95,12 +95,28 @@ void StepBox::handle(app::StepHandler h, const Fired& f) {
   emit changed();
 }
 
+bool StepBox::measure() {
+  int caption = kCaptionWidth, text = 0;
+  for (int k = 1; k <= 3; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    caption = std::max(caption, caption_need(*caption_[i]));
+    for (const std::string& t : app::step_texts(s_, k))
+      text = std::max(text, combo_[i]->fontMetrics().horizontalAdvance(view::to_qstring(t)));
+  }
+  const int need = caption + 2 * kButtonWidth + 1 + std::max(text + combo_chrome(*combo_[1]), kMinBox) + 1;
+  int& kept = s_.view_panel.steps.panel_need;
+  if (need == kept) return false;
+  kept = need;
+  return true;
+}
+
 void StepBox::sync() {
   // The captions' column follows the captions' own font (a design or the
-  // font menu may change it): the buttons and boxes stand after it.
-  // The boxes keep 40 pixels at least: a caption wider than its room is
-  // drawn a step smaller, down to 8 points.
-  const int room = std::max(app::place(s_, app::Ctl::KI_panel_2).width - 2 * kButtonWidth - 1 - 41, kCaptionWidth);
+  // font menu may change it): the buttons and boxes stand after it, the
+  // boxes to the panel's right edge. The boxes keep 40 pixels at least: a
+  // caption wider than its room is drawn a step smaller, down to 8 points.
+  const int inner = app::place(s_, app::Ctl::KI_panel_2).width;
+  const int room = std::max(inner - 2 * kButtonWidth - 1 - (kMinBox + 1), kCaptionWidth);
   int caption_width = kCaptionWidth;
   for (int k = 1; k <= 3; ++k) {
     QLabel* cap = caption_[static_cast<std::size_t>(k)];
@@ -108,18 +124,19 @@ void StepBox::sync() {
     while (QFontMetrics(f).horizontalAdvance(cap->text()) + 6 > room && f.pointSizeF() > 8.0)
       f.setPointSizeF(std::max(8.0, f.pointSizeF() - 0.5));
     if (f != cap->font()) cap->setFont(f);
-    caption_width = std::min(std::max(caption_width, QFontMetrics(f).horizontalAdvance(cap->text()) + 6), room);
+    caption_width = std::min(std::max(caption_width, caption_need(*cap)), room);
   }
+  const int left = caption_width + 2 * kButtonWidth + 1;
   for (int k = 1; k <= 3; ++k) {
     const auto i = static_cast<std::size_t>(k);
     QLabel* cap = caption_[i];
-    if (cap->width() == caption_width && down_[i]->x() == caption_width) continue;
-    cap->resize(caption_width, cap->height());
-    down_[i]->move(caption_width, down_[i]->y());
-    up_[i]->move(caption_width + kButtonWidth, up_[i]->y());
-    const int left = caption_width + 2 * kButtonWidth + 1;
-    QComboBox* c = combo_[i];
-    c->setGeometry(left, c->y(), std::max(c->geometry().right() + 1 - left, 40), c->height());
+    const int top = cap->y();
+    const QRect box(left, top + 1, std::max(inner - left - 1, kMinBox), kRowHeight - 2);
+    if (combo_[i]->geometry() == box && cap->width() == caption_width) continue;
+    cap->setGeometry(0, top, caption_width, kRowHeight);
+    down_[i]->setGeometry(caption_width, top + 1, kButtonWidth, kRowHeight - 2);
+    up_[i]->setGeometry(caption_width + kButtonWidth, top + 1, kButtonWidth, kRowHeight - 2);
+    combo_[i]->setGeometry(box);
   }
   const StepCombos& st = s_.view_panel.steps;
   const std::string* texts[4] = {nullptr, &st.kaiten, &st.idou, &st.kakudai};

@@ -25,6 +25,9 @@ class StepBox : public QObject {
   // Builds the rows into the inner frame (KI_panel_2).
   StepBox(Session& s, QWidget& inner);
   void sync();  // the steps' texts and the move combo's colour
+  // The inner panel's width the captions and every step text need, kept
+  // for the layout; true when it changed.
+  bool measure();
   QComboBox* combo(int k) const { return combo_[static_cast<std::size_t>(k)]; }
   QPushButton* down(int k) const { return down_[static_cast<std::size_t>(k)]; }
   QPushButton* up(int k) const { return up_[static_cast<std::size_t>(k)]; }

@@ -76,9 +76,20 @@ bool ParamRowWidget::measure() {
     box_need = std::max(box_need, e->fontMetrics().horizontalAdvance(view::to_qstring(r.edit_text[i])) + e->width() -
                                       kv::ui::edit_room(*e));
   }
-  if (combo_need == r.combo_need && box_need == r.box_need) return false;
+  // A build button's caption at the size it was designed with (the fit
+  // may have drawn it smaller).
+  std::array<int, 3> button_need{};
+  const QPushButton* buttons[] = {button8_, button4_, button1_};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const QPushButton& b = *buttons[i];
+    QFont f = b.font();
+    if (b.property("kv_fit_shrunk").toBool()) f.setPointSizeF(b.property("kv_fit_design").toDouble());
+    button_need[i] = QFontMetrics(f).horizontalAdvance(kv::ui::caption_text(b)) + b.width() - kv::ui::caption_room(b);
+  }
+  if (combo_need == r.combo_need && box_need == r.box_need && button_need == r.button_need) return false;
   r.combo_need = combo_need;
   r.box_need = box_need;
+  r.button_need = button_need;
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/layout_faults.h"
@@ -82,6 +83,14 @@ TEST_F(WindowLayout, TheRuleTellsGroundsFromControlsOnOneAnother) {
   auto* edit = new QLineEdit(QStringLiteral("A text longer than its box"), &win);
   edit->setObjectName(QStringLiteral("edit"));
   edit->setGeometry(100, 120, 50, 22);
+  // A box one types into shows its text in its edit line: 1.08 in 40 px is cut, 4 is not.
+  for (const auto& [name, text, y] : {std::tuple{"typed", "1.08", 150}, std::tuple{"typed_short", "4", 175}}) {
+    auto* typed = new QComboBox(&win);
+    typed->setObjectName(QString::fromLatin1(name));
+    typed->setEditable(true);
+    typed->setEditText(QString::fromLatin1(text));
+    typed->setGeometry(300, y, 40, 20);
+  }
   auto* small = new QLabel(QStringLiteral("s"), &win);
   small->setObjectName(QStringLiteral("small"));
   QFont f6 = small->font();
@@ -100,6 +109,8 @@ TEST_F(WindowLayout, TheRuleTellsGroundsFromControlsOnOneAnother) {
   EXPECT_NE(f.find("W.narrow: \"A much longer choice\" needs"), std::string::npos) << f;
   EXPECT_EQ(f.find("W.narrow: \"1\""), std::string::npos) << f;
   EXPECT_NE(f.find("W.cut: 300,55 40x24 is cut to 300,55 20x24"), std::string::npos) << f;
+  EXPECT_NE(f.find("W.typed: \"1.08\" needs"), std::string::npos) << f;
+  EXPECT_EQ(f.find("W.typed_short"), std::string::npos) << f;
 }
 
 TEST_F(WindowLayout, NoTextCutNoControlOnAnotherNoWindowOffTheScreen) {
