@@ -1,7 +1,6 @@
 #include "main_window/ui/run_menus.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,7 +56,6 @@ RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::functio
   connect_table(form1_, app::kRunMenuHandlers, *this, [this](app::RunMenuHandler h, app::Ctl c, const Fired&) {
     run(h, c);
   });
-  if (auto* edit11 = form1_.findChild<QWidget*>(QStringLiteral("Edit11"))) edit11->installEventFilter(this);
   sync();
 }
 
@@ -73,16 +71,12 @@ void RunMenus::run(app::RunMenuHandler h, app::Ctl c) {
     case H::macro_h2Click: app::macro_h2Click(s_); break;
     case H::kinkyuu_panel_R1Click: app::kinkyuu_panel_R1Click(s_); break;
     case H::renzokuClick: app::renzokuClick(s_); break;
+    case H::Edit11Click:
+      if (!app::Editt_click(s_)) return;
+      break;
     case H::Count: return;
   }
   if (after_) after_();
-}
-
-bool RunMenus::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress && o->objectName() == QLatin1String("Edit11")) {
-    if (app::Editt_click(s_) && after_) after_();
-  }
-  return QObject::eventFilter(o, e);
 }
 
 QAction* RunMenus::item(const char* name) const {
