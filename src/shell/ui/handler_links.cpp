@@ -148,15 +148,17 @@ bool MouseWatch::eventFilter(QObject* watched, QEvent* e) {
     return false;
   }
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseMove) return false;
-  const QPoint global = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-  const QPoint at = control_.mapFromGlobal(global);
+  // The watched widget is the control or one of its parts.
+  auto* part = static_cast<QWidget*>(watched);
+  const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+  const QPoint at = part == &control_ ? p : part->mapTo(&control_, p);
   if (t == QEvent::MouseMove) {
     emit moved(at);
     return false;
   }
   int line = -1;
   if (auto* m = qobject_cast<QPlainTextEdit*>(&control_))
-    line = m->cursorForPosition(m->viewport()->mapFromGlobal(global)).blockNumber();
+    line = m->cursorForPosition(part == m->viewport() ? p : m->viewport()->mapFrom(m, p)).blockNumber();
   if (t == QEvent::MouseButtonPress) {
     emit pressed(at, line);
     return false;
