@@ -1,12 +1,14 @@
 #include "main_window/ui/run_menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "common/params_state.h"
+#include "editor/ui/script_window.h"
 #include "flows/editor_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
@@ -71,9 +73,15 @@ void RunMenus::run(app::RunMenuHandler h, app::Ctl c) {
     case H::macro_h2Click: app::macro_h2Click(s_); break;
     case H::kinkyuu_panel_R1Click: app::kinkyuu_panel_R1Click(s_); break;
     case H::renzokuClick: app::renzokuClick(s_); break;
-    case H::Edit11Click:
-      if (!app::Editt_click(s_)) return;
-      break;
+    case H::Edit11Click: {
+      const std::optional<editor::LineSelection> line = app::Editt_click(s_);
+      if (!line) return;
+      if (after_) after_();
+      // The script window shows the line after its refresh.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f2 = qobject_cast<TForm2*>(w)) f2->select_line(*line);
+      return;
+    }
     case H::Count: return;
   }
   if (after_) after_();
