@@ -82,6 +82,16 @@ bool click_menu(QWidget& w, const char* item);
 // to the front; any message box it opens is answered (see answering below).
 void choose_menu(ProgramUnderTest& t, const char* item);
 
+// A key pressed and released on w.
+void key(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = {});
+// What is in the control (or its line edit) replaced by the text, key by
+// key, as a user selects all and types; '\n' is the return key.
+void type_into(QWidget* w, const QString& text);
+// What the X screen shows in a global rectangle.
+QImage screen_picture(const QRect& r);
+// Pixels that differ between two pictures of one size (all when the sizes differ).
+int pixels_changed(const QImage& a, const QImage& b);
+
 // Lets the program's events through for ms milliseconds.
 void events_for(int ms);
 // On an X server (not offscreen).

@@ -39,20 +39,6 @@ namespace fs = std::filesystem;
 
 QRect screen_rect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
-// What the X screen shows in a global rectangle.
-QImage seen(const QRect& r) {
-  return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage().convertToFormat(
-      QImage::Format_RGB32);
-}
-
-int pixels_changed(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return a.width() * a.height();
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
-
 // The shown control of a window by its name; null when hidden or missing.
 QWidget* shown(QWidget& window, const char* name) {
   auto* w = window.findChild<QWidget*>(QString::fromLatin1(name));
@@ -72,36 +58,15 @@ bool reachable(QWidget* control, QPoint at) {
 // after, on an X screen, has changed on `place`.
 void click_and_see(QWidget* control, QPoint at, const QRect& place, bool twice, const fs::path& file = {}) {
   ASSERT_TRUE(reachable(control, at)) << control->objectName().toStdString() << " is covered";
-  const QImage before = seen(place);
+  const QImage before = screen_picture(place);
   answering(file, [&] { ASSERT_TRUE(twice ? double_click_at(at) : click_at(at)); });
   events_for(900);
   // A combo box's list, opened by the same click, is not what is looked at.
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   events_for(200);
   if (on_x_screen()) {
-    EXPECT_GT(pixels_changed(before, seen(place)), 10) << control->objectName().toStdString() << ": the click does not show";
+    EXPECT_GT(pixels_changed(before, screen_picture(place)), 10) << control->objectName().toStdString() << ": the click does not show";
   }
-}
-
-// A key pressed and released on the control.
-void key(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = {}) {
-  QKeyEvent down(QEvent::KeyPress, k, m, text);
-  QApplication::sendEvent(w, &down);
-  QKeyEvent up(QEvent::KeyRelease, k, m, text);
-  QApplication::sendEvent(w, &up);
-}
-
-// What is in the box replaced by the text, key by key; '\n' is the return key.
-void type_into(QWidget* w, const QString& text) {
-  w->setFocus(Qt::MouseFocusReason);
-  key(w, Qt::Key_A, Qt::ControlModifier);
-  for (const QChar ch : text) {
-    if (ch == QLatin1Char('\n'))
-      key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    else
-      key(w, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
-  }
-  events_for(200);
 }
 
 // The solver panel: a double click on the CalculiX path box picks the
