@@ -162,6 +162,14 @@ bool double_click_at(QPoint global) {
   return true;
 }
 
+fs::path run_beam_and_write_deck(ProgramUnderTest& t) {
+  t.run_script(t.copy_in(example("beam.kva")));
+  events_for(500);
+  const fs::path deck = t.drive() / "w" / "beam.inp";
+  answering(deck, [&] { t.menu("Output_2")->trigger(); });
+  return deck;
+}
+
 void key(QWidget* w, int k, Qt::KeyboardModifiers m, const QString& text) {
   QKeyEvent down(QEvent::KeyPress, k, m, text);
   QApplication::sendEvent(w, &down);

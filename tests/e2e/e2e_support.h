@@ -61,6 +61,11 @@ class ProgramUnderTest {
   std::unique_ptr<ui::MainProgram> program_;
 };
 
+// The beam example run and its CalculiX deck written by the output item, as
+// the states after a run and (the deck read back) after a read start; the
+// deck's path.
+std::filesystem::path run_beam_and_write_deck(ProgramUnderTest& t);
+
 // A press and release of the left button in the middle of w (panels that
 // act as buttons answer the press).
 void press(QWidget* w);

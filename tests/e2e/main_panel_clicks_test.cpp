@@ -195,10 +195,7 @@ void step_box(ProgramUnderTest& t) {
 TEST(Desktop, TheSizeAndTextPanelsAndTheStepBoxAnswerAtTheirPlaces) {
   ProgramUnderTest t;
   t.start();
-  t.run_script(t.copy_in(example("beam.kva")));
-  events_for(500);
-  const fs::path deck = t.drive() / "w" / "beam.inp";
-  answering(deck, [&] { t.menu("Output_2")->trigger(); });
+  const fs::path deck = run_beam_and_write_deck(t);
   ASSERT_TRUE(fs::exists(deck));
   for (const char* when : {"after_a_run", "after_a_read", "after_a_second_read"}) {
     SCOPED_TRACE(when);
