@@ -87,8 +87,9 @@ void solver_boxes(ProgramUnderTest& t, const std::string& when) {
   click_and_see(path, centre_of(path), screen_rect(path), true, first);
   EXPECT_NE(s.solver.calculix.e_cal.find("ccx_" + when), std::string::npos) << s.solver.calculix.e_cal;
   EXPECT_NE(static_cast<QLineEdit*>(path)->text().toStdString().find("ccx_" + when), std::string::npos);
-  // The box's text named "ccx", as a user types and enters it.
-  type_into(choice->lineEdit(), QStringLiteral("ccx\n"));
+  // The box's text named "ccx", as a user types and enters it into the box in focus.
+  choice->lineEdit()->setFocus(Qt::MouseFocusReason);
+  type_into(choice, QStringLiteral("ccx\n"));
   EXPECT_EQ(s.solver.calculix.c_cal.substr(0, 3), "ccx") << s.solver.calculix.c_cal;
   click_and_see(choice, centre_of(choice), screen_rect(path), true, second);
   EXPECT_NE(s.solver.calculix.e_cal.find("ccx2_" + when), std::string::npos) << s.solver.calculix.e_cal;
