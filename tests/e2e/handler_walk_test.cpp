@@ -260,8 +260,8 @@ const Watched kWatched[] = {
     {"Form2", "memo_macro", app::Event::Press}, {"Form2", "memo_macro", app::Event::DoubleClick},
 };
 
-TEST(HandlerWalk, EveryWatchedControlIsJoinedFromItsTable) {
-  ProgramUnderTest t(false);
+void walk_watched(bool english) {
+  ProgramUnderTest t(english);
   t.start();
   ui::StartupWindows& windows = t.program().windows();
   auto window = [&windows](const QString& name) -> QWidget& {
@@ -282,8 +282,13 @@ TEST(HandlerWalk, EveryWatchedControlIsJoinedFromItsTable) {
       if (!ui::table_joined(control) || listeners == 0)
         by_hand += (name + QLatin1Char('.') + control.objectName()).toStdString() + " ";
     }
-  EXPECT_EQ(unjoined, "") << "no handler joined from the window's table";
-  EXPECT_EQ(by_hand, "") << "watched, but not for a table";
+  const char* language = english ? "English" : "Japanese";
+  EXPECT_EQ(unjoined, "") << "no handler joined from the window's table, " << language;
+  EXPECT_EQ(by_hand, "") << "watched, but not for a table, " << language;
+}
+
+TEST(HandlerWalk, EveryWatchedControlIsJoinedFromItsTable) {
+  for (const bool english : {false, true}) walk_watched(english);
 }
 
 }  // namespace
