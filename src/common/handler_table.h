@@ -11,8 +11,9 @@ namespace kv::app {
 
 // What the user does to the control.
 enum class Event : unsigned char {
-  Click,        // a button, check box, radio button, menu item or panel that acts as one; a list row
-  DoubleClick,  // a list row; a panel
+  Click,        // a button, check box, radio button, menu item or panel that acts as one; a list row;
+                // a press on a box, label or panel with no click of its own
+  DoubleClick,  // a list row; a panel; a box, an editable combo box or a memo
   Choose,       // a combo box's entry picked (its index); a tab bar's tab made current; a list's
                 // current row changed, by hand or by code
   Toggle,       // a check box's or a checkable item's mark changed, by hand or by code
@@ -21,6 +22,9 @@ enum class Event : unsigned char {
   Finish,       // a text box, or an editable combo box's text, left or Enter pressed
   Open,         // a menu about to open
   Scroll,       // a scroll bar's position changed, by hand or by code
+  Press,        // a mouse button pressed on the control, where (and on a memo, the line under it)
+  Move,         // the mouse moved over the control, where
+  Key,          // a key pressed in the control
 };
 
 // One entry: `count` consecutive controls of the list from `control` on (a

@@ -50,7 +50,7 @@ enum class ScriptHandler : unsigned char {
   open_btnClick, Macro_Save_Keikoku, quit_combo_change, quit_kt, teisi_click, kinkyuu_click, memo_edited,
   ListBox_ProcessClick, pick_list_file, pick_shori_file, script_combo_changed, script_combo_chosen, write_line,
   cbuttonClick, search, tikan_visible, Replace_bClick, switch_line_numbers, Edit_NumClick, Edit_TikanClick, EditClick,
-  Edit1DblClick, ecClick, Count
+  Edit1DblClick, ecClick, Memo_macroMouseDown, memo_macroDblClick, Count
 };
 
 inline constexpr app::Handled<ScriptCtl, ScriptHandler> kScriptHandlers[] = {
@@ -100,6 +100,9 @@ inline constexpr app::Handled<ScriptCtl, ScriptHandler> kScriptHandlers[] = {
     {ScriptCtl::kinkyuu_panel_4, app::Event::Click, ScriptHandler::kinkyuu_click},
     // The memo, the message list, the run-mode buttons, the file lists.
     {ScriptCtl::memo_macro, app::Event::Edit, ScriptHandler::memo_edited},
+    // A press or a double click on a memo line, the line under the mouse.
+    {ScriptCtl::memo_macro, app::Event::Press, ScriptHandler::Memo_macroMouseDown},
+    {ScriptCtl::memo_macro, app::Event::DoubleClick, ScriptHandler::memo_macroDblClick},
     {ScriptCtl::ListBox_Process, app::Event::Click, ScriptHandler::ListBox_ProcessClick},
     {ScriptCtl::tan_rp, app::Event::Click, ScriptHandler::Renzoku_c},
     {ScriptCtl::ren_RP, app::Event::Click, ScriptHandler::Renzoku_c},

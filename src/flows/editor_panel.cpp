@@ -359,16 +359,17 @@ void FIX1Click(Session& s) {
 
 }
 
-bool Editt_click(Session& s) {
+std::optional<editor::LineSelection> Editt_click(Session& s) {
   const script::ScriptState& st = s.script;
-  if (!s.elem.elem_check_ng || !script_window_open(s)) return false;
+  // The script window shown, as its own show marks it (the main window's
+  // layout mark of it is never set).
+  if (!s.elem.elem_check_ng || !s.script.script_window_shown) return std::nullopt;
   if (st.msg_no < 0 || static_cast<std::size_t>(st.msg_no) >= st.List_to_Memo.size() ||
       st.List_to_Memo[static_cast<std::size_t>(st.msg_no)] < 1)
-    return false;
+    return std::nullopt;
   s.editor.process_list_index = st.err_msg_no;
   script::list_click_i(s, st.err_msg_no);
-  editor::memo_macro_focus(s, st.last_msg_src.line);
-  return true;
+  return editor::memo_macro_focus(s, st.last_msg_src.line);
 }
 
 }  // namespace kv::app

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/memo_lines.h"
+
 namespace kv {
 struct Session;
 }
@@ -87,7 +89,8 @@ void Read_s_set(Session& s);
 // FIX1Click: toggles the script-fix check.
 void FIX1Click(Session& s);
 // Editt_click (Edit11Click): after a run stopped on bad elements, shows the
-// script line of the error; false when it did nothing.
-bool Editt_click(Session& s);
+// script line of the error: the memo's selection the script window takes;
+// none when it did nothing.
+std::optional<editor::LineSelection> Editt_click(Session& s);
 
 }  // namespace kv::app

@@ -82,7 +82,7 @@ enum class Ctl : unsigned short {
   TS_jikkou_15, TS_jikkou_16, TS_jikkou_17, TS_jikkou_18, TS_jikkou_19, TS_jikkou_20, TS_jikkou_21, TS_jikkou_22,
   TS_jikkou_23, TS_jikkou_24, TS_jikkou_25, TS_jikkou_26, TS_jikkou_27, TS_jikkou_28, TS_jikkou_29, TS_jikkou_30,
   hikaku_combo, hida, migi, naka, Edit43, K10, K50, K100, K500, K1000, K2000, K5000, kinkyuu_q, Pset_FM0,
-  Pset_FM1, Pset_FM2, Pset_FM3
+  Pset_FM1, Pset_FM2, Pset_FM3, hikaku_panel
 };
 
 struct CtlName {
@@ -299,6 +299,7 @@ inline constexpr CtlName kCtlNames[] = {
     {Ctl::Edit43, "Edit43"}, {Ctl::K10, "K10"}, {Ctl::K50, "K50"}, {Ctl::K100, "K100"}, {Ctl::K500, "K500"},
     {Ctl::K1000, "K1000"}, {Ctl::K2000, "K2000"}, {Ctl::K5000, "K5000"}, {Ctl::kinkyuu_q, "kinkyuu_q"},
     {Ctl::Pset_FM0, "Pset_FM0"}, {Ctl::Pset_FM1, "Pset_FM1"}, {Ctl::Pset_FM2, "Pset_FM2"}, {Ctl::Pset_FM3, "Pset_FM3"},
+    {Ctl::hikaku_panel, "hikaku_panel"},
 };
 
 // Every entry at its own place, every name once.

@@ -2,8 +2,8 @@
 // menu command kinkyuu_q (Ctrl+Q), the items FIX1, scrip_sets and macro_h2,
 // the two emergency buttons and the continuous-run switch, the user's action
 // on each and the handler it calls; the run menus (main_window/ui/run_menus)
-// connect this table and nothing else of these handlers. A click on the
-// notice box Edit11 is a mouse event they watch themselves.
+// connect this table and nothing else of these handlers; and the click on
+// the notice box Edit11.
 #pragma once
 
 #include "common/handler_table.h"
@@ -12,7 +12,8 @@
 namespace kv::app {
 
 enum class RunMenuHandler : unsigned char {
-  kankaku_set, kinkyuu_qClick, FIX1Click, scrip_setsClick, macro_h2Click, kinkyuu_panel_R1Click, renzokuClick, Count
+  kankaku_set, kinkyuu_qClick, FIX1Click, scrip_setsClick, macro_h2Click, kinkyuu_panel_R1Click, renzokuClick, Edit11Click,
+  Count
 };
 
 inline constexpr Handled<Ctl, RunMenuHandler> kRunMenuHandlers[] = {
@@ -26,6 +27,8 @@ inline constexpr Handled<Ctl, RunMenuHandler> kRunMenuHandlers[] = {
     {Ctl::kinkyuu_panel_L1, Event::Click, RunMenuHandler::kinkyuu_panel_R1Click},
     {Ctl::kinkyuu_panel_R1, Event::Click, RunMenuHandler::kinkyuu_panel_R1Click},
     {Ctl::renzoku, Event::Click, RunMenuHandler::renzokuClick},
+    // The notice box: to the script line of the reported error.
+    {Ctl::Edit11, Event::Click, RunMenuHandler::Edit11Click},
 };
 static_assert(every_handler_listed(kRunMenuHandlers, static_cast<int>(RunMenuHandler::Count)));
 static_assert(no_control_twice(kRunMenuHandlers));

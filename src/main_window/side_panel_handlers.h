@@ -2,8 +2,7 @@
 // can-body import panel of the model-generator edition, the user's action on
 // each control and the handler it calls; the panels
 // (main_window/ui/side_panels) connect this table and nothing else of these
-// handlers. Double clicks on the comparison box and its data name are mouse
-// events the panels watch themselves.
+// handlers.
 #pragma once
 
 #include "common/handler_table.h"
@@ -13,13 +12,16 @@ namespace kv::app {
 
 enum class SideHandler : unsigned char {
   hikaku_comboClick, sansho_setClick, CheckBox1Click, hidaClick, migiClick, nakaClick, ComboBox10Click, Edit43Change,
-  Count
+  hikaku_comboDblClick, hikaku_panelDblClick, Count
 };
 
 inline constexpr Handled<Ctl, SideHandler> kSideHandlers[] = {
     // The comparison panel.
     {Ctl::hikaku_combo, Event::Choose, SideHandler::hikaku_comboClick},
     {Ctl::sansho_set, Event::Click, SideHandler::sansho_setClick},
+    // A double click on the comparison box or its data name starts a comparison.
+    {Ctl::hikaku_combo, Event::DoubleClick, SideHandler::hikaku_comboDblClick},
+    {Ctl::hikaku_panel, Event::DoubleClick, SideHandler::hikaku_panelDblClick},
     // The import panel: reverse combustion, placement, arrangement, the pipe
     // distance typed.
     {Ctl::CheckBox1, Event::Click, SideHandler::CheckBox1Click},

@@ -24,7 +24,8 @@ constexpr std::string_view name_of(TextCtl c) { return kTextCtlNames[static_cast
 
 enum class TextHandler : unsigned char {
   Button5Click, BitBtn3Click, BitBtn8Click, read_mac_2Click, kensaku_comboChange, ken_b2Click, ken_b1Click,
-  Edit17Change, Memo_macro_2Change, list_renzokuClick, list_renzokuDblClick, Count
+  Edit17Change, Memo_macro_2Change, list_renzokuClick, list_renzokuDblClick, Memo_macro_2MouseDown,
+  Memo_macro_2KeyPress, Count
 };
 
 inline constexpr Handled<TextCtl, TextHandler> kTextHandlers[] = {
@@ -40,6 +41,9 @@ inline constexpr Handled<TextCtl, TextHandler> kTextHandlers[] = {
     // The line number typed, the memo's lines.
     {TextCtl::Edit17, Event::Edit, TextHandler::Edit17Change},
     {TextCtl::Memo_macro_2, Event::Edit, TextHandler::Memo_macro_2Change},
+    // A press in the memo: the caret's line into the line box; a key: the save button enabled.
+    {TextCtl::Memo_macro_2, Event::Press, TextHandler::Memo_macro_2MouseDown},
+    {TextCtl::Memo_macro_2, Event::Key, TextHandler::Memo_macro_2KeyPress},
     // The continuous run's list: a row chosen by click or keys, a row read.
     {TextCtl::list_renzoku, Event::Choose, TextHandler::list_renzokuClick},
     {TextCtl::list_renzoku, Event::DoubleClick, TextHandler::list_renzokuDblClick},

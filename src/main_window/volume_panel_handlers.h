@@ -1,8 +1,7 @@
 // The area, volume and weight panel's handler table: its two input boxes,
 // its two combos and its calculate button, the user's action on each and
 // the handler it calls; the panel (main_window/ui/volume_panel_widget)
-// connects this table and nothing else of these handlers. A press into an
-// input box, which resets the results, is the panel's own.
+// connects this table and nothing else of these handlers.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +21,8 @@ static_assert(std::size(kVolumeCtlNames) == static_cast<std::size_t>(VolumeCtl::
 constexpr std::string_view name_of(VolumeCtl c) { return kVolumeCtlNames[static_cast<std::size_t>(c)]; }
 
 enum class VolumeHandler : unsigned char {
-  Edit_sunpouhiChange, edit_HijyuuChange, taiseki_panelClick, men_panelClick, keisan_voLClick, Count
+  Edit_sunpouhiChange, edit_HijyuuChange, taiseki_panelClick, men_panelClick, keisan_voLClick, Edit_sunpouhiClick,
+  edit_HijyuuClick, Count
 };
 
 inline constexpr Handled<VolumeCtl, VolumeHandler> kVolumeHandlers[] = {
@@ -32,6 +32,9 @@ inline constexpr Handled<VolumeCtl, VolumeHandler> kVolumeHandlers[] = {
     {VolumeCtl::taiseki_panel, Event::Choose, VolumeHandler::taiseki_panelClick},
     {VolumeCtl::men_panel, Event::Choose, VolumeHandler::men_panelClick},
     {VolumeCtl::keisan_voL, Event::Click, VolumeHandler::keisan_voLClick},
+    // A click into either input box takes the results away until the next calculation.
+    {VolumeCtl::Edit_sunpouhi, Event::Click, VolumeHandler::Edit_sunpouhiClick},
+    {VolumeCtl::edit_Hijyuu, Event::Click, VolumeHandler::edit_HijyuuClick},
 };
 static_assert(every_handler_listed(kVolumeHandlers, static_cast<int>(VolumeHandler::Count)));
 static_assert(no_control_twice(kVolumeHandlers));

@@ -1,9 +1,8 @@
 // The filter bar's handler table: its toggles, tolerance box and the
 // controls of the six columns, the user's action on each and the handler it
 // calls; the bar (selection/ui/filter_bar) connects this table and nothing
-// else of these handlers. Clicks on the min, max and middle boxes, the order
-// labels and the mode box of column 2, and mouse moves, are mouse events the
-// bar watches itself.
+// else of these handlers. Mouse moves over the bar's own surface are the
+// bar's own (its docking).
 #pragma once
 
 #include <cstddef>
@@ -17,7 +16,8 @@ namespace kv::selection {
 // The controls by their object names, irregular in case as they are: the
 // node-number and coordinate toggles, the image copy button, the tolerance;
 // then per column the kind, mode and set boxes, the min, max and middle
-// boxes, the two count boxes, the four filter buttons and the check mark.
+// boxes, the two count boxes, the four filter buttons, the check mark, the
+// order label and the panel under the buttons.
 enum class FilterCtl : unsigned char {
   v_bangou, v_zahyou, BitBtn1, Edit1,
   ComboBox_1, ComboBox_2, ComboBox_3, ComboBox_4, ComboBox_5, ComboBox_6,
@@ -33,7 +33,8 @@ enum class FilterCtl : unsigned char {
   esel_r_1, esel_r_2, esel_r_3, esel_r_4, esel_r_5, esel_r_6,
   esel_b_1, esel_b_2, esel_b_3, esel_b_4, esel_b_5, esel_b_6,
   Checkbox1, Checkbox2, Checkbox3, Checkbox4, Checkbox5, checkbox6,
-  label1, label2, label3, label4, label5, label6
+  label1, label2, label3, label4, label5, label6,
+  Panel1, Panel2, Panel3, Panel4, Panel5, Panel6
 };
 
 inline constexpr std::string_view kFilterCtlNames[] = {
@@ -51,16 +52,18 @@ inline constexpr std::string_view kFilterCtlNames[] = {
     "esel_r_1", "esel_r_2", "esel_r_3", "esel_r_4", "esel_r_5", "esel_r_6",
     "esel_b_1", "esel_b_2", "esel_b_3", "esel_b_4", "esel_b_5", "esel_b_6",
     "Checkbox1", "Checkbox2", "Checkbox3", "Checkbox4", "Checkbox5", "checkbox6",
-    "label1", "label2", "label3", "label4", "label5", "label6"
+    "label1", "label2", "label3", "label4", "label5", "label6",
+    "Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"
 };
-static_assert(std::size(kFilterCtlNames) == static_cast<std::size_t>(FilterCtl::label6) + 1);
+static_assert(std::size(kFilterCtlNames) == static_cast<std::size_t>(FilterCtl::Panel6) + 1);
 
 constexpr std::string_view name_of(FilterCtl c) { return kFilterCtlNames[static_cast<std::size_t>(c)]; }
 
 enum class FilterHandler : unsigned char {
   v_bangouClick, v_zahyouClick, BitBtn1Click, Edit1Click, Change_combo_f, smode_choice, NE_SET_Click_2m, min_typed,
   max_typed, mid_typed, ELF_minClick, ELF_maxClick, nsel_bClick, nsel_rClick, esel_rClick, esel_bClick, E_Check,
-  Edit_minClick, Edit_minDblClick, Edit_maxClick, Edit_maxDblClick, Edit_midClick, labelClick, Count
+  Edit_minClick, Edit_minDblClick, Edit_maxClick, Edit_maxDblClick, Edit_midClick, labelClick, smode_2Click,
+  PanelMouseMove, Count
 };
 
 // The kind and set boxes are editable: their text typed or an entry picked
@@ -93,6 +96,9 @@ inline constexpr app::Handled<FilterCtl, FilterHandler> kFilterHandlers[] = {
     {FilterCtl::Edit_max_1, app::Event::DoubleClick, FilterHandler::Edit_maxDblClick, 6},
     {FilterCtl::Edit_mid_1, app::Event::Click, FilterHandler::Edit_midClick, 6},
     {FilterCtl::label1, app::Event::Click, FilterHandler::labelClick, 6},
+    // Column 2 widened by a click on its mode box, a column by the mouse over its buttons' panel.
+    {FilterCtl::smode_2, app::Event::Click, FilterHandler::smode_2Click},
+    {FilterCtl::Panel1, app::Event::Move, FilterHandler::PanelMouseMove, 6},
 };
 static_assert(app::every_handler_listed(kFilterHandlers, static_cast<int>(FilterHandler::Count)));
 static_assert(app::no_control_twice(kFilterHandlers));

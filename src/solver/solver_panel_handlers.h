@@ -2,8 +2,8 @@
 // boxes, the program path boxes, the check buttons and the save and close
 // buttons, the user's action on each and the handler it calls; the panel
 // (solver/ui/solver_panel_widget) connects this table and nothing else of
-// these handlers. Double-clicks on the boxes open the row's picker and are
-// read by the panel itself: a text box sends no signal for them.
+// these handlers. A double click on a path box or a choice box opens its
+// row's picker.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +40,10 @@ enum class SolverHandler : unsigned char {
   solver_radioClick, c_NEiClick, C_ABAQClick, C_SpoolesClick, c_calClick, C_NISChange, C_FrontChange, c_elfClick,
   C_BlueClick, C_ESIClick, C_QLArinClick, path_exit, P_NEiClick, P_ABAQClick, P_MarcClick, P_spoolesClick,
   p_calClick, p_frontClick, P_ELFClick, P_blueClick, p_QlarinClick, P_NisClick, sol_Set_panelClick,
-  sol_close_panelClick, Count
+  sol_close_panelClick,
+  // The pickers.
+  e_NEiDblClick, E_SpoolesDblClick, E_CALDblClick, c_calDblClick, E_FrontDblClick, E_ELFDblClick, E_BlueDblClick,
+  C_BlueDblClick, E_ESIDblClick, C_ESIDblClick, E_qlarinDblClick, Count
 };
 
 inline constexpr app::Handled<SolverCtl, SolverHandler> kSolverHandlers[] = {
@@ -68,6 +71,19 @@ inline constexpr app::Handled<SolverCtl, SolverHandler> kSolverHandlers[] = {
     {SolverCtl::P_Nis, app::Event::Click, SolverHandler::P_NisClick},
     {SolverCtl::sol_Set_panel, app::Event::Click, SolverHandler::sol_Set_panelClick},
     {SolverCtl::sol_close_panel, app::Event::Click, SolverHandler::sol_close_panelClick},
+    // The NEi row's two boxes open one picker.
+    {SolverCtl::c_NEi, app::Event::DoubleClick, SolverHandler::e_NEiDblClick},
+    {SolverCtl::e_NEi, app::Event::DoubleClick, SolverHandler::e_NEiDblClick},
+    {SolverCtl::E_Spooles, app::Event::DoubleClick, SolverHandler::E_SpoolesDblClick},
+    {SolverCtl::E_CAL, app::Event::DoubleClick, SolverHandler::E_CALDblClick},
+    {SolverCtl::c_cal, app::Event::DoubleClick, SolverHandler::c_calDblClick},
+    {SolverCtl::E_Front, app::Event::DoubleClick, SolverHandler::E_FrontDblClick},
+    {SolverCtl::E_ELF, app::Event::DoubleClick, SolverHandler::E_ELFDblClick},
+    {SolverCtl::E_Blue, app::Event::DoubleClick, SolverHandler::E_BlueDblClick},
+    {SolverCtl::C_Blue, app::Event::DoubleClick, SolverHandler::C_BlueDblClick},
+    {SolverCtl::E_ESI, app::Event::DoubleClick, SolverHandler::E_ESIDblClick},
+    {SolverCtl::C_ESI, app::Event::DoubleClick, SolverHandler::C_ESIDblClick},
+    {SolverCtl::E_qlarin, app::Event::DoubleClick, SolverHandler::E_qlarinDblClick},
 };
 static_assert(app::every_handler_listed(kSolverHandlers, static_cast<int>(SolverHandler::Count)));
 static_assert(app::no_control_twice(kSolverHandlers));

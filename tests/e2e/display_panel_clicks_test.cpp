@@ -64,15 +64,6 @@ std::string red_nodes(const Session& s, const QImage& form1) {
   return out;
 }
 
-// Pixels that differ between two pictures of one size.
-int changed_pixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return a.width() * a.height();
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
-
 // A click in the middle of a control of the main window (on a combo's
 // arrow, at its right end), the window in front and nothing over the
 // control; false when it is not shown there.
@@ -148,7 +139,7 @@ TEST(Handlers, TheMainWindowsPanelsAndDisplayMenuAnswerClicksAtTheirPlacesAfterA
     const QImage before = on_screen(form1);
     ASSERT_TRUE(click_on(form1, "i_Panel_3"));
     EXPECT_TRUE(s.bar.draw_panel_pressed);
-    EXPECT_GT(changed_pixels(before, on_screen(form1)), 2000) << "the model kept its colour";
+    EXPECT_GT(pixels_changed(before, on_screen(form1)), 2000) << "the model kept its colour";
     keep_screen("main_panel_property_" + tag);
 
     // An output statement picked (the fixed nodes 1, 4, 7 and 10), then
@@ -169,7 +160,7 @@ TEST(Handlers, TheMainWindowsPanelsAndDisplayMenuAnswerClicksAtTheirPlacesAfterA
     const QImage up = loads->grab().toImage();
     ASSERT_TRUE(click_on(form1, "P_kajyuu"));
     EXPECT_NE(s.view_panel.marks.kajyuu_pressed, was);
-    EXPECT_GT(changed_pixels(up, on_screen(*loads)), 50) << "the toggle looks the same";
+    EXPECT_GT(pixels_changed(up, on_screen(*loads)), 50) << "the toggle looks the same";
     ASSERT_TRUE(click_on(form1, "P_kajyuu"));
     EXPECT_EQ(s.view_panel.marks.kajyuu_pressed, was);
 
@@ -190,7 +181,7 @@ TEST(Handlers, TheMainWindowsPanelsAndDisplayMenuAnswerClicksAtTheirPlacesAfterA
     EXPECT_TRUE(bar3->isVisible());
     // Off an X server a hidden bar's own picture is the same as a shown one's.
     if (on_x_screen()) {
-      EXPECT_GT(changed_pixels(without, on_screen(*bar3)), 200) << "the status bar does not show";
+      EXPECT_GT(pixels_changed(without, on_screen(*bar3)), 200) << "the status bar does not show";
     }
     keep_screen("main_panel_status_bar_" + tag);
 

@@ -5,6 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -156,6 +160,46 @@ bool double_click_at(QPoint global) {
     QApplication::sendEvent(w, &up);
   }
   return true;
+}
+
+fs::path run_beam_and_write_deck(ProgramUnderTest& t) {
+  t.run_script(t.copy_in(example("beam.kva")));
+  events_for(500);
+  const fs::path deck = t.drive() / "w" / "beam.inp";
+  answering(deck, [&] { t.menu("Output_2")->trigger(); });
+  return deck;
+}
+
+void key(QWidget* w, int k, Qt::KeyboardModifiers m, const QString& text) {
+  QKeyEvent down(QEvent::KeyPress, k, m, text);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, k, m, text);
+  QApplication::sendEvent(w, &up);
+}
+
+void type_into(QWidget* w, const QString& text) {
+  if (auto* c = qobject_cast<QComboBox*>(w)) w = c->lineEdit();
+  key(w, Qt::Key_A, Qt::ControlModifier);
+  for (const QChar ch : text) {
+    if (ch == QLatin1Char('\n'))
+      key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    else
+      key(w, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+  }
+  events_for(200);
+}
+
+QImage screen_picture(const QRect& r) {
+  return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage().convertToFormat(
+      QImage::Format_RGB32);
+}
+
+int pixels_changed(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
 }
 
 void events_for(int ms) {

@@ -61,6 +61,11 @@ class ProgramUnderTest {
   std::unique_ptr<ui::MainProgram> program_;
 };
 
+// The beam example run and its CalculiX deck written by the output item, as
+// the states after a run and (the deck read back) after a read start; the
+// deck's path.
+std::filesystem::path run_beam_and_write_deck(ProgramUnderTest& t);
+
 // A press and release of the left button in the middle of w (panels that
 // act as buttons answer the press).
 void press(QWidget* w);
@@ -81,6 +86,16 @@ bool click_menu(QWidget& w, const char* item);
 // A main-menu item chosen by clicks as above, the main window first brought
 // to the front; any message box it opens is answered (see answering below).
 void choose_menu(ProgramUnderTest& t, const char* item);
+
+// A key pressed and released on w.
+void key(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = {});
+// What is in the control (or its line edit) replaced by the text, key by
+// key, as a user selects all and types; '\n' is the return key.
+void type_into(QWidget* w, const QString& text);
+// What the X screen shows in a global rectangle.
+QImage screen_picture(const QRect& r);
+// Pixels that differ between two pictures of one size (all when the sizes differ).
+int pixels_changed(const QImage& a, const QImage& b);
 
 // Lets the program's events through for ms milliseconds.
 void events_for(int ms);

@@ -231,5 +231,65 @@ TEST(HandlerWalk, EveryClickableControlHasAHandler) {
   for (const bool english : {false, true}) walk_every_window(english);
 }
 
+// The double clicks, presses, moves and keys of controls with no signal of
+// their own for them: each has a handler joined from its window's table (a
+// text box does not tell by its kind that it has one).
+struct Watched {
+  const char* window;
+  const char* control;
+  app::Event event;
+};
+const Watched kWatched[] = {
+    // The solver panel's pickers.
+    {"Form1", "c_NEi", app::Event::DoubleClick}, {"Form1", "e_NEi", app::Event::DoubleClick},
+    {"Form1", "E_Spooles", app::Event::DoubleClick}, {"Form1", "E_CAL", app::Event::DoubleClick},
+    {"Form1", "c_cal", app::Event::DoubleClick}, {"Form1", "E_Front", app::Event::DoubleClick},
+    {"Form1", "E_ELF", app::Event::DoubleClick}, {"Form1", "E_Blue", app::Event::DoubleClick},
+    {"Form1", "C_Blue", app::Event::DoubleClick}, {"Form1", "E_ESI", app::Event::DoubleClick},
+    {"Form1", "C_ESI", app::Event::DoubleClick}, {"Form1", "E_qlarin", app::Event::DoubleClick},
+    // The main window's notice box, digit panel, status bar, comparison panel, volume boxes, text panel memo.
+    {"Form1", "Edit11", app::Event::Click}, {"Form1", "Label6", app::Event::Click},
+    {"Form1", "Edit2D", app::Event::Click}, {"Form1", "Edit3D", app::Event::Click},
+    {"Form1", "StatusBar1", app::Event::Click}, {"Form1", "hikaku_combo", app::Event::DoubleClick},
+    {"Form1", "hikaku_panel", app::Event::DoubleClick}, {"Form1", "Edit_sunpouhi", app::Event::Click},
+    {"Form1", "edit_Hijyuu", app::Event::Click}, {"Form1", "Memo_macro_2", app::Event::Press},
+    {"Form1", "Memo_macro_2", app::Event::Key},
+    // The filter bar's mode box of column 2 and its button panels.
+    {"Form4", "smode_2", app::Event::Click}, {"Form4", "Panel1", app::Event::Move}, {"Form4", "Panel6", app::Event::Move},
+    // The script window's memo.
+    {"Form2", "memo_macro", app::Event::Press}, {"Form2", "memo_macro", app::Event::DoubleClick},
+};
+
+void walk_watched(bool english) {
+  ProgramUnderTest t(english);
+  t.start();
+  ui::StartupWindows& windows = t.program().windows();
+  auto window = [&windows](const QString& name) -> QWidget& {
+    return name == QLatin1String("Form1") ? static_cast<QWidget&>(windows.form1()) : windows.window(name.toLatin1().constData());
+  };
+  std::string unjoined, by_hand;
+  for (const Watched& w : kWatched) {
+    const QObject* o = ui::find_control(window(QString::fromLatin1(w.window)), w.control);
+    if (!o || !ui::event_connected(*o, w.event)) unjoined += std::string(w.window) + "." + w.control + " ";
+  }
+  // A watcher no table made, or one nothing listens to.
+  for (const QString& name : windows.creation_order())
+    for (const ui::MouseWatch* m : window(name).findChildren<ui::MouseWatch*>()) {
+      const QObject& control = *m->parent();
+      const int listeners = Receivers::of(*m, SIGNAL(pressed(QPoint, int))) +
+                            Receivers::of(*m, SIGNAL(doubleClicked(QPoint, int))) +
+                            Receivers::of(*m, SIGNAL(moved(QPoint))) + Receivers::of(*m, SIGNAL(keyPressed(int)));
+      if (!ui::table_joined(control) || listeners == 0)
+        by_hand += (name + QLatin1Char('.') + control.objectName()).toStdString() + " ";
+    }
+  const char* language = english ? "English" : "Japanese";
+  EXPECT_EQ(unjoined, "") << "no handler joined from the window's table, " << language;
+  EXPECT_EQ(by_hand, "") << "watched, but not for a table, " << language;
+}
+
+TEST(HandlerWalk, EveryWatchedControlIsJoinedFromItsTable) {
+  for (const bool english : {false, true}) walk_watched(english);
+}
+
 }  // namespace
 }  // namespace kv::test::e2e

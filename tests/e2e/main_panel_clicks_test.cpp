@@ -54,28 +54,6 @@ bool click_on(ui::TForm1& form1, QWidget* w) {
   return true;
 }
 
-// A key pressed and released on the control that took the click.
-void key(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = {}) {
-  QKeyEvent down(QEvent::KeyPress, k, m, text);
-  QApplication::sendEvent(w, &down);
-  QKeyEvent up(QEvent::KeyRelease, k, m, text);
-  QApplication::sendEvent(w, &up);
-}
-
-// What is in the control (or its line edit) replaced by the text, key by
-// key, as a user selects all and types; '\n' is the return key.
-void type_into(QWidget* w, const QString& text) {
-  if (auto* c = qobject_cast<QComboBox*>(w)) w = c->lineEdit();
-  key(w, Qt::Key_A, Qt::ControlModifier);
-  for (const QChar ch : text) {
-    if (ch == QLatin1Char('\n'))
-      key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    else
-      key(w, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
-  }
-  events_for(200);
-}
-
 // The share of the X screen's pixels in the global rectangle that are like c.
 double share_of_colour(const QRect& r, QRgb c) {
   const QImage img = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
@@ -217,10 +195,7 @@ void step_box(ProgramUnderTest& t) {
 TEST(Desktop, TheSizeAndTextPanelsAndTheStepBoxAnswerAtTheirPlaces) {
   ProgramUnderTest t;
   t.start();
-  t.run_script(t.copy_in(example("beam.kva")));
-  events_for(500);
-  const fs::path deck = t.drive() / "w" / "beam.inp";
-  answering(deck, [&] { t.menu("Output_2")->trigger(); });
+  const fs::path deck = run_beam_and_write_deck(t);
   ASSERT_TRUE(fs::exists(deck));
   for (const char* when : {"after_a_run", "after_a_read", "after_a_second_read"}) {
     SCOPED_TRACE(when);

@@ -30,12 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the X screen shows in a rectangle (global coordinates).
-QImage seen(const QRect& r) {
-  return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage().convertToFormat(
-      QImage::Format_RGB32);
-}
-
 // Pixels within 40 of the colour in each channel.
 int pixels_of(const QImage& img, const QColor& c) {
   int n = 0;
@@ -45,14 +39,6 @@ int pixels_of(const QImage& img, const QColor& c) {
       const int far = std::max({std::abs(p.red() - c.red()), std::abs(p.green() - c.green()), std::abs(p.blue() - c.blue())});
       n += far < 40;
     }
-  return n;
-}
-
-int pixels_changed(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return a.width() * a.height();
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
   return n;
 }
 
@@ -152,10 +138,10 @@ TEST(Desktop, PanelsThatActAsButtonsDoTheirWorkAtAClick) {
     ASSERT_EQ(there, control) << "the place is covered by "
                               << (there ? (there->window()->objectName() + '.' + there->objectName()).toStdString() : "nothing");
     const QRect place = c.shows_at(t, control);
-    const QImage before = seen(place);
+    const QImage before = screen_picture(place);
     answering({}, [&] { ASSERT_TRUE(c.double_click ? double_click_at(at) : click_at(at)); });
     events_for(1500);
-    const QImage after = seen(place);
+    const QImage after = screen_picture(place);
     keep_screen(std::string("panel_click_") + c.control);
     c.after_click(t);
     if (c.colour.isValid())

@@ -245,7 +245,7 @@ TEST_F(EditorPanelTest, FixToggleAndTheNoticeBoxAfterACleanCheck) {
   FIX1Click(s);
   EXPECT_EQ(s.params.file.fix1_checked, before);
   EXPECT_EQ(sw(s, Ctl::FIX1).checked, before);
-  s.win.form.script_window_shown = true;
+  s.script.script_window_shown = true;
   s.elem.elem_check_ng = false;
   EXPECT_FALSE(Editt_click(s));
 }

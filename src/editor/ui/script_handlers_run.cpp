@@ -153,6 +153,8 @@ void TForm2::run_handler(editor::ScriptHandler h, editor::ScriptCtl c, const Fir
     case H::teisi_click: editor::teisi_click(s_); break;
     case H::kinkyuu_click: editor::kinkyuu_click(s_, false); break;
     case H::memo_edited: memo_edited(); break;
+    case H::Memo_macroMouseDown: memo_mouse_down(f.index); break;
+    case H::memo_macroDblClick: memo_double_click(f.index); break;
     case H::ListBox_ProcessClick: {
       const bool shown = script::ListBox_ProcessClick(s_, f.index);
       refresh();

@@ -309,7 +309,6 @@ void TForm2::build_controls() {
   file_now_ = new QLabel(c);
   name(file_now_, "File_Now");
 
-  memo_->viewport()->installEventFilter(this);
   build_command_row(c);
   build_search_row(c);
   status0_ = new QLabel(this);
@@ -737,18 +736,6 @@ void TForm2::select_line(const editor::LineSelection& sel) {
   cur.setPosition(std::min(sel.start + sel.length, end), QTextCursor::KeepAnchor);
   memo_->setTextCursor(cur);
   if (sel.take_focus && isVisible()) memo_->setFocus();
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* e) {
-  const bool press = e->type() == QEvent::MouseButtonPress, dbl = e->type() == QEvent::MouseButtonDblClick;
-  if (!press && !dbl) return QMainWindow::eventFilter(watched, e);
-  if (watched == memo_->viewport()) {
-    const int line = memo_->cursorForPosition(static_cast<QMouseEvent*>(e)->position().toPoint()).blockNumber();
-    if (press) memo_mouse_down(line);
-    else memo_double_click(line);
-    return false;
-  }
-  return QMainWindow::eventFilter(watched, e);
 }
 
 void TForm2::touroku(int k) {

@@ -78,7 +78,6 @@ class TForm2 : public QMainWindow {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void connect_help();  // the help window reads the picker and the help menu checks through these

@@ -195,7 +195,6 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   // The digit panel: a click on its boxes checks them, the caption applies them.
   auto* shou = static_cast<QComboBox*>(own_["combo_shou"].data());
   for (const char16_t* t : {u"指数表示部", u"小数表示部"}) shou->addItem(QString::fromUtf16(t));
-  for (const char* n : {"Label6", "Edit2D", "Edit3D", "StatusBar1"}) own_[n]->installEventFilter(this);
   // The view registration buttons, three rows of two in their frame on t_Panel.
   QWidget* frame = make("frame", "zah_set_Pa2", own_["t_Panel"]);
   frame->setGeometry(4, 4, 142, 68);
@@ -570,19 +569,6 @@ void MainPanels::mark_launch_button(int n, bool yellow) {
   b->setStyleSheet(yellow ? QStringLiteral("QPushButton{background:yellow;}") : QString());
   if (!yellow) sync_launch_buttons();
   b->repaint();
-}
-
-bool MainPanels::eventFilter(QObject* o, QEvent* e) {
-  if (side_panel_click(o, e)) return true;
-  if (e->type() == QEvent::MouseButtonPress) {
-    const QString n = o->objectName();
-    if (n == QLatin1String("Label6")) app::Label6Click(s_);
-    else if (n == QLatin1String("Edit2D") || n == QLatin1String("Edit3D")) app::Edit2DClick(s_);
-    else if (n == QLatin1String("StatusBar1")) app::StatusBar1Click(s_);
-    else return false;
-    sync();
-  }
-  return false;
 }
 
 void MainPanels::slide_step() {

@@ -58,8 +58,6 @@ class MainPanels : public QObject {
   QObject* control_of(app::Ctl c);
 
  protected:
-  // Clicks on the digit panel's caption and boxes and on the status bar.
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   QWidget* make(const char* type, const char* name, QWidget* parent);
@@ -79,7 +77,6 @@ class MainPanels : public QObject {
   void run_side(app::SideHandler h, const Fired& f);  // a handler of their table
   void place_side_panels();  // their visibility into the layout
   void sync_side_panels();
-  bool side_panel_click(QObject* o, QEvent* e);  // double clicks on the comparison panel
   void sync_repeat_bars();  // ptBar1..ptBar5 on kpanel: one progress bar per repeat pattern
   void sync_launch_buttons();
   void fit_launch_captions();  // the least width the start-up captions need, into the layout  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use

@@ -1,13 +1,14 @@
 #include "main_window/ui/run_menus.h"
 
 #include <QAction>
-#include <QEvent>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "common/params_state.h"
+#include "editor/ui/script_window.h"
 #include "flows/editor_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
@@ -57,7 +58,6 @@ RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::functio
   connect_table(form1_, app::kRunMenuHandlers, *this, [this](app::RunMenuHandler h, app::Ctl c, const Fired&) {
     run(h, c);
   });
-  if (auto* edit11 = form1_.findChild<QWidget*>(QStringLiteral("Edit11"))) edit11->installEventFilter(this);
   sync();
 }
 
@@ -73,16 +73,18 @@ void RunMenus::run(app::RunMenuHandler h, app::Ctl c) {
     case H::macro_h2Click: app::macro_h2Click(s_); break;
     case H::kinkyuu_panel_R1Click: app::kinkyuu_panel_R1Click(s_); break;
     case H::renzokuClick: app::renzokuClick(s_); break;
+    case H::Edit11Click: {
+      const std::optional<editor::LineSelection> line = app::Editt_click(s_);
+      if (!line) return;
+      if (after_) after_();
+      // The script window shows the line after its refresh.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f2 = qobject_cast<TForm2*>(w)) f2->select_line(*line);
+      return;
+    }
     case H::Count: return;
   }
   if (after_) after_();
-}
-
-bool RunMenus::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress && o->objectName() == QLatin1String("Edit11")) {
-    if (app::Editt_click(s_) && after_) after_();
-  }
-  return QObject::eventFilter(o, e);
 }
 
 QAction* RunMenus::item(const char* name) const {

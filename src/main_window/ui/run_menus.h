@@ -1,8 +1,8 @@
 // The main window's controls for script runs and the editor panel's menu
 // items: the trace-interval items K10 .. K5000 under "kankaku", the
 // emergency buttons kinkyuu_panel_L1/R1 and the menu command kinkyuu_q
-// (Ctrl+Q), the continuous-run switch, FIX1, the initial setting and the
-// editor panel's toggle macro_h2.
+// (Ctrl+Q), the continuous-run switch, FIX1, the initial setting, the
+// editor panel's toggle macro_h2 and the notice box Edit11.
 #pragma once
 
 #include <QObject>
@@ -29,10 +29,6 @@ class RunMenus : public QObject {
   RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::function<void()> after_click);
   // Check marks and the emergency buttons as the state has them.
   void sync();
-
- protected:
-  // A click on the notice box Edit11.
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   QAction* item(const char* name) const;

@@ -68,7 +68,6 @@ void MainPanels::build_side_panels() {
   auto* combo = own_layout(static_cast<QComboBox*>(make("combo", "hikaku_combo", compare)));
   combo->setEditable(true);
   combo->lineEdit()->setReadOnly(true);
-  combo->lineEdit()->installEventFilter(this);
   own_layout(make("button", "sansho_set", compare));
   for (int k = 1; k <= 10; ++k) {
     auto* box = own_layout(static_cast<QLabel*>(make("label", (k < 10 ? "ha0" + std::to_string(k) : "ha10").c_str(), compare)));
@@ -79,7 +78,6 @@ void MainPanels::build_side_panels() {
   auto* name = own_layout(static_cast<QLabel*>(make("label", "hikaku_panel", compare)));
   name->setFrameShape(QFrame::Box);
   name->setLineWidth(1);
-  name->installEventFilter(this);
 
   // The import panel: the caption, the check box and placement buttons on
   // their own panel, the arrangement combo and the pipe distance.
@@ -142,6 +140,8 @@ void MainPanels::run_side(app::SideHandler h, const Fired& f) {
   switch (h) {
     case H::hikaku_comboClick: params::hikaku_comboClick(s_, f.index); break;
     case H::sansho_setClick: params::sansho_setClick(s_); break;
+    case H::hikaku_comboDblClick: params::hikaku_comboDblClick(s_); break;
+    case H::hikaku_panelDblClick: params::hikaku_panelDblClick(s_); break;
     case H::CheckBox1Click: heat::CheckBox1Click(s_, f.on); break;
     case H::hidaClick: heat::hidaClick(s_); break;
     case H::migiClick: heat::migiClick(s_); break;
@@ -253,17 +253,6 @@ void MainPanels::sync_side_panels() {
   if (p.fname_torikomi == heat::kImportRefused) set_colours_side_panels(imported, QColor(105, 0, 0), Qt::white);
   app::Place& panel = app::place(s_, app::Ctl::torikomi_2);
   panel.width = left + std::max(name_width, t_width + (p.ft_boxes_shown ? 90 : 0)) + 2;
-}
-
-bool MainPanels::side_panel_click(QObject* o, QEvent* e) {
-  if (e->type() != QEvent::MouseButtonDblClick) return false;
-  auto* combo = static_cast<QComboBox*>(own_["hikaku_combo"].data());
-  if (!combo) return false;
-  if (o == combo->lineEdit()) params::hikaku_comboDblClick(s_);
-  else if (o == own_["hikaku_panel"]) params::hikaku_panelDblClick(s_);
-  else return false;
-  sync();
-  return true;
 }
 
 }  // namespace kv::ui

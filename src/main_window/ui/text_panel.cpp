@@ -88,8 +88,6 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   connect(memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
     if (!syncing_) s_.part<app::EditorPanel>().caret_line = memo_->textCursor().blockNumber();
   });
-  memo_->viewport()->installEventFilter(this);
-  memo_->installEventFilter(this);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("list_renzoku"));
   list_->setFont(japanese_fixed_font(10));
@@ -122,6 +120,17 @@ void TextPanel::handle(app::TextHandler h, const Fired& f) {
       app::list_renzokuClick(s_);
       break;
     case H::list_renzokuDblClick: app::list_renzokuDblClick(s_); break;
+    // The memo places its caret after the press: the line is read then.
+    case H::Memo_macro_2MouseDown:
+      QTimer::singleShot(0, this, [this] {
+        app::Memo_macro_2MouseDown(s_, memo_->textCursor().blockNumber());
+        sync();
+      });
+      return;
+    case H::Memo_macro_2KeyPress:
+      app::Memo_macro_2KeyPress(s_);
+      QTimer::singleShot(0, this, [this] { sync(); });
+      return;
     case H::Count: return;
   }
   sync();
@@ -142,19 +151,6 @@ void TextPanel::search(bool up) {
     memo_->setFocus();
   }
   sync();
-}
-
-bool TextPanel::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress && o == memo_->viewport()) {
-    QTimer::singleShot(0, this, [this] {
-      app::Memo_macro_2MouseDown(s_, memo_->textCursor().blockNumber());
-      sync();
-    });
-  } else if (e->type() == QEvent::KeyPress && o == memo_) {
-    app::Memo_macro_2KeyPress(s_);
-    QTimer::singleShot(0, this, [this] { sync(); });
-  }
-  return QFrame::eventFilter(o, e);
 }
 
 void TextPanel::mousePressEvent(QMouseEvent* e) {

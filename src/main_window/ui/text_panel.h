@@ -30,7 +30,6 @@ class TextPanel : public QFrame {
   QListWidget& list() { return *list_; }
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
   // The panel's own surface: drag and resize.
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;

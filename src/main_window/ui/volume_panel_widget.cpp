@@ -1,7 +1,6 @@
 #include "main_window/ui/volume_panel_widget.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,7 +48,6 @@ VolumePanelWidget::VolumePanelWidget(Session& s, QWidget* parent) : QFrame(paren
   weight_caption_->setObjectName(QStringLiteral("omosa_panel"));
   weight_ = new QLabel(inner_);
   weight_->setObjectName(QStringLiteral("Omosa_hyouji"));
-  for (QLineEdit* e : {scale_, density_}) e->installEventFilter(this);
   connect_table(*this, app::kVolumeHandlers, *this, [this](app::VolumeHandler h, app::VolumeCtl, const Fired& f) {
     using H = app::VolumeHandler;
     switch (h) {
@@ -64,20 +62,14 @@ VolumePanelWidget::VolumePanelWidget(Session& s, QWidget* parent) : QFrame(paren
         app::men_panelClick(s_);
         break;
       case H::keisan_voLClick: app::keisan_voLClick(s_); break;
+      case H::Edit_sunpouhiClick:
+      case H::edit_HijyuuClick: app::volume_input_click(s_); break;
       case H::Count: return;
     }
     sync();
   });
   app::taiseki_on(s_, false);
   sync();
-}
-
-bool VolumePanelWidget::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress && (o == scale_ || o == density_)) {
-    app::volume_input_click(s_);
-    sync();
-  }
-  return QFrame::eventFilter(o, e);
 }
 
 void VolumePanelWidget::sync() {

@@ -28,9 +28,6 @@ class VolumePanelWidget : public QFrame {
   QLabel* result() { return result_; }
   QLabel* weight() { return weight_; }
 
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;  // a click into an edit resets
-
  private:
   Session& s_;
   QFrame* inner_;

@@ -168,9 +168,6 @@ void TForm4::build() {
     c.label = new ClickPanel(this, nullptr, false);
     c.label->setObjectName(QStringLiteral("label%1").arg(k));
     c.label->setGeometry(x + 138, 49, 14, 16);
-    c.panel->setMouseTracking(true);
-    c.panel->installEventFilter(this);
-    if (k == 2) c.mode->installEventFilter(this);
   }
   connect_handlers();
 }
@@ -243,6 +240,11 @@ void TForm4::connect_handlers() {
         selection::E_Check(session_, k);
         break;
       }
+      case H::smode_2Click:
+      case H::PanelMouseMove:
+        selection::Panel_set_t(session_, h == H::smode_2Click ? 2 : nth(C::Panel1));
+        apply_layout();
+        return;
       case H::Count: return;
     }
     refresh();
@@ -414,26 +416,6 @@ void TForm4::mouseMoveEvent(QMouseEvent* e) {
   if (main_window_ && d.screen_height > 0 && main_window_->y() != d.main_top) main_window_->move(main_window_->x(), d.main_top);
   apply_layout();
   QWidget::mouseMoveEvent(e);
-}
-
-bool TForm4::eventFilter(QObject* o, QEvent* e) {
-  const QEvent::Type type = e->type();
-  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
-    return QWidget::eventFilter(o, e);
-  for (int k = 1; k <= 6; ++k) {
-    Column& c = col_[static_cast<std::size_t>(k)];
-    if (o == c.panel && type == QEvent::MouseMove) {
-      selection::Panel_set_t(session_, k);
-      apply_layout();
-    } else if (o == c.mode && type == QEvent::MouseButtonPress) {
-      selection::Panel_set_t(session_, 2);
-      apply_layout();
-    } else {
-      continue;
-    }
-    break;
-  }
-  return false;
 }
 
 void TForm4::run(int m, int draw_mode) {

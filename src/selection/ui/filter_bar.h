@@ -45,7 +45,6 @@ class TForm4 : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   struct Column {

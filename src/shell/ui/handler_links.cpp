@@ -2,12 +2,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QListWidget>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QScrollBar>
@@ -67,6 +71,45 @@ const char* signal_of(const QObject& o, app::Event event) {
   return nullptr;
 }
 
+// Whether the control sends its own clicks and double clicks.
+bool clicks_itself(const QObject& o) {
+  return qobject_cast<const QAction*>(&o) || qobject_cast<const QAbstractButton*>(&o) ||
+         qobject_cast<const ClickPanel*>(&o) || qobject_cast<const ClickEdit*>(&o) ||
+         qobject_cast<const QAbstractItemView*>(&o);
+}
+
+// The watcher's signal that carries the event, when its watcher does.
+const char* watched_signal(const QObject& o, app::Event event) {
+  using app::Event;
+  if (!o.isWidgetType() || qobject_cast<const QMenu*>(&o)) return nullptr;
+  switch (event) {
+    case Event::Click: return clicks_itself(o) ? nullptr : SIGNAL(pressed(QPoint, int));
+    case Event::DoubleClick: return clicks_itself(o) ? nullptr : SIGNAL(doubleClicked(QPoint, int));
+    case Event::Press: return SIGNAL(pressed(QPoint, int));
+    case Event::Move: return SIGNAL(moved(QPoint));
+    case Event::Key: return SIGNAL(keyPressed(int));
+    default: return nullptr;
+  }
+}
+
+// Joins the event of the control's watcher to `run`.
+void connect_watched(QWidget& control, app::Event event, QObject& context, const std::function<void(const Fired&)>& run) {
+  using app::Event;
+  MouseWatch& w = MouseWatch::of(control);
+  auto mouse = [run](QPoint at, int line) { run({line, false, {}, -1, at}); };
+  if (event == Event::Click || event == Event::Press)
+    QObject::connect(&w, &MouseWatch::pressed, &context, mouse);
+  else if (event == Event::DoubleClick)
+    QObject::connect(&w, &MouseWatch::doubleClicked, &context, mouse);
+  else if (event == Event::Key)
+    QObject::connect(&w, &MouseWatch::keyPressed, &context, [run](int key) { run({key, false, {}}); });
+  else {
+    // A move over the control with no button down too.
+    control.setMouseTracking(true);
+    QObject::connect(&w, &MouseWatch::moved, &context, [run](QPoint at) { run({-1, false, {}, -1, at}); });
+  }
+}
+
 // What an editable combo box joins to its own line edit's end of editing.
 int combo_own_finish_joins() {
   static const int joins = [] {
@@ -82,6 +125,51 @@ constexpr const char* kTableJoined = "kv_table_joined";
 
 }  // namespace
 
+MouseWatch::MouseWatch(QWidget& control) : QObject(&control), control_(control) {
+  control.installEventFilter(this);
+  // What a user presses on an editable combo box is its line edit, on a memo its page.
+  if (auto* c = qobject_cast<QComboBox*>(&control); c && c->lineEdit()) c->lineEdit()->installEventFilter(this);
+  if (auto* a = qobject_cast<QAbstractScrollArea*>(&control)) a->viewport()->installEventFilter(this);
+}
+
+MouseWatch& MouseWatch::of(QWidget& control) {
+  if (auto* w = const_cast<MouseWatch*>(find(control))) return *w;
+  return *new MouseWatch(control);
+}
+
+const MouseWatch* MouseWatch::find(const QObject& control) {
+  return control.findChild<MouseWatch*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool MouseWatch::eventFilter(QObject* watched, QEvent* e) {
+  const QEvent::Type t = e->type();
+  if (t == QEvent::KeyPress) {
+    if (watched == &control_) emit keyPressed(static_cast<QKeyEvent*>(e)->key());
+    return false;
+  }
+  if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseMove) return false;
+  // The watched widget is the control or one of its parts.
+  auto* part = static_cast<QWidget*>(watched);
+  const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+  const QPoint at = part == &control_ ? p : part->mapTo(&control_, p);
+  if (t == QEvent::MouseMove) {
+    emit moved(at);
+    return false;
+  }
+  int line = -1;
+  if (auto* m = qobject_cast<QPlainTextEdit*>(&control_))
+    line = m->cursorForPosition(part == m->viewport() ? p : m->viewport()->mapFrom(m, p)).blockNumber();
+  if (t == QEvent::MouseButtonPress) {
+    emit pressed(at, line);
+    return false;
+  }
+  emit doubleClicked(at, line);
+  // A box's double click is its handler's (which opens a picker and writes
+  // the box); a memo still selects the word.
+  return isSignalConnected(QMetaMethod::fromSignal(&MouseWatch::doubleClicked)) &&
+         !qobject_cast<QAbstractScrollArea*>(&control_);
+}
+
 QObject* find_control(QObject& root, std::string_view name) {
   const QString n = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
   if (root.objectName() == n) return &root;
@@ -93,6 +181,11 @@ QObject* find_control(QObject& root, std::string_view name) {
 
 bool connect_event(QObject& control, app::Event event, QObject& context, std::function<void(const Fired&)> run) {
   using app::Event;
+  if (watched_signal(control, event)) {
+    connect_watched(static_cast<QWidget&>(control), event, context, run);
+    control.setProperty(kTableJoined, true);
+    return true;
+  }
   if (!signal_of(control, event)) return false;
   if (auto* a = qobject_cast<QAction*>(&control)) {
     if (event == Event::Click)
@@ -163,6 +256,10 @@ bool connect_event(QObject& control, app::Event event, QObject& context, std::fu
 bool table_joined(const QObject& control) { return control.property(kTableJoined).toBool(); }
 
 bool event_connected(const QObject& control, app::Event event) {
+  if (const char* watched = watched_signal(control, event)) {
+    const MouseWatch* w = MouseWatch::find(control);
+    return w && Receivers::of(*w, watched) > 0;
+  }
   const char* signal = signal_of(control, event);
   if (!signal) return false;
   int own = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <string_view>
@@ -15,12 +16,44 @@ namespace kv::ui {
 
 // What the event carries: the index chosen (a bar's position), the mark,
 // the text typed (a memo's text is not carried: its handlers read it); a
-// table cell's column beside its row in `index`.
+// table cell's column beside its row in `index`. A mouse event carries where
+// it happened on the control, and on a memo the line under it in `index`; a
+// key its code in `index`.
 struct Fired {
   int index = -1;
   bool on = false;
   QString text;
   int column = -1;
+  QPoint at{};
+};
+
+// The mouse and the keys on a control that has no signal of its own for them
+// (a press on a label or a text box, a double click on a text box, an
+// editable combo box or a memo, a move over a panel): a child of the control
+// that watches it (and an editable combo box's line edit, a memo's page) and
+// sends what it saw. connect_event makes one for the first such event joined;
+// the handler walk finds them.
+class MouseWatch : public QObject {
+  Q_OBJECT
+
+ public:
+  // The control's watcher, made on first use.
+  static MouseWatch& of(QWidget& control);
+  // The control's watcher; null when it has none.
+  static const MouseWatch* find(const QObject& control);
+
+ signals:
+  void pressed(QPoint at, int line);
+  void doubleClicked(QPoint at, int line);
+  void moved(QPoint at);
+  void keyPressed(int key);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  explicit MouseWatch(QWidget& control);
+  QWidget& control_;
 };
 
 // The widget, menu item or menu of that object name under root (root itself

@@ -65,8 +65,7 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   const auto str = [](std::string& (*f)(Session&)) { return Text(f); };
   add_row({SolverRadio::Nei, "T_Nei", "rsol_nei", "c_NEi", "e_NEi", "P_NEi", list(kNeiEntries),
            str([](Session& t) -> std::string& { return t.solver.install.c_nei; }),
-           str([](Session& t) -> std::string& { return t.solver.install.e_nei; }), app::e_NEiDblClick,
-           app::e_NEiDblClick});
+           str([](Session& t) -> std::string& { return t.solver.install.e_nei; })});
   add_row({SolverRadio::Abaqus, "t_ABAQ", "Rsol_ABAQ", "C_ABAQ", "E_ABAQ", "P_ABAQ", list(kAbaqEntries),
            str([](Session& t) -> std::string& { return t.solver.c_abaq; }),
            str([](Session& t) -> std::string& { return t.solver.e_abaq; })});
@@ -75,33 +74,29 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   add_row({SolverRadio::None, "T_Spooles", nullptr, "C_Spooles", "E_Spooles", "P_spooles",
            {"ダブルクリック ccx", "Auto", "No_use", "優先"},
            str([](Session& t) -> std::string& { return t.solver.calculix.c_spooles; }),
-           str([](Session& t) -> std::string& { return t.solver.calculix.e_spooles; }), app::E_SpoolesDblClick});
+           str([](Session& t) -> std::string& { return t.solver.calculix.e_spooles; })});
   add_row({SolverRadio::Calculix, "t_Cal", "rsol_cal", "c_cal", "E_CAL", "p_cal", list(kCalEntries),
            str([](Session& t) -> std::string& { return t.solver.calculix.c_cal; }),
-           str([](Session& t) -> std::string& { return t.solver.calculix.e_cal; }), app::E_CALDblClick,
-           app::c_calDblClick});
+           str([](Session& t) -> std::string& { return t.solver.calculix.e_cal; })});
   add_row({SolverRadio::Front, "T_Front", "Rsol_Front", nullptr, "E_Front", "p_front", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver.install.e_front; }), app::E_FrontDblClick});
+           str([](Session& t) -> std::string& { return t.solver.install.e_front; })});
   add_index_combo("C_Front", static_cast<int>(rows_.size()), list(kFrontEntries),
                   [](Session& t) -> int& { return t.solver.c_front; });
   add_row({SolverRadio::Elf, "T_elf", "rsol_elf", nullptr, "E_ELF", "P_ELF", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver.panel.e_elf; }), app::E_ELFDblClick});
+           str([](Session& t) -> std::string& { return t.solver.panel.e_elf; })});
   add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430  等ダブルクリック", "Auto (430以降　ドライブルートにインスト)"},
                   [](Session& t) -> int& { return t.solver.panel.c_elf; });
   add_row({SolverRadio::Blue, "T_Blue", "Rsol_Blue", nullptr, "E_Blue", "P_blue", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver_pick.foam_tools_folder; }), app::E_BlueDblClick});
-  on_double_click(add_index_combo("C_Blue", static_cast<int>(rows_.size()),
-                                  {"blueCFD-Core-2020内 ダブルクリック", "Auto (ドライブルート 又は プログラムフォルダ)"},
-                                  [](Session& t) -> int& { return t.solver.foam_install.c_blue; }),
-                  app::C_BlueDblClick);
+           str([](Session& t) -> std::string& { return t.solver_pick.foam_tools_folder; })});
+  add_index_combo("C_Blue", static_cast<int>(rows_.size()),
+                  {"blueCFD-Core-2020内 ダブルクリック", "Auto (ドライブルート 又は プログラムフォルダ)"},
+                  [](Session& t) -> int& { return t.solver.foam_install.c_blue; });
   add_row({SolverRadio::None, "T_ESI", nullptr, nullptr, "E_ESI", nullptr, {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver.foam_install.esi_folder; }), app::E_ESIDblClick});
-  on_double_click(add_index_combo("C_ESI", static_cast<int>(rows_.size()),
-                                  {"ESI-OPENCAE/OpenFOAM/v2212内 ダブルクリック", "Auto"},
-                                  [](Session& t) -> int& { return t.solver.foam_install.c_esi; }),
-                  app::C_ESIDblClick);
+           str([](Session& t) -> std::string& { return t.solver.foam_install.esi_folder; })});
+  add_index_combo("C_ESI", static_cast<int>(rows_.size()), {"ESI-OPENCAE/OpenFOAM/v2212内 ダブルクリック", "Auto"},
+                  [](Session& t) -> int& { return t.solver.foam_install.c_esi; });
   add_row({SolverRadio::Qlarin, "T_Qlarin", "Rsol_Qlarin", nullptr, "E_qlarin", "p_Qlarin", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver_pick.e_qlarin; }), app::E_qlarinDblClick});
+           str([](Session& t) -> std::string& { return t.solver_pick.e_qlarin; })});
   add_index_combo("C_QLArin", static_cast<int>(rows_.size()), {"EXEファイル  等ダブルクリック", "Auto (ドライブルートにインスト)"},
                   [](Session& t) -> int& { return t.solver.panel.c_qlarin; });
   add_row({SolverRadio::Other, "T_Other", "Rsol_other", nullptr, nullptr, nullptr, {}, nullptr, nullptr});
@@ -210,6 +205,17 @@ void SolverPanelWidget::handle(SolverHandler h, SolverCtl c, const kv::ui::Fired
     case H::P_NisClick: click(app::P_NisClick); break;
     case H::sol_Set_panelClick: click(app::sol_Set_panelClick); break;
     case H::sol_close_panelClick: click(app::sol_close_panelClick); break;
+    case H::e_NEiDblClick: click(app::e_NEiDblClick); break;
+    case H::E_SpoolesDblClick: click(app::E_SpoolesDblClick); break;
+    case H::E_CALDblClick: click(app::E_CALDblClick); break;
+    case H::c_calDblClick: click(app::c_calDblClick); break;
+    case H::E_FrontDblClick: click(app::E_FrontDblClick); break;
+    case H::E_ELFDblClick: click(app::E_ELFDblClick); break;
+    case H::E_BlueDblClick: click(app::E_BlueDblClick); break;
+    case H::C_BlueDblClick: click(app::C_BlueDblClick); break;
+    case H::E_ESIDblClick: click(app::E_ESIDblClick); break;
+    case H::C_ESIDblClick: click(app::C_ESIDblClick); break;
+    case H::E_qlarinDblClick: click(app::E_qlarinDblClick); break;
     case H::Count: break;
   }
 }
@@ -238,7 +244,6 @@ void SolverPanelWidget::add_row(RowSpec spec) {
     kv::ui::add_kept_items(*row.combo, spec.entries);
     grid->addWidget(row.combo, r, 2);
     row.combo_text = spec.combo_text;
-    if (spec.on_combo_dbl) on_double_click(row.combo, spec.on_combo_dbl);
   }
   if (spec.path) {
     row.path = new QLineEdit(this);
@@ -246,7 +251,6 @@ void SolverPanelWidget::add_row(RowSpec spec) {
     row.path->setMinimumWidth(260);
     grid->addWidget(row.path, r, 3);
     row.path_text = spec.path_text;
-    if (spec.on_path_dbl) on_double_click(row.path, spec.on_path_dbl);
   }
   if (spec.check) {
     auto* b = new QPushButton(this);
@@ -257,23 +261,13 @@ void SolverPanelWidget::add_row(RowSpec spec) {
   rows_.push_back(std::move(row));
 }
 
-QComboBox* SolverPanelWidget::add_index_combo(const char* name, int row, const std::vector<std::string>& items,
-                                              std::function<int&(Session&)> index) {
+void SolverPanelWidget::add_index_combo(const char* name, int row, const std::vector<std::string>& items,
+                                        std::function<int&(Session&)> index) {
   auto* c = new QComboBox(this);
   c->setObjectName(QString::fromLatin1(name));
   kv::ui::add_kept_items(*c, items);
   static_cast<QGridLayout*>(layout())->addWidget(c, row, 2);
   index_combos_.emplace_back(c, std::move(index));
-  return c;
-}
-
-void SolverPanelWidget::on_double_click(QWidget* w, void (*f)(Session&)) {
-  w->installEventFilter(this);
-  double_clicks_[w] = f;
-  if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) {
-    c->lineEdit()->installEventFilter(this);
-    double_clicks_[c->lineEdit()] = f;
-  }
 }
 
 void SolverPanelWidget::run(const std::function<void()>& f) {
@@ -284,13 +278,6 @@ void SolverPanelWidget::run(const std::function<void()>& f) {
 
 bool SolverPanelWidget::eventFilter(QObject* o, QEvent* e) {
   const QEvent::Type t = e->type();
-  if (t == QEvent::MouseButtonDblClick) {
-    const auto it = double_clicks_.find(o);
-    if (it != double_clicks_.end()) {
-      run([this, f = it->second] { f(s_); });
-      return true;
-    }
-  }
   // While a check or the solver command sets the panel up, the radios keep still.
   const bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick;
   if (mouse && s_.solver.panel.auto_mode && qobject_cast<QRadioButton*>(o)) return true;

@@ -7,7 +7,6 @@
 
 #include <QFrame>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -58,15 +57,12 @@ class SolverPanelWidget : public QFrame {
     const char *name, *button, *combo, *path, *check;
     std::vector<std::string> entries;
     Text combo_text, path_text;
-    void (*on_path_dbl)(Session&) = nullptr;   // double-click on the path box
-    void (*on_combo_dbl)(Session&) = nullptr;  // double-click on the choice box
   };
   void add_row(RowSpec spec);
   // A choice box kept by item index.
-  QComboBox* add_index_combo(const char* name, int row, const std::vector<std::string>& items,
+  void add_index_combo(const char* name, int row, const std::vector<std::string>& items,
                              std::function<int&(Session&)> index);
   void handle(SolverHandler h, SolverCtl c, const kv::ui::Fired& f);
-  void on_double_click(QWidget* w, void (*f)(Session&));
   void run(const std::function<void()>& f);
   void paint(QWidget* w, const std::string& name);
 
@@ -74,7 +70,6 @@ class SolverPanelWidget : public QFrame {
   std::vector<Row> rows_;
   std::vector<std::pair<QComboBox*, std::function<int&(Session&)>>> index_combos_;
   std::vector<QPushButton*> checks_;
-  std::map<QObject*, void (*)(Session&)> double_clicks_;
   QWidget* handle_ = nullptr;  // a_panelM: drags the panel
   QLineEdit *edit22_, *edit23_, *edit25_;
   QPushButton *set_, *close_;

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -137,6 +140,57 @@ TEST_F(HandlerLinks, AControlIsJoinedOnlyByItsHandlerAndCarriesItsValue) {
        -1, {}},
       {"box text changed", [] { return std::make_unique<ClickEdit>(nullptr); }, Event::Change,
        [](QWidget& w) { static_cast<ClickEdit&>(w).setText(QStringLiteral("7")); }, -1, QStringLiteral("7")},
+      // Controls with no signal for the mouse: their watcher sends it. A
+      // double click is one press and one double click from the server.
+      {"plain text box double-clicked", [] { return std::make_unique<QLineEdit>(); }, Event::DoubleClick,
+       [](QWidget& w) {
+         mouse(w, QEvent::MouseButtonPress);
+         mouse(w, QEvent::MouseButtonDblClick);
+       },
+       -1, {}},
+      {"editable combo double-clicked in its text",
+       [] {
+         auto c = std::make_unique<QComboBox>();
+         c->setEditable(true);
+         return c;
+       },
+       Event::DoubleClick,
+       [](QWidget& w) {
+         QLineEdit& e = *static_cast<QComboBox&>(w).lineEdit();
+         mouse(e, QEvent::MouseButtonPress);
+         mouse(e, QEvent::MouseButtonDblClick);
+       },
+       -1, {}},
+      {"label clicked", [] { return std::make_unique<QLabel>(); }, Event::Click,
+       [](QWidget& w) { mouse(w, QEvent::MouseButtonPress); }, -1, {}},
+      {"plain text box clicked", [] { return std::make_unique<QLineEdit>(); }, Event::Click,
+       [](QWidget& w) { mouse(w, QEvent::MouseButtonPress); }, -1, {}},
+      // A memo's press carries the line under the mouse.
+      {"memo pressed on its second line",
+       [] {
+         auto m = std::make_unique<QPlainTextEdit>();
+         m->setPlainText(QStringLiteral("one\ntwo\nthree"));
+         m->resize(200, 200);
+         return m;
+       },
+       Event::Press,
+       [](QWidget& w) {
+         auto& m = static_cast<QPlainTextEdit&>(w);
+         QTextCursor c(m.document()->findBlockByNumber(1));
+         const QPoint at = m.cursorRect(c).center();
+         QMouseEvent e(QEvent::MouseButtonPress, at, m.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+         QApplication::sendEvent(m.viewport(), &e);
+       },
+       1, {}},
+      {"memo key", [] { return std::make_unique<QPlainTextEdit>(); }, Event::Key,
+       [](QWidget& w) {
+         QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+         QApplication::sendEvent(&w, &e);
+       },
+       Qt::Key_A, {}},
+      {"panel moved over", [] { return std::make_unique<QWidget>(); }, Event::Move,
+       [](QWidget& w) { mouse(w, QEvent::MouseMove); }, -1, {}},
   };
   for (const Case& c : cases) {
     fired.clear();
@@ -149,6 +203,32 @@ TEST_F(HandlerLinks, AControlIsJoinedOnlyByItsHandlerAndCarriesItsValue) {
     EXPECT_EQ(fired[0].index, c.index) << c.what;
     EXPECT_EQ(fired[0].text, c.text) << c.what;
   }
+}
+
+// A double click on a box is its handler's, which writes the box; on a memo
+// the word is still selected. The mouse's place comes with both.
+TEST_F(HandlerLinks, AWatchedDoubleClickIsTheBoxsButAMemosWordIsStillSelected) {
+  QLineEdit box(QStringLiteral("some words"));
+  join(box, Event::DoubleClick);
+  mouse(box, QEvent::MouseButtonPress);
+  mouse(box, QEvent::MouseButtonDblClick);
+  EXPECT_EQ(box.selectedText(), QString());
+  QPlainTextEdit memo(QStringLiteral("some words"));
+  memo.resize(200, 100);
+  join(memo, Event::DoubleClick);
+  const QPoint at = memo.cursorRect(QTextCursor(memo.document())).center() + QPoint(2, 0);
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+    QMouseEvent e(t, at, memo.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &e);
+  }
+  EXPECT_EQ(memo.textCursor().selectedText(), QStringLiteral("some"));
+  ASSERT_EQ(fired.size(), 2u);
+  EXPECT_EQ(fired[0].at, QPoint(2, 2));
+  EXPECT_EQ(fired[1].index, 0);  // the memo's line
+  EXPECT_EQ(fired[1].at, memo.viewport()->mapTo(&memo, at));
+  // One watcher per control, however many events it carries.
+  join(memo, Event::Press);
+  EXPECT_EQ(memo.findChildren<MouseWatch*>().size(), 1);
 }
 
 }  // namespace
