@@ -314,12 +314,6 @@ void SlotPanelWidget::refresh() {
   radio("save_ondo_radio")->setEnabled(rn && p.save_ondo_enabled);
   radio("Delete_ondo_radio")->setEnabled(rn && p.delete_ondo_enabled);
   filling_ = false;
-  // Shown or hidden by a read or a run rather than a handler: the panels
-  // beside it make room or take it back.
-  if (st.panel_shown != laid_out_shown_) {
-    laid_out_shown_ = st.panel_shown;
-    if (changed) changed();
-  }
 }
 
 }  // namespace kv::solver::ui

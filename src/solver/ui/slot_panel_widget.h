@@ -41,7 +41,6 @@ class SlotPanelWidget : public QObject {
   Session& s_;
   std::map<std::string, QPointer<QWidget>> controls_;
   bool filling_ = false;  // refresh writes the controls: their signals change nothing
-  bool laid_out_shown_ = false;  // whether the main window last laid out with the panel shown
 };
 
 }  // namespace kv::solver::ui
