@@ -3,7 +3,8 @@
 // running program after a run and after a read of the run's result: the
 // property draw button, an output statement picked and drawn red, the load
 // marks toggle, a trace interval, the status bar modes and the display
-// menu's image copy and axis dialog openers.
+// menu's image copy and axis dialog openers; the area and volume panel
+// beside the drawn beam.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -297,15 +298,15 @@ TEST(VolumePanel, ShowsBesideTheDrawnBeamAndGivesItsVolumeWeightAndAreaAtClicks)
     EXPECT_EQ(result->text(), QStringLiteral("0"));
     placed("after_a_second_run");
 
-    // After a read of the run's results the panel, where shown, still
-    // stands clear of the controls and the model.
+    // After a read of the run's results the panel still stands clear of
+    // the controls and the model.
     if (!fs::exists("/usr/bin/ccx")) continue;
     const fs::path deck = script.parent_path() / "beam.inp";
     answering(deck, [&] { t.menu("Output_2")->trigger(); });
     run_program("/usr/bin/ccx", {"-i", deck.stem().string()}, deck.parent_path());
     answering(deck.parent_path() / "beam.frd", [&] { t.menu("Dread")->trigger(); });
     events_for(500);
-    if (panel->isVisible()) placed("after_a_read");
+    placed("after_a_read");
   }
 }
 
