@@ -88,6 +88,10 @@ void solver_boxes(ProgramUnderTest& t, const std::string& when) {
   EXPECT_NE(s.solver.calculix.e_cal.find("ccx_" + when), std::string::npos) << s.solver.calculix.e_cal;
   EXPECT_NE(static_cast<QLineEdit*>(path)->text().toStdString().find("ccx_" + when), std::string::npos);
   // The box's text named "ccx", as a user types and enters it into the box in focus.
+  // The window first made active, as a click into it makes it: a box of an
+  // inactive window takes no focus.
+  choice->window()->activateWindow();
+  events_for(100);
   choice->lineEdit()->setFocus(Qt::MouseFocusReason);
   type_into(choice, QStringLiteral("ccx\n"));
   EXPECT_EQ(s.solver.calculix.c_cal.substr(0, 3), "ccx") << s.solver.calculix.c_cal;
