@@ -144,10 +144,12 @@ struct VolumePanel {
   int scale_colour = kWhite, density_colour = kWhite, face_colour = kWhite, mode_colour = kWhite;
   int result_colour = kWhite, weight_colour = kWhite, weight_caption_colour = kFace;
   int inner_colour = kFace;  // taiseki_2
-  // Geometry in pixels: taiseki_1 (top, height), taiseki_2 (top, width,
-  // height), the density edit and the face-number combo (left, top, width),
-  // taiseki_hyouji (left, top, width, height), the weight caption's bottom.
-  int top = 400, height = 0;
+  // Geometry in pixels: taiseki_1's height (the main window's layout places
+  // it), taiseki_2 (top, width, height), the density edit and the
+  // face-number combo (left, top, width), taiseki_hyouji (left, top, width,
+  // height), the weight caption's bottom. The widths are those the texts
+  // need, measured by the panel's window.
+  int height = 0;
   int inner_top = 2, inner_width = 150, inner_height = 0;
   int mode_left = 2;
   int density_left = 52, density_top = 22, density_width = 50;
@@ -156,7 +158,6 @@ struct VolumePanel {
   int result_left = 2, result_top = 44, result_width = 100, result_height = 20;
   int weight_caption_bottom = 86;
   int weight_width = 100;
-  int ki_panel_top = 600, j_panel_top = 600;  // KI_panel_1 and j_panel, as the layout placed them
 };
 
 // The display menu's openers of windows that other parts build; unset, an

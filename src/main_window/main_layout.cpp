@@ -448,6 +448,11 @@ void Panel_56_set(Session& s) {
   Place& ki = P(Ctl::KI_panel_1);
   Place& kp = P(Ctl::kpanel);
   Place& ts = P(Ctl::taiseki_1);
+  // The volume panel's own size and whether the drawing offered it.
+  const VolumePanel& vp = s.view_panel.volume;
+  ts.visible = s.bar.volume_panel_shown;
+  ts.width = vp.inner_width + 2 * 2;
+  ts.height = vp.height;
   ky.left = CW - 1 - j.width - 2;
   end_above(ky, bottom(mp));
   j.left = CW - 1 - j.width - 2;
@@ -489,9 +494,16 @@ void Panel_56_set(Session& s) {
   if (cs.visible) cs.left = std::min(mp.width + 1, j.left - 3) - cs.width;
   // 17. The area and volume panel above the step and cylindrical panels.
   ts.left = std::max(ki.left, j.left);
+  // Wider than the column (its texts need the room), it grows leftwards from
+  // the column's right edge rather than past the window's.
+  ts.left = std::min(ts.left, std::max(ki.right(), j.right()) - ts.width);
   if (ki.visible && j.visible) end_above(ts, std::min(ki.top, j.top) - 1);
   else if (ki.visible) end_above(ts, ki.top - 1);
   else end_above(ts, j.top - 1);
+  // Reaching left of the column, it stands above a run slot panel it would lie on.
+  for (Ctl c : {Ctl::Batch_Panel, Ctl::Batch_Panel2})
+    if (const Place& b = P(c); b.visible && ts.left < b.right() && b.left < ts.right() && b.top < bottom(ts))
+      end_above(ts, b.top - 1);
   // 18. The start panel's toggle and the message field.
   macro_panel_hyouji(s);
   // 19. The mesh panel.

@@ -1,5 +1,6 @@
 #include "main_window/volume_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "commands/element/element_state.h"
@@ -8,6 +9,7 @@
 #include "common/face_numbering.h"
 #include "common/view_panel_state.h"
 #include "main_window/colouring.h"
+#include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
@@ -81,9 +83,11 @@ void taiseki_on(Session& s, bool onn) {
     s.win.men_panel_index = 0;
     if (p.height != old_height) {
       // The bottom 1 px above KI_panel_1, or above j_panel when that is shown and higher.
-      int above = p.ki_panel_top;
-      if (s.nodes.panel.shown && p.j_panel_top < above) above = p.j_panel_top;
-      p.top = above - 1 - p.height;
+      Place& panel = place(s, Ctl::taiseki_1);
+      int above = place(s, Ctl::KI_panel_1).top;
+      if (shown(s, Ctl::j_panel)) above = std::min(above, place(s, Ctl::j_panel).top);
+      panel.height = p.height;
+      panel.top = above - 1 - p.height;
     }
   }
 }

@@ -45,7 +45,7 @@ void install_window_asks(Session& s) {
   params::MainWindowAsks& a = s.part<params::MainWindowAsks>();
   a.show_repeat_panel = [](Session& t, bool shown) {
     place(t, Ctl::kpanel).visible = shown;
-    if (shown) place(t, Ctl::taiseki_1).visible = false;
+    if (shown) t.bar.volume_panel_shown = false;
   };
   a.param_save_item_usable = [](Session& t) {
     const Switch& item = sw(t, t.app.edition == Edition::RNVetch ? Ctl::RjVetch : Ctl::Read_Para);

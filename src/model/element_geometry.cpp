@@ -279,11 +279,11 @@ double solid_shell_menseki_all(const ModelStore& st, MeasureTexts texts, const M
 
   double result;
   if (!refusal.empty()) {
-    texts.note = "面番号不適切";
+    texts.note = kNoteBadFace;
     result = -1.0;
   } else if (solids && shells) {
     refusal = kMixedRefusal;
-    texts.note = "混在シェルソリッド";
+    texts.note = kNoteMixed;
     result = -1.0;
   } else {
     result = (solid_sum + shell_sum) / 2.0;
@@ -352,20 +352,20 @@ double solid_taiseki_all(const ModelStore& st, MeasureTexts texts, platform::UiH
     if (solids && shells) {
       msg(i, kMixedRefusal);
       result = -1.0;
-      texts.note = "混在シェルソリッド";
+      texts.note = kNoteMixed;
     } else {
       if (solids) {
         if (s3 < 0.0) {
           msg(i, platform::in_language(msg.eng, "エラー　要素不適切です　選択域にソリッドが存在します"));
           result = -1.0;
-          texts.note = "不適切要素";
+          texts.note = kNoteBadElements;
         }
         texts.weight_shown = true;
       }
       if (shells) {
         if (s3 > 0.0) {
           msg(i, platform::in_language(msg.eng, "エラー　要素不適切です　選択域にシェルが存在します"));
-          texts.note = "不適切要素";
+          texts.note = kNoteBadElements;
           result = -1.0;
         }
         texts.weight_shown = false;

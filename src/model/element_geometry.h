@@ -51,6 +51,11 @@ struct MeasureTexts {
   std::string& caption;
   bool& weight_shown;
 };
+// The refusal notes the totals write there (the panel makes room for each).
+inline constexpr const char* kNoteBadFace = "面番号不適切";
+inline constexpr const char* kNoteMixed = "混在シェルソリッド";
+inline constexpr const char* kNoteBadElements = "不適切要素";
+inline constexpr const char* kMeasureNotes[] = {kNoteBadFace, kNoteMixed, kNoteBadElements};
 
 // Area total of face men over the elements marked in elem_flag column m,
 // lengths scaled by baix; -1 when refused (the reason is reported on line i).

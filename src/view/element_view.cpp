@@ -14,6 +14,7 @@
 #include "common/axes.h"
 #include "common/params_state.h"
 #include "common/face_build.h"
+#include "common/heat_state.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "model/face_paint.h"
@@ -330,6 +331,9 @@ void ElementView::Byouga_e() {
     const int n = m.face_count + look.axis_row_count;
     if (n < std::abs(m.caps.face_limit) && n < static_cast<int>(m.sort_index.size()) &&
         n < static_cast<int>(m.sort_key.size())) {
+      // Drawn faces offer the volume panel, unless the heat-exchanger data or
+      // the repeat progress panel hold its place.
+      if (n > 0) s.bar.volume_panel_shown = !s.heat.boiler_loaded && !s.params.file.kpanel_shown;
       const bool doushoku = look.same_colour || s.solver_pick.mesh_source_font != model::kFluentBlack;
       // True when the parameter box was drawn.
       auto paint = [&](bool faces) {

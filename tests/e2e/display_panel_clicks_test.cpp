@@ -3,12 +3,14 @@
 // running program after a run and after a read of the run's result: the
 // property draw button, an output statement picked and drawn red, the load
 // marks toggle, a trace interval, the status bar modes and the display
-// menu's image copy and axis dialog openers.
+// menu's image copy and axis dialog openers; the area and volume panel
+// beside the drawn beam.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -92,7 +94,11 @@ bool pick_in(ui::TForm1& form1, const char* name, int row) {
   while (!list->isVisible() && wait.elapsed() < 3000) events_for(20);
   if (!list->isVisible()) return false;
   events_for(QApplication::doubleClickInterval() + 200);  // a release sooner counts as the opening click's
-  const QPoint at = list->viewport()->mapToGlobal(list->visualRect(c->model()->index(row, 0)).center());
+  // The entry's row as far as the opened list shows it (a list wider than
+  // its narrow box's popup is cut to the popup).
+  const QRect entry(list->viewport()->mapToGlobal(list->visualRect(c->model()->index(row, 0)).topLeft()),
+                    list->visualRect(c->model()->index(row, 0)).size());
+  const QPoint at = (entry & list->window()->geometry()).center();
   answering({}, [&] { e2e::click_at(at); });
   events_for(300);
   return !list->isVisible();
@@ -201,6 +207,97 @@ TEST(Handlers, TheMainWindowsPanelsAndDisplayMenuAnswerClicksAtTheirPlacesAfterA
     keep_screen("main_panel_axis_dialog_" + tag);
     axis.close();
     events_for(300);
+  }
+}
+
+std::string rect_of(const QWidget& w) {
+  const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
+  return std::to_string(at.x()) + "," + std::to_string(at.y()) + " " + std::to_string(w.width()) + "x" + std::to_string(w.height());
+}
+
+// What lies on the area and volume panel, or under it: another shown
+// control of the main window, or the model in the view's picture.
+std::string volume_panel_faults(ProgramUnderTest& t, QWidget& panel) {
+  ui::TForm1& form1 = t.program().main_window();
+  std::string out;
+  const QRect at(panel.mapTo(&form1, QPoint(0, 0)), panel.size());
+  if (!form1.rect().contains(at)) out += "runs past the window; ";
+  for (QObject* o : form1.centralWidget()->children())
+    if (auto* c = qobject_cast<QWidget*>(o); c && c != &panel && c->isVisible() && !c->objectName().isEmpty() &&
+                                              QRect(c->mapTo(&form1, QPoint(0, 0)), c->size()).intersects(at))
+      out += "lies on " + c->objectName().toStdString() + " at " + rect_of(*c) + " (itself at " + rect_of(panel) + "); ";
+  if (measure(t.picture()).drawn.intersects(at)) out += "lies on the model; ";
+  return out;
+}
+
+// The area and volume panel beside the drawn beam (2 x 1 x 1, two
+// hexahedra), in either language: after a run and after a read it stands
+// whole on the screen, on no other control and not on the model; by clicks
+// at its places the volume mode gives the volume 2 and with density 1 the
+// weight 2, the area mode face 1 its area 2; a new run shows "0" again.
+TEST(VolumePanel, ShowsBesideTheDrawnBeamAndGivesItsVolumeWeightAndAreaAtClicks) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    SCOPED_TRACE(language);
+    ProgramUnderTest t(english);
+    t.start();
+    Session& s = t.session();
+    ui::TForm1& form1 = t.program().main_window();
+    const fs::path script = t.copy_in(example("beam.kva"));
+    t.run_script(script);
+    events_for(500);
+    auto* panel = form1.findChild<QWidget*>(QStringLiteral("taiseki_1"));
+    ASSERT_NE(panel, nullptr);
+    auto* mode = form1.findChild<QComboBox*>(QStringLiteral("taiseki_panel"));
+    auto* result = panel->findChild<QLabel*>(QStringLiteral("taiseki_hyouji"));
+    auto* weight = panel->findChild<QLabel*>(QStringLiteral("Omosa_hyouji"));
+    ASSERT_TRUE(mode && result && weight);
+    const auto placed = [&](const std::string& when) {
+      SCOPED_TRACE(when);
+      ASSERT_TRUE(panel->isVisible());
+      EXPECT_TRUE(s.bar.volume_panel_shown);
+      EXPECT_EQ(volume_panel_faults(t, *panel), "");
+      form1.raise();
+      form1.activateWindow();
+      EXPECT_GT(seen_share(*panel), 0.99) << "the panel is covered on the screen";
+      keep_screen("volume_panel_" + when + "_" + language);
+    };
+    placed("after_a_run");
+    const auto row_of = [&](const char16_t* ja, const char16_t* en) { return mode->findText(QString::fromUtf16(english ? en : ja)); };
+
+    // The volume and, with the density 1, the weight.
+    ASSERT_GE(row_of(u"体積", u"Volume"), 0);
+    ASSERT_TRUE(pick_in(form1, "taiseki_panel", row_of(u"体積", u"Volume")));
+    EXPECT_TRUE(weight->isVisible());
+    ASSERT_TRUE(click_on(form1, "keisan_voL"));
+    EXPECT_EQ(result->text(), QStringLiteral("2.0000E+00"));
+    EXPECT_EQ(weight->text(), QStringLiteral("2.0000E+00"));
+    placed("volume");
+
+    // The area of face 1 (the beam's bottom, 2 x 1).
+    ASSERT_TRUE(pick_in(form1, "taiseki_panel", row_of(u"面積", u"Surface")));
+    EXPECT_FALSE(weight->isVisible());
+    EXPECT_EQ(result->text(), QStringLiteral("0"));
+    ASSERT_TRUE(pick_in(form1, "men_panel", 0));
+    ASSERT_TRUE(click_on(form1, "keisan_voL"));
+    EXPECT_EQ(result->text(), QStringLiteral("2.0000E+00"));
+    placed("area");
+
+    // A new run clears the result.
+    t.run_script(script);
+    events_for(500);
+    EXPECT_EQ(result->text(), QStringLiteral("0"));
+    placed("after_a_second_run");
+
+    // After a read of the run's results the panel still stands clear of
+    // the controls and the model.
+    if (!fs::exists("/usr/bin/ccx")) continue;
+    const fs::path deck = script.parent_path() / "beam.inp";
+    answering(deck, [&] { t.menu("Output_2")->trigger(); });
+    run_program("/usr/bin/ccx", {"-i", deck.stem().string()}, deck.parent_path());
+    answering(deck.parent_path() / "beam.frd", [&] { t.menu("Dread")->trigger(); });
+    events_for(500);
+    placed("after_a_read");
   }
 }
 

@@ -19,8 +19,10 @@
 #include "params/build.h"
 #include "params/grids.h"
 #include "main_window/english_texts.h"
+#include "selection/bar_state.h"
 #include "session/session.h"
 #include "shell/shell_state.h"
+#include "solver/solver_state.h"
 #include "script/solver_pick.h"
 #include "shell/startup.h"
 #include "support/test_support.h"
@@ -163,7 +165,7 @@ TEST_F(MainFormTest, AWiderStepBoxKeepsTheColumnsRightEdge) {
     s.app.eng_mode = english;
     s.nodes.csys_info[0] = 1;
     s.view_panel.steps.panel_need = 150;
-    place(s, Ctl::taiseki_1).visible = true;
+    s.bar.volume_panel_shown = true;
     resize(700);
     const Place& ki = place(s, Ctl::KI_panel_1);
     EXPECT_EQ(place(s, Ctl::KI_panel_2).width, 150);
@@ -171,6 +173,39 @@ TEST_F(MainFormTest, AWiderStepBoxKeepsTheColumnsRightEdge) {
     EXPECT_EQ(ki.right(), place(s, Ctl::j_panel).right());
     EXPECT_EQ(place(s, Ctl::kpanel).top, ki.top);
     EXPECT_EQ(place(s, Ctl::kpanel).right(), ki.left - 1);
+  }
+}
+
+// The area and volume panel shows as the drawing offered it, as wide as its
+// texts need: over the step box, ending at the column's right edge, and above
+// a run slot panel it would lie on.
+TEST_F(MainFormTest, TheVolumePanelStandsOverTheStepBoxInsideTheWindow) {
+  struct Case {
+    int window, inner_width;
+    bool slots, cylinders;
+  } cases[] = {{1200, 108, false, false}, {700, 187, false, true}, {700, 187, true, false}, {900, 165, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.window) + " " + std::to_string(c.inner_width));
+    s.nodes.csys_info[0] = c.cylinders ? 1 : 0;
+    s.view_panel.volume.inner_width = c.inner_width;
+    s.view_panel.volume.height = 90;
+    s.solver.slot_tab.panel_shown = c.slots;
+    const Place& slots = place(s, Ctl::Batch_Panel);
+    s.bar.volume_panel_shown = false;
+    resize(c.window);
+    const Place& ts = place(s, Ctl::taiseki_1);
+    EXPECT_FALSE(ts.visible);
+    s.bar.volume_panel_shown = true;
+    resize(c.window);
+    const Place& ki = place(s, Ctl::KI_panel_1);
+    EXPECT_TRUE(ts.visible);
+    EXPECT_EQ(ts.width, c.inner_width + 4);
+    EXPECT_EQ(ts.height, 90);
+    EXPECT_EQ(ts.right(), std::min(ki.right(), ki.left + ts.width));
+    ASSERT_EQ(slots.visible, c.slots);
+    const bool over_slots = c.slots && ts.left < slots.right();
+    EXPECT_EQ(over_slots, c.slots && c.window == 700);
+    EXPECT_EQ(ts.top + ts.height, (over_slots ? slots.top : ki.top) - 1);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "main_window/volume_panel.h"
+#include "main_window/main_form.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,10 @@ TEST_F(VolumePanelTest, ModesLayTheirInputsOut) {
   EXPECT_EQ(p.button, "cal.");
   EXPECT_FALSE(s.elem.omosa_shown);
   EXPECT_EQ(p.face_left, p.density_left);
-  EXPECT_EQ(p.top + p.height, p.ki_panel_top - 1);
+  // Its new height keeps its bottom 1 px above the step box.
+  const Place& panel = place(s, Ctl::taiseki_1);
+  EXPECT_EQ(panel.height, p.height);
+  EXPECT_EQ(panel.top + panel.height, place(s, Ctl::KI_panel_1).top - 1);
 }
 
 }  // namespace

@@ -391,6 +391,7 @@ const Elsewhere kElsewhere[] = {
     {"shell/ui/qt_ui_host.h", "fit", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"solver/ui/foam_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
     {"solver/ui/slot_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"main_window/ui/volume_panel_widget.h", "placed_again", "set with the view tools (view_control/ui/image_copy_window.cpp)"},
     {"solver/ui/solver_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
     {"view/element_view.h", "show", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"view/element_view.h", "show_zoomed", "set where the image copy window is tied in (view_control/ui/image_copy_window.cpp)"},

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "commands/element/element_state.h"
 #include "common/fluent_faces.h"
@@ -11,6 +12,11 @@
 #include "main_window/main_window_state.h"
 #include "main_window/volume_panel.h"
 #include "main_window/volume_panel_handlers.h"
+#include "main_window/main_form.h"
+#include "main_window/ui/combo_fit.h"
+#include "model/element_geometry.h"
+#include "model/numbers.h"
+#include "shell/ui/caption_fit.h"
 #include "selection/bar_state.h"
 #include "view/canvas.h"
 #include "shell/ui/handler_links.h"
@@ -18,6 +24,19 @@
 
 namespace kv::ui {
 namespace {
+
+// The width a control needs to show each of the texts whole in its own font.
+int needs(const QWidget& w, const QStringList& texts) {
+  int widest = 0;
+  for (const QString& t : texts) widest = std::max(widest, w.fontMetrics().horizontalAdvance(t));
+  return widest + w.width() - caption_room(w);
+}
+
+int combo_width_for(const QComboBox& c, const QStringList& items) {
+  int widest = 0;
+  for (const QString& t : items) widest = std::max(widest, c.fontMetrics().horizontalAdvance(t));
+  return widest + combo_chrome(c);
+}
 
 void colour(QWidget* w, int bg, int font = 0) {
   w->setStyleSheet(QStringLiteral("background:%1;color:%2;")
@@ -72,21 +91,54 @@ VolumePanelWidget::VolumePanelWidget(Session& s, QWidget* parent) : QFrame(paren
   sync();
 }
 
+void VolumePanelWidget::fit(const QStringList& modes) {
+  VolumePanel& p = s_.view_panel.volume;
+  // The designed widths are the least; a text that needs more widens its
+  // column, and the panel with it.
+  constexpr int kLeftColumn = 48, kRightColumn = 50, kButton = 38, kInner = 150;
+  int left = std::max(kLeftColumn, combo_width_for(*mode_, modes));
+  left = std::max(left, needs(*weight_caption_, {view::to_qstring(p.weight_caption)}));
+  QStringList faces;
+  for (const std::string& t : s_.win.men_panel_items) faces << view::to_qstring(t);
+  int right = std::max(kRightColumn, combo_width_for(*face_, faces));
+  QStringList results{view::to_qstring(model::henkan_xxx_keta_e2(8.8888e88, 10, 2))};
+  for (const char* note : model::kMeasureNotes) results << view::to_qstring(note);
+  right = std::max({right, needs(*result_, results), needs(*weight_, {results.front()})});
+  const int button = std::max(kButton, needs(*button_, {view::to_qstring(p.button)}));
+  p.density_left = p.face_left = p.result_left = p.mode_left + left + 2;
+  p.inner_width = std::max({kInner, p.density_left + right + p.mode_left,
+                            p.mode_left + needs(*caption_, {view::to_qstring(p.caption)}) + 2 + button + 2});
+  // The right column reaches to the panel's right margin.
+  p.density_width = p.face_width = p.result_width = p.weight_width = p.inner_width - p.density_left - p.mode_left;
+  button_width_ = button;
+}
+
 void VolumePanelWidget::sync() {
   if (syncing_) return;
   syncing_ = true;
   const VolumePanel& p = s_.view_panel.volume;
   const bool vol = app::volume_mode(s_);
-  setVisible(s_.bar.volume_panel_shown);
-  setGeometry(x(), p.top, p.inner_width + 4, p.height);
-  inner_->setGeometry(2, p.inner_top, p.inner_width, p.inner_height);
-  caption_->setGeometry(p.mode_left, 0, p.inner_width - 2 * p.mode_left, 18);
-  caption_->setText(view::to_qstring(p.caption));
-  mode_->setGeometry(p.mode_left, p.density_top, p.density_left - p.mode_left - 2, 20);
   QStringList modes;
   for (const std::string& t : s_.part<app::AreaVolumeItems>().items) modes << view::to_qstring(t);
   const QString m = view::to_qstring(s_.elem.taiseki_panel);
   if (!modes.contains(m)) modes << m;
+  caption_->setText(view::to_qstring(p.caption));
+  button_->setText(view::to_qstring(p.button));
+  weight_caption_->setText(view::to_qstring(p.weight_caption));
+  fit(modes);
+  // The main window's layout places the panel; a new size or visibility
+  // asks it to place the panels again.
+  const app::Place& at = app::place(s_, app::Ctl::taiseki_1);
+  const QRect whole(at.left, at.top, p.inner_width + 2 * 2, p.height);
+  const bool moved = whole.size() != own_size_ || s_.bar.volume_panel_shown != own_shown_;
+  own_size_ = whole.size();
+  own_shown_ = s_.bar.volume_panel_shown;
+  setGeometry(whole);
+  setVisible(s_.bar.volume_panel_shown);
+  inner_->setGeometry(2, p.inner_top, p.inner_width, p.inner_height);
+  const int left = p.density_left - p.mode_left - 2;  // the left column's width
+  const int button_left = p.inner_width - button_width_ - 2;
+  caption_->setGeometry(p.mode_left, 0, button_left - 2 - p.mode_left, 18);
   QStringList shown;
   for (int k = 0; k < mode_->count(); ++k) shown << mode_->itemText(k);
   if (shown != modes) {
@@ -94,8 +146,11 @@ void VolumePanelWidget::sync() {
     mode_->addItems(modes);
   }
   mode_->setCurrentText(m);
+  // The scale under its caption word, beside the density or face number;
+  // the mode beside the area or volume it names.
+  mode_->setGeometry(p.mode_left, p.result_top, left, 20);
   colour(mode_, p.mode_colour, p.mode_font_red ? 0x0000FF : 0);
-  scale_->setGeometry(p.mode_left, p.result_top, p.density_left - p.mode_left - 2, 20);
+  scale_->setGeometry(p.mode_left, p.density_top, left, 20);
   if (scale_->text() != view::to_qstring(p.scale)) scale_->setText(view::to_qstring(p.scale));
   colour(scale_, p.scale_colour);
   density_->setGeometry(p.density_left, p.density_top, p.density_width, 20);
@@ -108,16 +163,14 @@ void VolumePanelWidget::sync() {
   face_->setGeometry(p.face_left, p.face_top, p.face_width, 20);
   face_->setVisible(!vol);
   colour(face_, p.face_colour);
-  button_->setText(view::to_qstring(p.button));
-  button_->setGeometry(p.inner_width - 40, 0, 38, 20);
+  button_->setGeometry(button_left, 0, button_width_, 20);
   button_->setStyleSheet(QStringLiteral("background:%1;color:%2;border:2px %3 gray;")
                              .arg(view::to_qcolor(p.button_colour).name(), view::to_qcolor(p.button_font).name(),
                                   p.button_lowered ? QStringLiteral("inset") : QStringLiteral("outset")));
-  result_->setGeometry(p.density_left, p.result_top, p.result_width, p.result_height);
+  result_->setGeometry(p.result_left, p.result_top, p.result_width, p.result_height);
   result_->setText(view::to_qstring(s_.elem.taiseki_hyouji));
   colour(result_, p.result_colour);
-  weight_caption_->setText(view::to_qstring(p.weight_caption));
-  weight_caption_->setGeometry(p.mode_left, p.result_top + p.result_height + 2, p.density_left - p.mode_left - 2, 20);
+  weight_caption_->setGeometry(p.mode_left, p.result_top + p.result_height + 2, left, 20);
   weight_caption_->setVisible(s_.elem.omosa_shown);
   colour(weight_caption_, p.weight_caption_colour);
   weight_->setGeometry(p.density_left, p.result_top + p.result_height + 2, p.weight_width, 20);
@@ -125,6 +178,7 @@ void VolumePanelWidget::sync() {
   weight_->setVisible(s_.elem.omosa_shown);
   colour(weight_, p.weight_colour);
   syncing_ = false;
+  if (moved && placed_again) placed_again();
 }
 
 }  // namespace kv::ui

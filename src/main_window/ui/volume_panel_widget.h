@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
+#include <functional>
 
 #include "session/session.h"
 
@@ -19,6 +21,9 @@ class VolumePanelWidget : public QFrame {
  public:
   VolumePanelWidget(Session& s, QWidget* parent = nullptr);
   void sync();  // places, texts, colours and visibility from the state
+  // Called when the panel's size or visibility changed: the main window's
+  // layout places it (and the panels beside it) again.
+  std::function<void()> placed_again;
 
   QComboBox* mode() { return mode_; }
   QComboBox* face() { return face_; }
@@ -35,7 +40,12 @@ class VolumePanelWidget : public QFrame {
   QComboBox *mode_, *face_;
   QLineEdit *scale_, *density_;
   QPushButton* button_;
+  int button_width_ = 38;
+  QSize own_size_;  // the size and visibility the layout was last asked to place
+  bool own_shown_ = false;
   bool syncing_ = false;
+
+  void fit(const QStringList& modes);  // the widths the texts need, into the state
 };
 
 }  // namespace kv::ui

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/view_panel_state.h"
+#include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/volume_panel_widget.h"
 #include "platform/paths.h"
@@ -189,8 +190,14 @@ void connect_view_tools(Session& s, TForm1& form1, TForm8& form8, view::ElementV
   form8.copy = [&s, &v] { view::BMP_Copy(s, v.BakBMP, v.BBAKBMP); };
   s.view_panel.mouse_hooks.copy_frame_set = [&form8] { form8.Edit_set(); };
   v.show_zoomed = [&form1](const QRect& r) { form1.show_zoomed(r); };
-  auto* volume = new VolumePanelWidget(s, &form1);
-  volume->move(4, 0);
+  // The volume panel stands among the main window's panels, placed by its layout.
+  auto* volume = new VolumePanelWidget(s, form1.centralWidget());
+  volume->placed_again = [&form1] { form1.panels().resized(); };
+  MainPanels& panels = form1.panels();
+  panels.after_sync = [volume, before = std::move(panels.after_sync)] {
+    if (before) before();
+    volume->sync();
+  };
   v.show = [&form1, volume, shown = std::move(v.show)](const QImage& img) {
     if (shown) shown(img);
     volume->sync();
