@@ -202,8 +202,10 @@ int view_open_width(Session& s) {
   int right = s.win.form.client_width;
   // A batch run's pictures have no panels on them.
   if (s.app.batch_mode) return right;
+  // The area and volume panel comes and goes with drawn faces: counted, it
+  // would move the model's centre between two pictures of one model.
   for (Ctl c : {Ctl::BitBtn_hida, Ctl::PaneL_KetaD, Ctl::t_Panel, Ctl::KI_panel_1, Ctl::j_panel, Ctl::kyoyou_panel,
-                Ctl::taiseki_1, Ctl::kpanel})
+                Ctl::kpanel})
     if (const Place& p = place(s, c); p.visible && p.width > 0) right = std::min(right, p.left);
   return std::max(right, 100);
 }

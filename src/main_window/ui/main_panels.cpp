@@ -324,6 +324,12 @@ void MainPanels::resized() {
   if (QWidget* panel = own_["Macro_Panel"]) fit_captions(*panel);
 }
 
+void MainPanels::column_changed() {
+  if (s_.win.form.client_width <= 0) return;
+  app::Panel_56_set(s_);
+  sync();
+}
+
 void MainPanels::sync() {
   changed_ = 0;
   // The parameter row laid out again when its titles or values need other widths.

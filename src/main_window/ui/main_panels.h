@@ -41,6 +41,9 @@ class MainPanels : public QObject {
   QWidget& client() { return *client_; }
   // The window's size into the state, the re-layout, and the mirror.
   void resized();
+  // A panel of the right-hand column came, went or changed size: the column
+  // is placed again; the view keeps its centre and the user's moves.
+  void column_changed();
   // Shows the state: places (only where they changed), texts, switches.
   void sync();
   // Controls whose place or look the last sync changed.

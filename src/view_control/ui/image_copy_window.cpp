@@ -192,7 +192,7 @@ void connect_view_tools(Session& s, TForm1& form1, TForm8& form8, view::ElementV
   v.show_zoomed = [&form1](const QRect& r) { form1.show_zoomed(r); };
   // The volume panel stands among the main window's panels, placed by its layout.
   auto* volume = new VolumePanelWidget(s, form1.centralWidget());
-  volume->placed_again = [&form1] { form1.panels().resized(); };
+  volume->placed_again = [&form1] { form1.panels().column_changed(); };
   MainPanels& panels = form1.panels();
   panels.after_sync = [volume, before = std::move(panels.after_sync)] {
     if (before) before();
