@@ -310,22 +310,27 @@ void MainPanels::resized() {
     guarding_ = false;
     return;  // the resize comes back here with the corrected size
   }
-  // Panels other parts own keep the place and visibility those parts gave
-  // them, except where the layout moves them.
-  for (auto& [name, p] : f.places)
-    if (!own_.count(name))
-      if (QWidget* w = find(name)) {
-        const QRect g = w->geometry();
-        p = app::Place{g.left(), g.top(), g.width(), g.height(), !w->isHidden()};
-      }
+  take_other_places();
   app::FormResize(s_);
   sync();
   // Start-up buttons of another width: their captions fitted again.
   if (QWidget* panel = own_["Macro_Panel"]) fit_captions(*panel);
 }
 
+// Panels other parts own keep the place and visibility those parts gave
+// them, except where the layout moves them.
+void MainPanels::take_other_places() {
+  for (auto& [name, p] : s_.win.form.places)
+    if (!own_.count(name))
+      if (QWidget* w = find(name)) {
+        const QRect g = w->geometry();
+        p = app::Place{g.left(), g.top(), g.width(), g.height(), !w->isHidden()};
+      }
+}
+
 void MainPanels::column_changed() {
   if (s_.win.form.client_width <= 0) return;
+  take_other_places();
   app::Panel_56_set(s_);
   sync();
 }

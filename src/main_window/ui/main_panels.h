@@ -66,6 +66,7 @@ class MainPanels : public QObject {
   QWidget* make(const char* type, const char* name, QWidget* parent);
   QWidget* find(const std::string& name);
   void sync_places();
+  void take_other_places();
   void sync_texts();
   void sync_face_sets();  // the face-set panel: set names, display kind, draw panel looks
   void sync_switches();

@@ -130,9 +130,16 @@ void VolumePanelWidget::sync() {
   // asks it to place the panels again.
   const app::Place& at = app::place(s_, app::Ctl::taiseki_1);
   const QRect whole(at.left, at.top, p.inner_width + 2 * 2, p.height);
-  const bool moved = whole.size() != own_size_ || s_.bar.volume_panel_shown != own_shown_;
+  QList<QRect> slot_now;
+  for (const char* name : {"Batch_Panel", "Batch_Panel2"}) {
+    const QWidget* b = parentWidget() ? parentWidget()->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+    slot_now << (b && !b->isHidden() ? b->geometry() : QRect());
+  }
+  const bool moved = whole.size() != own_size_ || s_.bar.volume_panel_shown != own_shown_ ||
+                     (s_.bar.volume_panel_shown && slot_now != slot_places_);
   own_size_ = whole.size();
   own_shown_ = s_.bar.volume_panel_shown;
+  slot_places_ = slot_now;
   setGeometry(whole);
   setVisible(s_.bar.volume_panel_shown);
   inner_->setGeometry(2, p.inner_top, p.inner_width, p.inner_height);

@@ -21,8 +21,9 @@ class VolumePanelWidget : public QFrame {
  public:
   VolumePanelWidget(Session& s, QWidget* parent = nullptr);
   void sync();  // places, texts, colours and visibility from the state
-  // Called when the panel's size or visibility changed: the main window's
-  // layout places it (and the panels beside it) again.
+  // Called when the panel's size or visibility changed, or a run slot panel
+  // it may have to stand above came, went or moved: the main window's layout
+  // places the right-hand column again.
   std::function<void()> placed_again;
 
   QComboBox* mode() { return mode_; }
@@ -43,6 +44,7 @@ class VolumePanelWidget : public QFrame {
   int button_width_ = 38;
   QSize own_size_;  // the size and visibility the layout was last asked to place
   bool own_shown_ = false;
+  QList<QRect> slot_places_;  // the run slot panels' places then (empty: hidden)
   bool syncing_ = false;
 
   void fit(const QStringList& modes);  // the widths the texts need, into the state
