@@ -945,12 +945,10 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
         const QRect f = w->frameGeometry();
         EXPECT_TRUE(w->screen()->geometry().contains(f)) << name << " at " << rect_text(f) << " runs off the screen";
         EXPECT_FALSE(f.intersects(menus)) << name << " at " << rect_text(f) << " covers the main menu bar";
-        // The version window finds a place beside the main window: it covers
-        // none of its controls nor the model.
-        if (std::string_view(item) == "V_info") {
-          for (const auto& [part, r] : needed_parts(t, &form1)) {
-            EXPECT_FALSE(f.intersects(r)) << name << " at " << rect_text(f) << " covers " << part << " at " << rect_text(r);
-          }
+        // It finds a place beside the main window: it covers none of its
+        // controls nor the model.
+        for (const auto& [part, r] : needed_parts(t, &form1)) {
+          EXPECT_FALSE(f.intersects(r)) << name << " at " << rect_text(f) << " covers " << part << " at " << rect_text(r);
         }
         if (window_manager() != "none" && main_at != order.end()) {
           EXPECT_GT(std::find(order.begin(), order.end(), w), main_at) << name << " opened under the main window";
