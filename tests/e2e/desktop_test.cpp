@@ -945,9 +945,14 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
         const QRect f = w->frameGeometry();
         EXPECT_TRUE(w->screen()->geometry().contains(f)) << name << " at " << rect_text(f) << " runs off the screen";
         EXPECT_FALSE(f.intersects(menus)) << name << " at " << rect_text(f) << " covers the main menu bar";
-        // It finds a place beside the main window: it covers none of its
-        // controls nor the model.
+        // Where it fits beside the main window it stands there, over none of
+        // its controls; a window too wide for that room (the list window's
+        // rows have fixed places) leaves at least the menu bar, the model and
+        // the legend free.
+        const QRect screen = w->screen()->availableGeometry(), main_frame = form1.frameGeometry();
+        const bool fits_beside = std::max(main_frame.left() - screen.left(), screen.right() - main_frame.right()) >= f.width();
         for (const auto& [part, r] : needed_parts(t, &form1)) {
+          if (!fits_beside && part.rfind("the main window's ", 0) == 0) continue;
           EXPECT_FALSE(f.intersects(r)) << name << " at " << rect_text(f) << " covers " << part << " at " << rect_text(r);
         }
         if (window_manager() != "none" && main_at != order.end()) {

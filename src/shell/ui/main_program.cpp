@@ -357,13 +357,11 @@ void MainProgram::keep_on_screen(QWidget& w) {
     // wider in English): a cut it refuses would leave it off the screen.
     // The script and graph windows may be cut: their text and curves follow
     // their size. Any other window over a quarter of the screen (the help
-    // window, the list window) is cut rather than laid over the main
-    // window's controls or the model (a cut shortens its lists and moves its
-    // pictures), yet it stands over another window's text before it is cut.
+    // window, the list window) is cut only where nothing else keeps the main
+    // menu bar in sight: a cut shortens its lists and moves its pictures.
     const bool follows_size = w.objectName() == QLatin1String("Form2") || w.objectName() == QLatin1String("Form10");
-    // (Once cut, a large window stays cuttable when a frame is added to it.)
-    const bool may_cut = follows_size || 4 * area(g) > area(a) || w.property("kv_cut").toBool();
-    const long long cut_weight = follows_size ? 20 : may_cut ? 200 : 2000000;
+    const bool may_cut = follows_size || 4 * area(g) > area(a);
+    const long long cut_weight = follows_size ? 20 : 2000000;
     const QSize frame = f.size() - w.size();
     const QSize least = w.minimumSize().expandedTo(w.minimumSizeHint()) + frame;
     const int min_w = std::min(g.width(), may_cut ? std::max(500, least.width()) : g.width());
@@ -400,10 +398,7 @@ void MainProgram::keep_on_screen(QWidget& w) {
     g = best;
   }
   // A window larger than the screen is cut to it, not only moved to its edge.
-  if (g.size() != f.size()) {
-    if (g.width() < f.width() || g.height() < f.height()) w.setProperty("kv_cut", true);
-    w.resize(w.size() - (f.size() - g.size()));
-  }
+  if (g.size() != f.size()) w.resize(w.size() - (f.size() - g.size()));
   if (g.topLeft() != f.topLeft()) w.move(g.topLeft());
 }
 
