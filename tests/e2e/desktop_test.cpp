@@ -31,6 +31,8 @@
 
 #include "e2e/e2e_support.h"
 #include "editor/ui/script_window.h"
+#include "help/help_window.h"
+#include "help/ui/thelp.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_window.h"
 #include "platform/codepage.h"
@@ -946,13 +948,16 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
         EXPECT_TRUE(w->screen()->geometry().contains(f)) << name << " at " << rect_text(f) << " runs off the screen";
         EXPECT_FALSE(f.intersects(menus)) << name << " at " << rect_text(f) << " covers the main menu bar";
         // Where it fits beside the main window it stands there, over none of
-        // its controls; a window too wide for that room (the list window's
-        // rows have fixed places) leaves at least the menu bar, the model and
-        // the legend free.
+        // its controls (the version and help windows always do: the help
+        // window narrows to the room); a window too wide for that room (the
+        // list window's rows have fixed places) leaves at least the menu bar,
+        // the model and the legend free.
         const QRect screen = w->screen()->availableGeometry(), main_frame = form1.frameGeometry();
-        const bool fits_beside = std::max(main_frame.left() - screen.left(), screen.right() - main_frame.right()) >= f.width();
+        const std::string_view it(item);
+        const bool beside = it == "V_info" || it == "SHELP" || it == "HELP_EX" ||
+                            std::max(main_frame.left() - screen.left(), screen.right() - main_frame.right()) >= f.width();
         for (const auto& [part, r] : needed_parts(t, &form1)) {
-          if (!fits_beside && part.rfind("the main window's ", 0) == 0) continue;
+          if (!beside && part.rfind("the main window's ", 0) == 0) continue;
           EXPECT_FALSE(f.intersects(r)) << name << " at " << rect_text(f) << " covers " << part << " at " << rect_text(r);
         }
         if (window_manager() != "none" && main_at != order.end()) {
@@ -980,6 +985,71 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
   }
 }
 
+
+// An example clicked in the help window runs and its model shows: the help
+// window opened by the menu stands beside the main window, off the model;
+// Escape closes it as its close control does (it has none without a window
+// manager).
+TEST(Desktop, AnExampleClickedInTheHelpWindowShowsItsModelBesideIt) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    ProgramUnderTest t(english);
+    t.start();
+    t.run_script(t.copy_in(fs::path(KV_TEST_DATA) / "e2e" / "beam_xl.kva"));
+    settle(800);
+    ui::TForm1& form1 = t.program().main_window();
+    auto& help = static_cast<ui::THELP&>(t.window("HELP"));
+    answering({}, [&] {
+      if (on_x()) {
+        EXPECT_TRUE(click_menu(form1, "HELP_EX"));
+      } else {
+        t.menu("HELP_EX")->trigger();
+      }
+      settle(900);
+    });
+    ASSERT_TRUE(help.isVisible());
+    QListWidget* examples = help.list(3);
+    ASSERT_TRUE(examples->isVisible());
+    ASSERT_GT(examples->count(), 0);
+    const QPoint first = examples->viewport()->mapToGlobal(examples->visualItemRect(examples->item(0)).center());
+    if (on_x()) {
+      ASSERT_EQ(QApplication::widgetAt(first) ? QApplication::widgetAt(first)->window() : nullptr, &help) << "the example is covered";
+    }
+    const int elements_before = t.session().model.elem_count;
+    const QImage picture_before = t.picture();
+    answering({}, [&] {
+      ASSERT_TRUE(click_at(first));
+      settle(1500);
+    });
+    EXPECT_EQ(t.session().part<help::HelpWindow>().selected[3], 0);
+    // The example's model, not the beam's.
+    EXPECT_GT(t.session().model.elem_count, 0);
+    EXPECT_NE(t.session().model.elem_count, elements_before);
+    EXPECT_GT(pixels_changed(picture_before, t.picture()), 0);
+    screenshot(std::string("help_example_run_") + (english ? "en" : "ja"));
+    if (on_x()) {
+      const QRect f = help.frameGeometry();
+      for (const auto& [part, r] : needed_parts(t, &form1)) {
+        EXPECT_FALSE(f.intersects(r)) << "the help window at " << rect_text(f) << " covers " << part << " at " << rect_text(r);
+      }
+      EXPECT_FALSE(f.intersects(global_rect(form1.menuBar())));
+      // The model as the main window draws it is what the screen shows.
+      EXPECT_GT(model_seen(t), 0.99);
+    }
+    // Escape, pressed where the focus is in the help window, closes it.
+    QWidget* focus = help.focusWidget() ? help.focusWidget() : examples;
+    answering({}, [&] {
+      key(focus, Qt::Key_Escape);
+      settle(1200);
+    });
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_FALSE(t.menu("HELP_EX")->isChecked());
+    EXPECT_FALSE(t.menu("SHELP")->isChecked());
+    EXPECT_FALSE(t.program().script_window().item(QStringLiteral("HELP1"))->isChecked());
+    EXPECT_TRUE(t.session().part<help::HelpWindow>().lists_grey);
+    screenshot(std::string("help_escape_") + (english ? "en" : "ja"));
+  }
+}
 
 // The process status bar above the status line: a run started with the
 // script window's start button brings it up; in the mode "常に表示" it stays

@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,11 +14,13 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "common/editor_state.h"
 #include "editor/command_picker.h"
@@ -324,7 +328,10 @@ void THELP::sync() {
   layout();
   list_top_->setVisible(h.list_top_shown);
   panel1_->setVisible(h.picture_panel_shown);
-  if (h.shown && !isVisible()) show();
+  if (h.shown && !isVisible()) {
+    place();
+    show();
+  }
   if (h.main_menus_changed) h.main_menus_changed();
   syncing_ = false;
 }
@@ -348,6 +355,73 @@ QSize THELP::picture_holding_size(int width, int height) const {
   return {std::min(width, screen_room.width() - 10), std::min(height, screen_room.height() - 40)};
 }
 
+int THELP::least_width() const {
+  // Nine lines in ten of the help texts and examples are 64 columns or
+  // shorter; the longer ones scroll.
+  const QFontMetricsF letters(list_top_->font());
+  const double line = 64 * letters.horizontalAdvance(QLatin1Char('0')) + 2 * list_top_->document()->documentMargin();
+  const int text_box = static_cast<int>(std::ceil(line)) + 2 * list_top_->frameWidth() +
+                       list_top_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_top_);
+  const int list_column = (s_.app.eng_mode ? 160 : 170) + 6;
+  return list_column + text_box + s_.part<help::HelpWindow>().hh;
+}
+
+void THELP::place() {
+  const bool beside = main_ != nullptr && main_->isVisible();
+  QScreen* sc = beside ? main_->screen() : screen();
+  if (!sc) return;
+  const QRect whole = sc->geometry(), a = sc->availableGeometry();
+  // Never beyond 0.6 of the screen from its left and top: it cannot open off it.
+  const int max_left = static_cast<int>(std::lround(0.6 * whole.width()));
+  const int max_top = static_cast<int>(std::lround(0.6 * whole.height()));
+  const QPoint at = pos();
+  // Where the user moved or sized it, it stays.
+  if (!beside || (placed_ && !stands_placed())) {
+    move(std::min(at.x(), max_left), std::min(at.y(), max_top));
+    return;
+  }
+  const auto margins = [](const QWidget& w) {
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+  };
+  // Until a window manager has framed it, its frame is taken as the main window's.
+  const QMargins m = margins(*this).isNull() ? margins(*main_) : margins(*this);
+  const int frame_w = m.left() + m.right(), frame_h = m.top() + m.bottom();
+  const QRect mf = main_->frameGeometry();
+  // No wider than it wants (it then holds every picture at its own size).
+  const int want = std::min(picture_holding_size(s_.part<help::HelpWindow>().window_width, 0).width() + frame_w, a.width());
+  const int least = std::min(least_width() + frame_w, want);
+  const int room_right = a.right() - mf.right(), room_left = mf.left() - a.left();
+  const bool right = room_right >= room_left;
+  const int room = right ? room_right : room_left;
+  const int width = std::clamp(room, least, want);
+  // Too little room beside the main window: at the screen's edge on that
+  // side, over as little of the main window as it can.
+  int x = right ? (room >= least ? mf.right() + 1 : a.right() + 1 - width) : (room >= least ? mf.left() - width : a.left());
+  // Level with the main window's top, so clear of its menu bar, down to the
+  // screen's foot.
+  int y = std::max(mf.top(), a.top());
+  int height = a.bottom() + 1 - y;
+  if (height - frame_h < minimumHeight()) {
+    height = minimumHeight() + frame_h;
+    y = std::max(a.top(), a.bottom() + 1 - height);
+  }
+  x = std::max(std::min(x, max_left), a.left());
+  y = std::min(y, max_top);
+  // Not a resize by the user: the pictures stay shown.
+  const bool was = std::exchange(syncing_, true);
+  resize(width - frame_w, height - frame_h);
+  syncing_ = was;
+  move(x, y);
+  placed_ = QRect(QPoint(x, y), size());
+}
+
+// A window manager may frame it round the place, not at it (it then goes
+// there again once its frame is known).
+bool THELP::stands_placed() const {
+  return placed_ && size() == placed_->size() && (pos() == placed_->topLeft() || geometry().topLeft() == placed_->topLeft());
+}
+
 void THELP::layout() {
   help::HelpWindow& h = s_.part<help::HelpWindow>();
   const int W = width(), H = std::max(height(), 350);
@@ -357,11 +431,25 @@ void THELP::layout() {
   bp_r_->setGeometry(W - 1 - link_w - 1, 0, link_w, row_h);
   const int cap = static_cast<int>(std::lround(bp_r_->x() / 5.0));
   const double f = std::max(font().pointSizeF(), 9.0) * 1.2;
+  // A caption cut to the cap takes its own width instead where the row up
+  // to the link button holds every caption whole (a narrow window beside
+  // the main window), the room left over shared out.
+  std::array<int, help::kTabs> need{};
+  int needed = help::kTabs - 1;
+  bool cut = false;
+  for (int k = 0; k < help::kTabs; ++k) {
+    QLabel* b = bp_[static_cast<std::size_t>(k)];
+    need[static_cast<std::size_t>(k)] = b->fontMetrics().horizontalAdvance(b->text()) + 2 * b->frameWidth() + 2;
+    needed += need[static_cast<std::size_t>(k)];
+    cut = cut || std::min(cap, static_cast<int>(std::lround((1.6 + b->text().size()) * f))) < need[static_cast<std::size_t>(k)];
+  }
+  const bool own_widths = cut && needed <= bp_r_->x();
   int left = 0;
   for (int k = 0; k < help::kTabs; ++k) {
     QLabel* b = bp_[static_cast<std::size_t>(k)];
     int w = std::min(cap, static_cast<int>(std::lround((1.6 + b->text().size()) * f)));
     if (k == 5) w = std::min(bp_r_->x() - left, static_cast<int>(std::lround((1.6 + b->text().size()) * f)));
+    if (own_widths) w = need[static_cast<std::size_t>(k)] + (bp_r_->x() - needed) / help::kTabs;
     b->setGeometry(left, 0, w, row_h);
     left += w + 1;
   }
@@ -437,10 +525,12 @@ void THELP::fit_pictures() {
   for (QWidget* w : shown) {
     auto* label = qobject_cast<QLabel*>(w);
     const QPixmap image = label ? image_of(label) : QPixmap();
+    // A picture whose file is missing shows nothing: its place may shrink too.
+    const bool scales = !image.isNull() || (label && label->text().isEmpty() && label->pixmap().isNull());
     QRect r = w->geometry();
     // A picture takes the size it is drawn at, no more than its place.
     if (!image.isNull()) r.setSize(smaller(image.deviceIndependentSize().toSize(), r.width(), r.height()));
-    if (!image.isNull()) r.setSize(smaller(r.size(), room.width() - 2 * gap, room.height() - 2 * gap));
+    if (scales) r.setSize(smaller(r.size(), room.width() - 2 * gap, room.height() - 2 * gap));
     r.moveLeft(std::clamp(r.left(), 0, std::max(room.width() - r.width(), 0)));
     r.moveTop(std::max(r.top(), 0));
     const int home_left = r.left();
@@ -456,11 +546,11 @@ void THELP::fit_pictures() {
     }
     // What reaches beyond the panel is drawn smaller from its top left,
     // which keeps it clear of the others.
-    if (!image.isNull() && (r.right() >= room.width() || r.bottom() >= room.height()))
+    if (scales && (r.right() >= room.width() || r.bottom() >= room.height()))
       r.setSize(smaller(r.size(), room.width() - r.left(), room.height() - r.top()));
     // A panel of pictures cannot be drawn smaller: it moves up into the panel
     // where that leaves the others clear.
-    if (image.isNull() && r.bottom() >= room.height() && r.height() <= room.height()) {
+    if (!scales && r.bottom() >= room.height() && r.height() <= room.height()) {
       const QRect up = r.translated(0, room.height() - 1 - r.bottom());
       if (std::none_of(placed.begin(), placed.end(), [&up, &lie_on](const QRect& p) { return lie_on(p, up); })) r = up;
     }
@@ -482,6 +572,16 @@ void THELP::closeEvent(QCloseEvent* e) {
   help::FormClose(s_);
   sync();
   e->accept();
+}
+
+// Escape closes the window as its close control does (the window has none
+// without a window manager).
+void THELP::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void THELP::resizeEvent(QResizeEvent* e) {

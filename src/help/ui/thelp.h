@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <optional>
 
 #include "session/session.h"
 
@@ -26,9 +27,18 @@ class THELP : public QWidget {
   QWidget* control(const QString& name) const;
   QListWidget* list(int tab) const { return lists_[static_cast<std::size_t>(tab)]; }
   QPlainTextEdit* text_box() const { return list_top_; }
+  // The window a menu item shows the help beside (the main window).
+  void stand_beside(const QWidget* main) { main_ = main; }
+  // Beside that window on its side with more room, level with its top, as
+  // wide as the room allows; a place the user moved it to is kept. Within
+  // 0.6 of the screen from its left and top.
+  void place();
+  // It stands where place() put it (the user has not moved nor sized it).
+  bool stands_placed() const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:
@@ -40,6 +50,9 @@ class THELP : public QWidget {
   void fit_pictures();
   // At least width x height, grown to hold every picture whole.
   QSize picture_holding_size(int width, int height) const;
+  // The narrowest width (window without frame) whose lists and help text box
+  // keep their items and a 64-column line whole.
+  int least_width() const;
 
   Session& s_;
   std::array<QLabel*, 6> bp_{};
@@ -51,6 +64,9 @@ class THELP : public QWidget {
   QWidget* panel1_ = nullptr;
   std::map<QString, QWidget*> controls_;
   bool syncing_ = false;
+  const QWidget* main_ = nullptr;
+  // The frame's top left and the size as place() set them.
+  std::optional<QRect> placed_;
 };
 
 }  // namespace kv::ui

@@ -345,12 +345,7 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
         help::HELP_EXClick(s_);
       auto& help = static_cast<THELP&>(window("HELP"));
       help.sync();
-      // Within 0.6 of the screen, so the window never opens off it.
-      if (QScreen* screen = help.screen()) {
-        const QRect r = screen->geometry();
-        help.move(std::min(help.x(), static_cast<int>(std::lround(0.6 * r.width()))),
-                  std::min(help.y(), static_cast<int>(std::lround(0.6 * r.height()))));
-      }
+      help.place();
       help.show();
       help.raise();
       after = After::Nothing;

@@ -22,6 +22,7 @@
 #include "editor/ui/script_window.h"
 #include "flows/import_command.h"
 #include "flows/save_flows.h"
+#include "help/ui/thelp.h"
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/new_model_view.h"
@@ -341,6 +342,12 @@ void MainProgram::keep_clear(QWidget& w) {
 // place to where it stands. A large window with no free place is cut (not
 // below 500 x 300 nor its own smallest size) when that frees it.
 void MainProgram::keep_on_screen(QWidget& w) {
+  // The help window stands beside the main window where its menu item put
+  // it (again, once a window manager has framed it).
+  if (auto* help = qobject_cast<THELP*>(&w); help && help->stands_placed()) {
+    help->place();
+    return;
+  }
   QScreen* screen = w.screen();
   const QRect f = w.frameGeometry();
   QRect g = fit_on_screen(f, screen);

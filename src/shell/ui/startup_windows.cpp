@@ -495,6 +495,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   static_cast<TForm4&>(window("Form4")).set_docked(&window("Form7"), &window("Form11"), form1_.get());
   static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };
   static_cast<TForm2&>(window("Form2")).exit_program = [this] { form1_->close(); };
+  static_cast<THELP&>(window("HELP")).stand_beside(form1_.get());
   connect_help_menus();
   connect_window_menus();
   auto& form18 = static_cast<TForm18&>(window("Form18"));

@@ -3,12 +3,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "editor/ui/script_window.h"
 #include "help/help_texts.h"
@@ -23,6 +28,13 @@
 namespace kv::ui {
 namespace {
 namespace fs = std::filesystem;
+
+void key_escape(QWidget* w) {
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w, &up);
+}
 
 struct Help : ::testing::Test {
   Help() { kv::test::qt_app(); }
@@ -60,6 +72,69 @@ TEST_F(Help, TheLinkFollowsTheScriptWindowMenusAndClosingGreysTheWindow) {
   for (int k = 0; k < 6; ++k) EXPECT_TRUE(help.list(k)->styleSheet().contains(QStringLiteral("#bebee6"))) << k;
   EXPECT_TRUE(help.text_box()->styleSheet().contains(QStringLiteral("#bebee6")));
   EXPECT_FALSE(h.shelp_checked || h.help_ex_checked || h.help1_checked);
+}
+
+// The script window's HELP shows the window beside the main window on the
+// side with more room, level with its top, down to the screen's foot, no
+// wider than the room nor than it wants; with too little room at the
+// screen's edge on that side; a place the user moved it to stays (within
+// 0.6 of the screen). Escape closes it as its close control does.
+TEST_F(Help, TheWindowStandsBesideTheMainWindowAndEscapeClosesIt) {
+  THELP help(s);
+  TForm2 form2(s);
+  QWidget main;
+  const QRect screen = main.screen()->availableGeometry();
+  help.stand_beside(&main);
+  const int want = help.width();
+  struct Case {
+    const char* what;
+    QRect main;
+    bool right;  // the side it stands on
+    bool beside;
+  };
+  const int least = 700;  // the list column and a 64-column text line, or less
+  const Case cases[] = {
+      {"room at the right", QRect(0, 40, screen.width() - least, 300), true, true},
+      {"room at the left", QRect(least, 60, screen.width() - least, 300), false, true},
+      {"too little room at the right", QRect(0, 30, screen.width() - 300, 300), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    main.setGeometry(c.main);
+    main.show();
+    form2.item(QStringLiteral("HELP1"))->trigger();
+    ASSERT_TRUE(help.isVisible());
+    const QRect f = help.frameGeometry(), m = main.frameGeometry();
+    EXPECT_EQ(f.top(), m.top());
+    EXPECT_EQ(f.bottom(), screen.bottom());
+    EXPECT_LE(f.width(), want);
+    EXPECT_TRUE(screen.contains(f));
+    if (c.beside) {
+      EXPECT_FALSE(f.intersects(m));
+      EXPECT_EQ(c.right ? f.left() : f.right() + 1, c.right ? m.right() + 1 : m.left());
+    } else {
+      EXPECT_EQ(f.right(), screen.right());
+      // Over as little of the main window as its text lines allow.
+      EXPECT_GT(f.left(), m.left());
+      EXPECT_LT(f.width(), want);
+    }
+    EXPECT_TRUE(help.stands_placed());
+    key_escape(help.list(1));
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_FALSE(h.shown);
+    EXPECT_FALSE(form2.item(QStringLiteral("HELP1"))->isChecked());
+    EXPECT_FALSE(h.shelp_checked || h.help_ex_checked || h.help1_checked);
+  }
+  // Moved by the user: it stays there, pulled back to 0.6 of the screen.
+  const QRect whole = main.screen()->geometry();
+  for (const QPoint moved : {QPoint(20, 30), QPoint(whole.width() - 50, whole.height() - 50)}) {
+    help.move(moved);
+    form2.item(QStringLiteral("HELP1"))->trigger();
+    EXPECT_EQ(help.pos(), QPoint(std::min(moved.x(), static_cast<int>(std::lround(0.6 * whole.width()))),
+                                 std::min(moved.y(), static_cast<int>(std::lround(0.6 * whole.height())))));
+    EXPECT_FALSE(help.stands_placed());
+    help.close();
+  }
 }
 
 TEST_F(Help, ClickingAnExampleWithoutACommentShowsItOnly) {
