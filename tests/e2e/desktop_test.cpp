@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
-#include <QToolBar>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -154,8 +153,7 @@ std::vector<std::pair<std::string, QRect>> needed_parts(ProgramUnderTest& t, QWi
   } else if (w == &t.program().script_window()) {
     ui::TForm2& form2 = t.program().script_window();
     out.emplace_back("the script window's menu row", global_rect(form2.menuBar()));
-    for (QToolBar* bar : form2.findChildren<QToolBar*>())
-      if (bar->isVisible()) out.emplace_back("the script window's tool bar", global_rect(bar));
+    out.emplace_back("the script window's tool bar", form2.tool_row());
   } else if (w == &t.window("Form11")) {
     out.emplace_back("the post panel", w->frameGeometry());
   }
@@ -1029,9 +1027,12 @@ TEST(Desktop, AnExampleClickedInTheHelpWindowShowsItsModelBesideIt) {
     screenshot(std::string("help_example_run_") + (english ? "en" : "ja"));
     if (on_x()) {
       const QRect f = help.frameGeometry();
-      for (const auto& [part, r] : needed_parts(t, &form1)) {
-        EXPECT_FALSE(f.intersects(r)) << "the help window at " << rect_text(f) << " covers " << part << " at " << rect_text(r);
-      }
+      // Nor the script window's menu row and tool bar: the help stands below them.
+      for (QWidget* under : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&t.program().script_window())})
+        for (const auto& [part, r] : needed_parts(t, under)) {
+          EXPECT_FALSE(f.intersects(r)) << "the help window at " << rect_text(f) << " covers " << part << " at " << rect_text(r);
+        }
+      EXPECT_TRUE(t.program().script_window().isVisible());
       EXPECT_FALSE(f.intersects(global_rect(form1.menuBar())));
       // The model as the main window draws it is what the screen shows.
       EXPECT_GT(model_seen(t), 0.99);

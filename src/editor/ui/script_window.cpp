@@ -235,6 +235,13 @@ TForm2::~TForm2() {
   s_.part<editor::ScriptWindowLink>() = {};
 }
 
+QRect TForm2::tool_row() const {
+  const QWidget* c = centralWidget();
+  const QWidget* first = control(QStringLiteral("open_btn"));
+  if (!c || !first) return {};
+  return {c->mapToGlobal(QPoint(0, 0)), QSize(c->width(), first->geometry().bottom() + 3)};
+}
+
 void TForm2::build_controls() {
   auto* c = new QWidget(this);
   setCentralWidget(c);

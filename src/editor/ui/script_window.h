@@ -56,6 +56,9 @@ class TForm2 : public QMainWindow {
 
   QAction* item(const QString& name) const;
   QWidget* control(const QString& name) const;
+  // The row of buttons under the menu row (open, save, run, search), in
+  // screen pixels: what another window must leave free.
+  QRect tool_row() const;
   QPlainTextEdit* memo() const { return memo_; }
 
   // Menu and button actions.

@@ -401,6 +401,12 @@ void THELP::place() {
   // Level with the main window's top, so clear of its menu bar, down to the
   // screen's foot.
   int y = std::max(mf.top(), a.top());
+  // Below the script window's menu row and tool bar where it stands over
+  // that window, while it keeps its own least height.
+  if (stay_below)
+    for (const QRect& r : stay_below())
+      if (r.left() < x + width && x < r.right() + 1 && r.bottom() >= y && a.bottom() - r.bottom() >= minimumHeight() + frame_h)
+        y = r.bottom() + 1;
   int height = a.bottom() + 1 - y;
   if (height - frame_h < minimumHeight()) {
     height = minimumHeight() + frame_h;

@@ -5,8 +5,10 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "session/session.h"
 
@@ -29,6 +31,9 @@ class THELP : public QWidget {
   QPlainTextEdit* text_box() const { return list_top_; }
   // The window a menu item shows the help beside (the main window).
   void stand_beside(const QWidget* main) { main_ = main; }
+  // What of the other windows it stays below where it shares their columns
+  // (the script window's menu row and tool bar), in screen pixels.
+  std::function<std::vector<QRect>()> stay_below;
   // Beside that window on its side with more room, level with its top, as
   // wide as the room allows; a place the user moved it to is kept. Within
   // 0.6 of the screen from its left and top.

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QToolBar>
 #include <QMenu>
 #include <algorithm>
 #include <limits>
@@ -271,8 +270,7 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
   TForm2& form2 = script_window();
   if (&except != &form2 && form2.isVisible()) {
     out.push_back(global_rect(*form2.menuBar()));
-    for (const QToolBar* bar : form2.findChildren<QToolBar*>())
-      if (bar->isVisible()) out.push_back(global_rect(*bar));
+    out.push_back(form2.tool_row());
   }
   // The post panel opens over the script window where nothing else is free:
   // above it, not pushing it aside.
@@ -355,9 +353,12 @@ void MainProgram::keep_on_screen(QWidget& w) {
     const QRect a = screen->availableGeometry();
     const std::vector<QRect> needed = needed_parts(w), controls = main_controls(w);
     const QRect menu_bar = global_rect(*windows_->form1().menuBar());
+    // The help window stands beside the main window over what shares its
+    // columns: the others keep their places under it rather than flee it.
     std::vector<QRect> others;
     for (QWidget* o : QApplication::topLevelWidgets())
-      if (o != &w && o != &windows_->form1() && o->isVisible() && !qobject_cast<QMenu*>(o) && !(&w == &script_window() && o == &windows_->window("Form11")) &&
+      if (o != &w && o != &windows_->form1() && o->isVisible() && !qobject_cast<QMenu*>(o) && !qobject_cast<THELP*>(o) &&
+          !(&w == &script_window() && o == &windows_->window("Form11")) &&
           (o->windowType() == Qt::Tool || o->windowType() == Qt::Window || o->windowType() == Qt::Dialog))
         others.push_back(o->frameGeometry());
     // Never below the window's own smallest size (the script window's is

@@ -495,7 +495,15 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   static_cast<TForm4&>(window("Form4")).set_docked(&window("Form7"), &window("Form11"), form1_.get());
   static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };
   static_cast<TForm2&>(window("Form2")).exit_program = [this] { form1_->close(); };
-  static_cast<THELP&>(window("HELP")).stand_beside(form1_.get());
+  auto& help = static_cast<THELP&>(window("HELP"));
+  help.stand_beside(form1_.get());
+  help.stay_below = [&script = static_cast<TForm2&>(window("Form2"))] {
+    std::vector<QRect> out;
+    if (!script.isVisible()) return out;
+    out.emplace_back(script.menuBar()->mapToGlobal(QPoint(0, 0)), script.menuBar()->size());
+    out.push_back(script.tool_row());
+    return out;
+  };
   connect_help_menus();
   connect_window_menus();
   auto& form18 = static_cast<TForm18&>(window("Form18"));
