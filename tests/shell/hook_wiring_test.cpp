@@ -392,6 +392,7 @@ const Elsewhere kElsewhere[] = {
     {"solver/ui/foam_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
     {"solver/ui/slot_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
     {"main_window/ui/volume_panel_widget.h", "placed_again", "set with the view tools (view_control/ui/image_copy_window.cpp)"},
+    {"help/ui/thelp.h", "stay_below", "set where the windows are made (shell/ui/startup_windows.cpp)"},
     {"solver/ui/solver_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
     {"view/element_view.h", "show", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"view/element_view.h", "show_zoomed", "set where the image copy window is tied in (view_control/ui/image_copy_window.cpp)"},

@@ -355,6 +355,13 @@ QSize THELP::picture_holding_size(int width, int height) const {
   return {std::min(width, screen_room.width() - 10), std::min(height, screen_room.height() - 40)};
 }
 
+std::array<int, help::kTabs> THELP::tab_needs() const {
+  std::array<int, help::kTabs> need{};
+  for (std::size_t k = 0; k < need.size(); ++k)
+    need[k] = bp_[k]->fontMetrics().horizontalAdvance(bp_[k]->text()) + 2 * bp_[k]->frameWidth() + 2;
+  return need;
+}
+
 int THELP::least_width() const {
   // Nine lines in ten of the help texts and examples are 64 columns or
   // shorter; the longer ones scroll.
@@ -363,7 +370,10 @@ int THELP::least_width() const {
   const int text_box = static_cast<int>(std::ceil(line)) + 2 * list_top_->frameWidth() +
                        list_top_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_top_);
   const int list_column = (s_.app.eng_mode ? 160 : 170) + 6;
-  return list_column + text_box + s_.part<help::HelpWindow>().hh;
+  // The tab row holds every caption whole left of the link button.
+  int tabs = help::kTabs - 1 + (s_.app.eng_mode ? 122 : 90) + 2;
+  for (const int n : tab_needs()) tabs += n;
+  return std::max(list_column + text_box + s_.part<help::HelpWindow>().hh, tabs);
 }
 
 void THELP::place() {
@@ -440,24 +450,25 @@ void THELP::layout() {
   // A caption cut to the cap takes its own width instead where the row up
   // to the link button holds every caption whole (a narrow window beside
   // the main window), the room left over shared out.
-  std::array<int, help::kTabs> need{};
-  int needed = help::kTabs - 1;
+  const std::array<int, help::kTabs> need = tab_needs();
+  // The designed widths: each caption's estimate up to the cap, the last up
+  // to the link button.
+  std::array<int, help::kTabs> w{};
+  int needed = help::kTabs - 1, left = 0;
   bool cut = false;
-  for (int k = 0; k < help::kTabs; ++k) {
-    QLabel* b = bp_[static_cast<std::size_t>(k)];
-    need[static_cast<std::size_t>(k)] = b->fontMetrics().horizontalAdvance(b->text()) + 2 * b->frameWidth() + 2;
-    needed += need[static_cast<std::size_t>(k)];
-    cut = cut || std::min(cap, static_cast<int>(std::lround((1.6 + b->text().size()) * f))) < need[static_cast<std::size_t>(k)];
+  for (std::size_t k = 0; k < w.size(); ++k) {
+    const int estimate = static_cast<int>(std::lround((1.6 + bp_[k]->text().size()) * f));
+    w[k] = k + 1 == w.size() ? std::min(bp_r_->x() - left, estimate) : std::min(cap, estimate);
+    left += w[k] + 1;
+    needed += need[k];
+    cut = cut || w[k] < need[k];
   }
   const bool own_widths = cut && needed <= bp_r_->x();
-  int left = 0;
-  for (int k = 0; k < help::kTabs; ++k) {
-    QLabel* b = bp_[static_cast<std::size_t>(k)];
-    int w = std::min(cap, static_cast<int>(std::lround((1.6 + b->text().size()) * f)));
-    if (k == 5) w = std::min(bp_r_->x() - left, static_cast<int>(std::lround((1.6 + b->text().size()) * f)));
-    if (own_widths) w = need[static_cast<std::size_t>(k)] + (bp_r_->x() - needed) / help::kTabs;
-    b->setGeometry(left, 0, w, row_h);
-    left += w + 1;
+  left = 0;
+  for (std::size_t k = 0; k < w.size(); ++k) {
+    if (own_widths) w[k] = need[k] + (bp_r_->x() - needed) / help::kTabs;
+    bp_[k]->setGeometry(left, 0, w[k], row_h);
+    left += w[k] + 1;
   }
   const int list_w = s_.app.eng_mode ? 160 : 170;
   frame_->setGeometry(0, kFrameTop, list_w + 2 * kListTop, H - kFrameTop - 2);

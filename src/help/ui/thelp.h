@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "help/help_window.h"
 #include "session/session.h"
 
 class QLabel;
@@ -58,6 +59,8 @@ class THELP : public QWidget {
   // The narrowest width (window without frame) whose lists and help text box
   // keep their items and a 64-column line whole.
   int least_width() const;
+  // The width each tab button's caption needs whole.
+  std::array<int, help::kTabs> tab_needs() const;
 
   Session& s_;
   std::array<QLabel*, 6> bp_{};

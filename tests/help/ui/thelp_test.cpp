@@ -92,7 +92,7 @@ TEST_F(Help, TheWindowStandsBesideTheMainWindowAndEscapeClosesIt) {
     bool right;  // the side it stands on
     bool beside;
   };
-  const int least = 700;  // the list column and a 64-column text line, or less
+  const int least = 720;  // the list column, a 64-column text line and the tab row whole, or less
   const Case cases[] = {
       {"room at the right", QRect(0, 40, screen.width() - least, 300), true, true},
       {"room at the left", QRect(least, 60, screen.width() - least, 300), false, true},
