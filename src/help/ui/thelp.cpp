@@ -346,7 +346,7 @@ QSize THELP::picture_holding_size(int width, int height) const {
     right = std::max(right, p.left + p.width);
     bottom = std::max(bottom, p.top + p.height);
   }
-  const int list_column = (s_.app.eng_mode ? 160 : 170) + 6;
+  const int list_column = list_width() + 6;
   const int above = kFrameTop + h.list_top_in_frame + 200 + 3, below = kListTop + 2;
   width = std::max(width, list_column + right + h.hh);
   height = std::max(height, above + bottom + below);
@@ -369,9 +369,9 @@ int THELP::least_width() const {
   const double line = 64 * letters.horizontalAdvance(QLatin1Char('0')) + 2 * list_top_->document()->documentMargin();
   const int text_box = static_cast<int>(std::ceil(line)) + 2 * list_top_->frameWidth() +
                        list_top_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_top_);
-  const int list_column = (s_.app.eng_mode ? 160 : 170) + 6;
+  const int list_column = list_width() + 6;
   // The tab row holds every caption whole left of the link button.
-  int tabs = help::kTabs - 1 + (s_.app.eng_mode ? 122 : 90) + 2;
+  int tabs = help::kTabs - 1 + link_width() + 2;
   for (const int n : tab_needs()) tabs += n;
   return std::max(list_column + text_box + s_.part<help::HelpWindow>().hh, tabs);
 }
@@ -443,7 +443,7 @@ void THELP::layout() {
   const int W = width(), H = std::max(height(), 350);
   const int row_h = font().pointSize() + 11 > 0 ? font().pointSize() + 11 : 20;
   row_->setGeometry(0, 0, W - 1, row_h);
-  const int link_w = s_.app.eng_mode ? 122 : 90;
+  const int link_w = link_width();
   bp_r_->setGeometry(W - 1 - link_w - 1, 0, link_w, row_h);
   const int cap = static_cast<int>(std::lround(bp_r_->x() / 5.0));
   const double f = std::max(font().pointSizeF(), 9.0) * 1.2;
@@ -470,7 +470,7 @@ void THELP::layout() {
     bp_[k]->setGeometry(left, 0, w[k], row_h);
     left += w[k] + 1;
   }
-  const int list_w = s_.app.eng_mode ? 160 : 170;
+  const int list_w = list_width();
   frame_->setGeometry(0, kFrameTop, list_w + 2 * kListTop, H - kFrameTop - 2);
   h.window_height = H;
   h.frame_height = frame_->height();

@@ -59,6 +59,9 @@ class THELP : public QWidget {
   // The narrowest width (window without frame) whose lists and help text box
   // keep their items and a 64-column line whole.
   int least_width() const;
+  // The topic lists' and the link button's widths in the language shown.
+  int list_width() const { return s_.app.eng_mode ? 160 : 170; }
+  int link_width() const { return s_.app.eng_mode ? 122 : 90; }
   // The width each tab button's caption needs whole.
   std::array<int, help::kTabs> tab_needs() const;
 

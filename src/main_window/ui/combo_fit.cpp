@@ -19,8 +19,14 @@ int combo_chrome(const QComboBox& c) {
 }
 
 int combo_width_for_choices(const QComboBox& c) {
+  QStringList choices;
+  for (int i = 0; i < c.count(); ++i) choices << c.itemText(i);
+  return combo_width_for_choices(c, choices);
+}
+
+int combo_width_for_choices(const QComboBox& c, const QStringList& choices) {
   int widest = 0;
-  for (int i = 0; i < c.count(); ++i) widest = std::max(widest, c.fontMetrics().horizontalAdvance(c.itemText(i)));
+  for (const QString& t : choices) widest = std::max(widest, c.fontMetrics().horizontalAdvance(t));
   return widest + combo_chrome(c);
 }
 

@@ -2,6 +2,8 @@
 // its longest choice whole.
 #pragma once
 
+#include <QStringList>
+
 class QComboBox;
 
 namespace kv::ui {
@@ -10,5 +12,7 @@ namespace kv::ui {
 int combo_chrome(const QComboBox& c);
 // The box's width that shows each of its choices whole in its own font.
 int combo_width_for_choices(const QComboBox& c);
+// The same for choices it is about to take.
+int combo_width_for_choices(const QComboBox& c, const QStringList& choices);
 
 }  // namespace kv::ui

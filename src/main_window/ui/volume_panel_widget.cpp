@@ -32,12 +32,6 @@ int needs(const QWidget& w, const QStringList& texts) {
   return widest + w.width() - caption_room(w);
 }
 
-int combo_width_for(const QComboBox& c, const QStringList& items) {
-  int widest = 0;
-  for (const QString& t : items) widest = std::max(widest, c.fontMetrics().horizontalAdvance(t));
-  return widest + combo_chrome(c);
-}
-
 void colour(QWidget* w, int bg, int font = 0) {
   w->setStyleSheet(QStringLiteral("background:%1;color:%2;")
                        .arg(view::to_qcolor(bg).name(), view::to_qcolor(font).name()));
@@ -96,11 +90,11 @@ void VolumePanelWidget::fit(const QStringList& modes) {
   // The designed widths are the least; a text that needs more widens its
   // column, and the panel with it.
   constexpr int kLeftColumn = 48, kRightColumn = 50, kButton = 38, kInner = 150;
-  int left = std::max(kLeftColumn, combo_width_for(*mode_, modes));
+  int left = std::max(kLeftColumn, combo_width_for_choices(*mode_, modes));
   left = std::max(left, needs(*weight_caption_, {view::to_qstring(p.weight_caption)}));
   QStringList faces;
   for (const std::string& t : s_.win.men_panel_items) faces << view::to_qstring(t);
-  int right = std::max(kRightColumn, combo_width_for(*face_, faces));
+  int right = std::max(kRightColumn, combo_width_for_choices(*face_, faces));
   QStringList results{view::to_qstring(model::henkan_xxx_keta_e2(8.8888e88, 10, 2))};
   for (const char* note : model::kMeasureNotes) results << view::to_qstring(note);
   right = std::max({right, needs(*result_, results), needs(*weight_, {results.front()})});
