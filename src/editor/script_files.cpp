@@ -81,20 +81,27 @@ std::size_t number_prefix_length(std::string_view line) {
   return n + 2;
 }
 
-std::string script_file_bytes(const std::vector<std::string>& memo, bool numbers_shown) {
+std::string script_file_bytes(const std::vector<std::string>& memo, bool numbers_shown, const script::ScriptFileForm& form) {
   int last = -1;
   for (int k = static_cast<int>(memo.size()) - 1; k >= 0 && last < 0; --k)
     if (memo[static_cast<std::size_t>(k)].size() >= 2) last = k;
   const bool none = last < 0;
   if (none) last = 10;
+  const std::string_view eol = form.crlf ? "\r\n" : "\n";
   std::string out;
   for (int k = 0; k <= last; ++k) {
     std::string_view line = k < static_cast<int>(memo.size()) ? std::string_view(memo[static_cast<std::size_t>(k)]) : "";
     if (numbers_shown) line.remove_prefix(number_prefix_length(line));
     else if (!line.empty() && line[0] == '@') line.remove_prefix(1);
-    out.append(line).append("\r\n");
+    out.append(line).append(eol);
   }
-  if (!none && model::lower_copy(memo[static_cast<std::size_t>(last)]) == "end") out.append("\r\n");
+  // A file read keeps its own end; a new one gets an empty line after "end".
+  if (form.blank_tail >= 0) {
+    for (int k = 0; k < form.blank_tail; ++k) out.append(eol);
+    if (!form.final_break) out.resize(out.size() - eol.size());
+  } else if (!none && model::lower_copy(memo[static_cast<std::size_t>(last)]) == "end") {
+    out.append(eol);
+  }
   return out;
 }
 
@@ -107,10 +114,10 @@ bool Save_macro(Session& s) {
   std::string why;
   const auto native = script::script_native_path(s, st.cur_script);
   if (!native || native->empty()) why = "the name is no valid path";
-  else if (platform::write_file_atomic(*native,
-                                       platform::encode_script_text(script_file_bytes(st.memo_macro, s.editor.line_numbers_shown),
-                                                                    script::script_encoding(s, st.cur_script)),
-                                       &why))
+  else if (const script::ScriptFileForm form = script::script_file_form(s, st.cur_script);
+           platform::write_file_atomic(
+               *native, platform::encode_script_text(script_file_bytes(st.memo_macro, s.editor.line_numbers_shown, form), form.encoding),
+               &why))
     why.clear();
   else if (why.empty())
     why = "write failed";
@@ -181,9 +188,9 @@ bool save_as(Session& s, int target, const std::optional<std::string>& chosen) {
       !app::yes_click(s, s.app.eng_mode ? "Over Write Script?" : "上書します よろしいですか？"))
     return false;
   const std::string old = st.cur_script;
-  // The copy keeps the encoding the script was read in.
+  // The copy keeps the encoding and the line ends the script was read in.
   if (const auto native = script::script_native_path(s, *chosen); native && !native->empty())
-    s.part<script::ScriptEncodings>().by_file[*native] = script::script_encoding(s, old);
+    s.part<script::ScriptFileForms>().by_file[*native] = script::script_file_form(s, old);
   st.cur_script = *chosen;
   if (!Save_macro(s)) {
     st.cur_script = old;

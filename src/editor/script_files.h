@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "run/script_paths.h"
+
 namespace kv {
 struct Session;
 }
@@ -18,8 +20,11 @@ namespace kv::editor {
 // prefix, 0 when the line carries none.
 std::size_t number_prefix_length(std::string_view line);
 
-// The bytes a save writes for these memo lines (CP932, CR LF).
-std::string script_file_bytes(const std::vector<std::string>& memo, bool numbers_shown);
+// The bytes a save writes for these memo lines (CP932), with the line ends
+// and the end of the file's form (a new file's: CR LF, an empty line after
+// a last line "end").
+std::string script_file_bytes(const std::vector<std::string>& memo, bool numbers_shown,
+                              const script::ScriptFileForm& form = {});
 
 // Writes the memo to cur_script. False, with a notice naming the file and the
 // reason, when it may not or cannot be written; the old file stays as it was.

@@ -186,7 +186,6 @@ bool read_script_lines(Session& s, std::string_view path, std::vector<std::strin
     if (why) *why = platform::script_text_fault(decoded);
     return false;
   }
-  s.part<ScriptEncodings>().by_file[*native] = decoded.encoding;
   // One pass to count, one to copy: no list of views beside the lines.
   const std::string_view text(decoded.cp932);
   std::size_t count = 0;
@@ -205,7 +204,21 @@ bool read_script_lines(Session& s, std::string_view path, std::vector<std::strin
     lines[k].assign(text.substr(at, end - at));
     at = next;
   }
+  ScriptFileForm form = script_file_form_of(text, lines);
+  form.encoding = decoded.encoding;
+  s.part<ScriptFileForms>().by_file[*native] = form;
   return true;
+}
+
+ScriptFileForm script_file_form_of(std::string_view text, const std::vector<std::string>& lines) {
+  ScriptFileForm form;
+  if (const std::size_t nl = text.find('\n'); nl != std::string_view::npos) form.crlf = nl > 0 && text[nl - 1] == '\r';
+  form.final_break = text.empty() || text.back() == '\n';
+  std::size_t last = lines.size();
+  while (last > 0 && lines[last - 1].size() < 2) --last;
+  form.blank_tail = 0;
+  for (std::size_t k = last; k < lines.size() && lines[k].empty(); ++k) ++form.blank_tail;
+  return form;
 }
 
 std::size_t memo_line_chars(std::string_view line) {
@@ -215,13 +228,15 @@ std::size_t memo_line_chars(std::string_view line) {
   return chars;
 }
 
-platform::TextEncoding script_encoding(Session& s, std::string_view path) {
+ScriptFileForm script_file_form(Session& s, std::string_view path) {
   auto native = script_native_path(s, path);
-  if (!native || native->empty()) return platform::TextEncoding::Cp932;
-  const auto& known = s.part<ScriptEncodings>().by_file;
+  if (!native || native->empty()) return {};
+  const auto& known = s.part<ScriptFileForms>().by_file;
   const auto e = known.find(*native);
-  return e == known.end() ? platform::TextEncoding::Cp932 : e->second;
+  return e == known.end() ? ScriptFileForm{} : e->second;
 }
+
+platform::TextEncoding script_encoding(Session& s, std::string_view path) { return script_file_form(s, path).encoding; }
 
 bool same_path(const Session& s, std::string_view a, std::string_view b) {
   auto na = script_native_path(s, a), nb = script_native_path(s, b);

@@ -25,10 +25,21 @@ std::optional<std::filesystem::path> script_native_path(const Session& s, std::s
 // A regular file (scripts are opened only when they are one), or a folder.
 bool is_script_file(const Session& s, std::string_view path);
 bool is_script_folder(const Session& s, std::string_view path);
-// The encoding each script file was last read in (by its file-system path),
-// so the script window writes a file back as it came.
-struct ScriptEncodings {
-  std::map<std::filesystem::path, platform::TextEncoding> by_file;
+// How a script file was written when it was last read, so the script window
+// writes it back as it came: its encoding, its line ends and its end.
+struct ScriptFileForm {
+  platform::TextEncoding encoding = platform::TextEncoding::Cp932;
+  bool crlf = true;         // CR LF line ends; else LF
+  bool final_break = true;  // its last line ends with a line end
+  // The empty lines after its last line of two or more characters; -1 for
+  // a file not read, which gets one after a last line "end".
+  int blank_tail = -1;
+};
+// The form of lines read from text: the first line end decides the kind.
+ScriptFileForm script_file_form_of(std::string_view text, const std::vector<std::string>& lines);
+// Each script file's form by its file-system path.
+struct ScriptFileForms {
+  std::map<std::filesystem::path, ScriptFileForm> by_file;
 };
 // The longest script line a run takes, in characters (a CP932 pair counts
 // once); a run refuses a longer line rather than reading a part of it.
@@ -45,7 +56,9 @@ std::size_t memo_line_chars(std::string_view line);
 // (the reason names its line and the character).
 bool read_script_lines(Session& s, std::string_view path, std::vector<std::string>& lines,
                        std::string* why = nullptr);
-// The encoding path was last read in; CP932 for a file not read yet.
+// The form path was last read in; the default form for a file not read yet.
+ScriptFileForm script_file_form(Session& s, std::string_view path);
+// Its encoding alone.
 platform::TextEncoding script_encoding(Session& s, std::string_view path);
 // Whether two paths name the same folder or file (compared as the file
 // system resolves them; byte for byte when either is no valid path).

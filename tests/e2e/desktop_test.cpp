@@ -774,6 +774,53 @@ TEST(Desktop, TheEditorPanelShowsAUtf8ScriptAsWritten) {
   }
 }
 
+// The script window's save button, clicked on the screen and its question
+// answered, writes a script back as it was read: an LF script (the beam
+// example) byte for byte, and the same script with CR LF ends as CR LF.
+TEST(Desktop, TheScriptWindowSavesAScriptWithTheLineEndsItWasReadWith) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
+    t.start();
+    settle(800);
+    ui::TForm2& form2 = t.program().script_window();
+    const std::string lf = read_all(example("beam.kva"));
+    ASSERT_EQ(lf.find('\r'), std::string::npos);
+    std::string crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const auto& [name, bytes] : {std::pair{"lf.kva", lf}, std::pair{"crlf.kva", crlf}}) {
+      const fs::path script = t.drive() / "w" / name;
+      fs::create_directories(script.parent_path());
+      write_all(script, bytes);
+      form2.open_dialog = [&script](const QString&, const QString&) -> std::optional<QString> {
+        return QString::fromStdString(script.string());
+      };
+      form2.item(QStringLiteral("macro1"))->trigger();
+      settle(300);
+      QWidget* save = form2.control(QStringLiteral("SaveBtn"));
+      ASSERT_NE(save, nullptr);
+      ASSERT_TRUE(save->isVisible() && save->isEnabled()) << language;
+      form2.raise();
+      form2.activateWindow();
+      settle(300);
+      EXPECT_EQ(QApplication::widgetAt(centre_of(save)), save) << language << ": the save button is covered";
+      const QPoint at = centre_of(save);
+      const fs::file_time_type before = fs::last_write_time(script);
+      const std::vector<std::string> asked = answering({}, [&] {
+        run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+        settle(1000);
+      });
+      EXPECT_EQ(asked.size(), 1u) << language << " " << name << ": the overwrite question was not asked";
+      EXPECT_NE(fs::last_write_time(script), before) << language << " " << name << ": nothing was written";
+      const std::string after = read_all(script);
+      EXPECT_EQ(after.size(), bytes.size()) << language << " " << name;
+      EXPECT_TRUE(after == bytes) << language << " " << name << ": the save changed the file";
+    }
+    screenshot("script_saved_" + language);
+  }
+}
+
 }  // namespace
 }  // namespace kv::test::e2e
 

@@ -49,6 +49,38 @@ TEST(ScriptFileBytes, LinesAsWritten) {
   for (const auto& c : cases) EXPECT_EQ(script_file_bytes(c.memo, c.numbers), c.bytes);
 }
 
+// A file read keeps its line ends and its end: LF or CR LF as its first line
+// end, no line end after a last line that had none, the empty lines it had
+// after its last line (and no more after "end").
+TEST(ScriptFileBytes, TheFormReadIsKept) {
+  const struct {
+    std::string file;
+    std::vector<std::string> edited;  // the memo changed before the save; empty: as read
+    std::string bytes;                // empty: the file as it was
+  } cases[] = {
+      {"node,1,0,0,0\nend\n", {}, ""},
+      {"node,1,0,0,0\r\nend\r\n", {}, ""},
+      {"node,1,0,0,0\r\nend\r\n\r\n", {}, ""},
+      {"a1\nend\n\n\n", {}, ""},
+      {"a1\nend", {}, ""},
+      {"a1\nb2\n", {"a1", "@x2", "b2", "end", " "}, "a1\nx2\nb2\nend\n"},
+      {"a1\r\nb2", {"a1", "b2", "c3", " "}, "a1\r\nb2\r\nc3"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < c.file.size();) {
+      std::size_t nl = c.file.find('\n', at);
+      if (nl == std::string::npos) nl = c.file.size();
+      lines.push_back(c.file.substr(at, nl - at - (nl > at && c.file[nl - 1] == '\r' ? 1 : 0)));
+      at = nl + 1;
+    }
+    const script::ScriptFileForm form = script::script_file_form_of(c.file, lines);
+    std::vector<std::string> memo = c.edited.empty() ? lines : c.edited;
+    if (c.edited.empty()) memo.push_back(" ");  // the load appends one
+    EXPECT_EQ(script_file_bytes(memo, false, form), c.bytes.empty() ? c.file : c.bytes) << c.file;
+  }
+}
+
 TEST(NumberPrefix, DigitsThenBarAndBlank) {
   struct {
     const char* line;
@@ -64,6 +96,24 @@ TEST_F(ScriptFiles, SaveWritesTheMemo) {
   ASSERT_TRUE(Save_macro(s));
   EXPECT_EQ(test::read_all(drive / "w/a.kva"), "node,1,0,0,0\r\nabc\r\nend\r\n\r\n");
   EXPECT_FALSE(s.script.script_modified);
+}
+
+// Read through the registration and saved: an LF script, a CR LF one and
+// a UTF-8 one come back byte for byte; a save as keeps the form.
+TEST_F(ScriptFiles, AScriptReadAndSavedIsTheSameFile) {
+  const std::string files[] = {"スクリプトバージョン,  1.000\nnode,1,0,0,0\nend\n", "node,1,0,0,0\r\nend\r\n\r\n",
+                               "\xE7\xAF\x80\xE7\x82\xB9,1,0,0,0\n\xE7\xB5\x82\xE4\xBA\x86\n"};
+  for (const std::string& bytes : files) {
+    test::write_all(drive / "w/a.kva", bytes);
+    touroku_macro(s, 1, std::string("C:\\w\\a.kva"));
+    ASSERT_GE(s.script.memo_macro.size(), 2u);
+    s.script.script_modified = true;
+    ASSERT_TRUE(Save_macro(s));
+    EXPECT_EQ(test::read_all(drive / "w/a.kva"), bytes);
+    ASSERT_TRUE(save_as(s, save_as_target(s), std::string("C:\\w\\b.kva")));
+    EXPECT_EQ(test::read_all(drive / "w/b.kva"), bytes);
+    fs::remove(drive / "w/b.kva");
+  }
 }
 
 TEST_F(ScriptFiles, FailedWriteLeavesTheOldFile) {
