@@ -76,6 +76,7 @@ struct MainForm {
   // para_combo, Edit1 .. Edit10, Button1.
   std::array<bool, 12> vis_saved{};
   bool script_demo_running = false;    // menu item Script_Demo checked
+  bool script_demo_stop = false;       // its stop was asked for
   // Text colours of the start-up buttons e_mac_1 .. e_mac_30 ([1..30]).
   std::array<int, 31> e_mac_font{};
   bool nyuryoku_pressed = false;       // nyuryoku_but's bevel lowered

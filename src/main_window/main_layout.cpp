@@ -304,10 +304,8 @@ void resize_lang(Session& s, bool eng) {
     Place& b1 = place(s, Ctl::BitBtn1);
     b1.left = f.client_width - place(s, Ctl::BitBtn2).width - 130;
     place(s, Ctl::BitBtn2).left = b1.right();
-  } else if (f.script_demo_running) {
-    teisi.top = 200;
-    teisi.left = 1;
   }
+  if (f.script_demo_running) place_showcase_stop(s);
   auto& ofs = s.view_panel.geo.rec.view_ofs;
   ofs[4] = f.width / 2 + 10;
   ofs[5] = f.client_height / 2 + place(s, Ctl::ToolBar1).height - place(s, Ctl::Macro_Panel).height + 20;
@@ -344,6 +342,12 @@ void rv_panel_top_set(Session& s) {
   // The boiler panel's width follows its zone columns.
   if (const int w = s.heat.boiler.panels.rv_panel_width; w > 0) place(s, Ctl::rv_panel).width = w;
   end_above(place(s, Ctl::rv_panel), (batch.visible ? batch.top : place(s, Ctl::Macro_Panel).top) - 1);
+}
+
+void place_showcase_stop(Session& s) {
+  Place& teisi = place(s, Ctl::Teisi);
+  teisi.top = 200;
+  teisi.left = 1;
 }
 
 void place_stop_beside_banner(Session& s) {

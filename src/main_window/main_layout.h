@@ -33,6 +33,10 @@ void Panel_56_set(Session& s);
 // banner that starts too far left for it gives up the room (keeping its
 // right edge), so the stop button is always on the toolbar.
 void place_stop_beside_banner(Session& s);
+// The stop button Teisi where the showcase run of all start-up scripts
+// shows it between two scripts: at the view's left edge, clear of the
+// model-build buttons that share its toolbar place.
+void place_showcase_stop(Session& s);
 void rv_panel_top_set(Session& s);
 void pane_set(Session& s);
 

@@ -206,32 +206,48 @@ void show_en_elf(Session& s) { s.win.form.status_text1 = count_text(s, true); }
 
 void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& run_slot) {
   MainForm& f = s.win.form;
+  // The item chosen again while the loop runs ends it (no second loop inside the first).
+  if (f.script_demo_running) return stop_showcase(s);
   f.script_demo_running = true;
+  f.script_demo_stop = false;
   sw(s, Ctl::Script_Demo).checked = true;
   s.app.stop_flag = false;
   Place& teisi = place(s, Ctl::Teisi);
   teisi.width = 65;
   const auto& slots = s.app.settings.kidou_script;
+  auto stopped = [&] { return f.script_demo_stop || s.app.stop_flag; };
   // A pass that ran no script ends the loop: nothing would ever run.
-  for (bool ran = true; ran && !s.app.stop_flag;) {
+  for (bool ran = true; ran && !stopped();) {
     ran = false;
     for (std::size_t k = 1; k <= 30; ++k) {
       s.ui.pump();
-      if (s.app.stop_flag) break;
+      if (stopped()) break;
       if (slots[k].empty()) continue;
       const auto path = platform::native_file_path(slots[k], s.app.drive_root, s.app.folder_listings);
       std::error_code ec;
       if (!path || !std::filesystem::is_regular_file(*path, ec)) continue;
       ran = true;
+      // A run refuses to start beside a stop button; it shows its own.
+      s.status.stop_button_shown = false;
       run_slot(s, static_cast<int>(k));
-      if (teisi.left == 1) s.status.stop_button_shown = true;
-      app::WaitTime_2(s, 2.0);
+      if (f.script_demo_stop) break;
+      // Between the scripts the stop stays on the screen; the wait ends at once on a stop.
+      place_showcase_stop(s);
+      s.status.stop_button_shown = true;
+      app::WaitTime(s, 2.0);
     }
   }
   s.status.stop_button_shown = false;
   teisi.width = 45;
   sw(s, Ctl::Script_Demo).checked = false;
   f.script_demo_running = false;
+  f.script_demo_stop = false;
+}
+
+void stop_showcase(Session& s) {
+  if (!s.win.form.script_demo_running) return;
+  s.win.form.script_demo_stop = true;
+  s.app.stop_flag = true;
 }
 
 std::optional<std::filesystem::path> web_page_file(Session& s) {

@@ -38,7 +38,11 @@ std::string count_text(Session& s, bool elf);
 
 // Runs every registered start-up script again and again until a stop;
 // run_slot runs one slot (the start-up script runner).
+// Chosen again while it runs, it ends the run as the stop button does.
 void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& run_slot);
+// Ends the showcase run of script_demo_all, if one runs: the stop button, the
+// emergency buttons and the emergency stop call it.
+void stop_showcase(Session& s);
 
 // The program's own documentation that the web page item opens; a notice
 // and nothing when it is missing.

@@ -102,6 +102,7 @@ bool touroku_r(Session& s, int k) {
 }
 
 void kinkyuu_panel_R1Click(Session& s) {
+  stop_showcase(s);
   const bool idle = s.model.node_count <= 100 && shown(s, Ctl::Button4) && !s.status.solver_banner_shown;
   if (idle) {
     if (!usable(s, Ctl::BitBtn1) && !usable(s, Ctl::Button1)) {
@@ -121,6 +122,7 @@ void kinkyuu_panel_R1Click(Session& s) {
 void kinkyuu_qClick(Session& s) { TeisiClick(s); }
 
 void TeisiClick(Session& s) {
+  stop_showcase(s);
   if (s.model.node_count > 10 || !shown(s, Ctl::Button4) || s.status.solver_banner_shown) full_stop(s);
   const bool v = sw(s, Ctl::P_Prem).checked;
   for (Ctl n : {Ctl::Button1, Ctl::Button4, Ctl::Button8, Ctl::para_combo, Ctl::Panel26}) place(s, n).visible = v;

@@ -33,6 +33,7 @@
 #include "help/help_window.h"
 #include "help/ui/thelp.h"
 #include "main_window/main_window_state.h"
+#include "main_window/processing_state.h"
 #include "main_window/ui/main_window.h"
 #include "platform/codepage.h"
 #include "results/contour_state.h"
@@ -818,6 +819,117 @@ TEST(Desktop, TheScriptWindowSavesAScriptWithTheLineEndsItWasReadWith) {
       EXPECT_TRUE(after == bytes) << language << " " << name << ": the save changed the file";
     }
     screenshot("script_saved_" + language);
+  }
+}
+
+// The script window's save button, clicked on the screen and its question
+// answered, writes a script back as it was read: an LF script (the beam
+// example) byte for byte, and the same script with CR LF ends as CR LF.
+TEST(Desktop, TheScriptWindowSavesAScriptWithTheLineEndsItWasReadWith) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
+    t.start();
+    settle(800);
+    ui::TForm2& form2 = t.program().script_window();
+    const std::string lf = read_all(example("beam.kva"));
+    ASSERT_EQ(lf.find('\r'), std::string::npos);
+    std::string crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const auto& [name, bytes] : {std::pair{"lf.kva", lf}, std::pair{"crlf.kva", crlf}}) {
+      const fs::path script = t.drive() / "w" / name;
+      fs::create_directories(script.parent_path());
+      write_all(script, bytes);
+      form2.open_dialog = [&script](const QString&, const QString&) -> std::optional<QString> {
+        return QString::fromStdString(script.string());
+      };
+      form2.item(QStringLiteral("macro1"))->trigger();
+      settle(300);
+      QWidget* save = form2.control(QStringLiteral("SaveBtn"));
+      ASSERT_NE(save, nullptr);
+      ASSERT_TRUE(save->isVisible() && save->isEnabled()) << language;
+      form2.raise();
+      form2.activateWindow();
+      settle(300);
+      EXPECT_EQ(QApplication::widgetAt(centre_of(save)), save) << language << ": the save button is covered";
+      const QPoint at = centre_of(save);
+      const fs::file_time_type before = fs::last_write_time(script);
+      const std::vector<std::string> asked = answering({}, [&] {
+        run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+        settle(1000);
+      });
+      EXPECT_EQ(asked.size(), 1u) << language << " " << name << ": the overwrite question was not asked";
+      EXPECT_NE(fs::last_write_time(script), before) << language << " " << name << ": nothing was written";
+      const std::string after = read_all(script);
+      EXPECT_EQ(after.size(), bytes.size()) << language << " " << name;
+      EXPECT_TRUE(after == bytes) << language << " " << name << ": the save changed the file";
+    }
+    screenshot("script_saved_" + language);
+  }
+}
+
+// HELP > the showcase run of the start-up scripts goes over the registered
+// slots again and again; between two scripts its stop button stands on the
+// screen, and one click on it there (through the X server) ends the loop
+// within 2 s, in both languages.
+TEST(Desktop, TheShowcaseRunStopsAtAClickOnItsStopButton) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
+    t.start();
+    settle(800);
+    ui::TForm1& form1 = t.program().main_window();
+    auto* stop = form1.findChild<QPushButton*>(QStringLiteral("Teisi"));
+    ASSERT_NE(stop, nullptr);
+    Session& s = t.session();
+    QElapsedTimer since_start, since_click;
+    since_start.start();
+    bool clicked = false;
+    int runs_seen = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (clicked || !s.win.form.script_demo_running) return;
+      // A script has run and the loop waits before the next: the stop is shown.
+      if (s.model.elem_count > 0) runs_seen = 1;
+      if (runs_seen == 0 || !stop->isVisible() || stop->parentWidget() == form1.findChild<QWidget*>(QStringLiteral("ToolBar1")))
+        return;
+      if (since_start.elapsed() > 120000) {
+        app::stop_showcase(s);  // never shown: end the loop so that the test ends
+        return;
+      }
+      settle(100);
+      EXPECT_EQ(QApplication::widgetAt(centre_of(stop)), stop) << language << ": the stop button is covered";
+      screenshot("showcase_stop_" + language);
+      const QPoint at = centre_of(stop);
+      clicked = true;
+      since_click.start();
+      run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    });
+    // The loop has ended for the user when its stop button leaves the screen.
+    struct HideClock : QObject {
+      QElapsedTimer* clock = nullptr;
+      qint64 at = -1;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide && at < 0 && clock->isValid()) at = clock->elapsed();
+        return false;
+      }
+    } hidden;
+    hidden.clock = &since_click;
+    stop->installEventFilter(&hidden);
+    watch.start(50);
+    choose_menu(t, "Script_Demo");
+    watch.stop();
+    settle(300);
+    stop->removeEventFilter(&hidden);
+    EXPECT_TRUE(clicked) << language << ": the stop button never showed";
+    EXPECT_GE(hidden.at, 0) << language << ": the stop button stayed";
+    EXPECT_LE(hidden.at, 2000) << language << ": the stop button went " << hidden.at << " ms after the click";
+    EXPECT_FALSE(s.win.form.script_demo_running) << language;
+    EXPECT_FALSE(stop->isVisible()) << language;
+    EXPECT_FALSE(t.menu("Script_Demo")->isChecked()) << language;
+    screenshot("showcase_stopped_" + language);
   }
 }
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -515,6 +517,37 @@ TEST_F(MainFormTest, ShowcaseLoopStopsOnTheStopButton) {
   });
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(s.win.form.script_demo_running);
+}
+
+// Between two scripts the stop stands below the toolbar; a click on it, on
+// an emergency button or on the item once more ends the loop at once (not
+// after the 2 s wait), also on a model too small for the stop button's own stop.
+TEST_F(MainFormTest, ShowcaseLoopEndsOnAClickBetweenScripts) {
+  test::write_all(drive / "a.kva", "end\n");
+  s.app.settings.kidou_script[3] = (drive / "a.kva").string();
+  const std::function<void(Session&)> clicks[] = {
+      TeisiClick, kinkyuu_panel_R1Click, kinkyuu_qClick,
+      [](Session& t) { script_demo_all(t, [](Session&, int) { ADD_FAILURE() << "a second loop ran"; }); }};
+  for (const auto& click : clicks) {
+    int runs = 0;
+    bool clicked = false;
+    ui.on_pump = [&] {
+      if (runs == 1 && !clicked && s.status.stop_button_shown) {
+        EXPECT_EQ(place(s, Ctl::Teisi).top, 200);
+        EXPECT_EQ(place(s, Ctl::Teisi).left, 1);
+        clicked = true;
+        click(s);
+      }
+    };
+    const auto start = std::chrono::steady_clock::now();
+    script_demo_all(s, [&](Session&, int) { ++runs; });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(s.status.stop_button_shown);
+    EXPECT_FALSE(s.win.form.script_demo_running);
+    EXPECT_FALSE(sw(s, Ctl::Script_Demo).checked);
+  }
 }
 
 TEST_F(MainFormTest, SmallMenuHandlers) {

@@ -761,7 +761,17 @@ void MainPanels::sync_places() {
   for (const auto& [name, p] : f.places)
     if (!is_row_control(name)) put(name, p, own_.count(name) > 0 && name != "Teisi");
   for (const char* n : kRowExtras) put(n, app::place_named(s_, n), n != std::string("ProgressBar1"));
-  if (QWidget* w = find("Teisi"); w && w->isHidden() == s_.status.stop_button_shown) w->setVisible(s_.status.stop_button_shown);
+  if (QWidget* w = find("Teisi")) {
+    // The showcase run places it below the toolbar, over the view.
+    QWidget* on = w->y() >= toolbar_.height() ? client_ : &toolbar_;
+    if (w->parentWidget() != on) {
+      const QRect r = w->geometry();
+      w->setParent(on);
+      w->setGeometry(r);
+    }
+    if (on == client_) w->raise();
+    if (w->isHidden() == s_.status.stop_button_shown) w->setVisible(s_.status.stop_button_shown);
+  }
   if (QWidget* w = find("ProgressBar1"); w && w->isHidden() == s_.status.progress_shown) w->setVisible(s_.status.progress_shown);
 }
 
