@@ -162,6 +162,9 @@ void h_set(Session& s) {
     w.para_read.visible = s.params.read_para_kesto_enabled;
   }
   size_set(s);
+  // The value boxes above the grids show the line the main row shows, of
+  // this script (a new script's run leaves no row click to copy them).
+  if (ps.seams.edit_form1_to_form17) ps.seams.edit_form1_to_form17(s);
   if (ps.seams.window_sync) ps.seams.window_sync(s);
 }
 

@@ -139,12 +139,12 @@ constexpr EnglishWord kWords[] = {
     {"バッチ編集ファイル利用", "Use Batch Making File"},
     {"ＭＡＲＣ", "MARC"},
     {"ELF430  等ダブルクリック", "Double click to read ELF430 etc."},
-    {"Auto (430以降　ドライブルートにインスト)", "Auto (430 and later, under the drive root)"},
+    {"Auto (430以降　%1 にインスト)", "Auto (430 and later, under %1)"},
     {"blueCFD-Core-2020内 ダブルクリック", "Double click in blueCFD-Core-2020"},
-    {"Auto (ドライブルート 又は プログラムフォルダ)", "Auto (the drive root or the programs folder)"},
+    {"Auto (%1 又は プログラムフォルダ)", "Auto (%1 or the programs folder)"},
     {"ESI-OPENCAE/OpenFOAM/v2212内 ダブルクリック", "Double click in ESI-OPENCAE/OpenFOAM/v2212"},
-    {"EXEファイル  等ダブルクリック", "Double click to read the EXE file etc."},
-    {"Auto (ドライブルートにインスト)", "Auto (under the drive root)"},
+    {"実行ファイル  等ダブルクリック", "Double click to read the program file etc."},
+    {"Auto (%1 にインスト)", "Auto (under %1)"},
     {"最終ステップのみ", "Last Step Only"},
     {"すべて", "All"},
     {"スクリプト実行後", "Script"},
@@ -753,6 +753,11 @@ std::string shown_path(std::string_view cp932_path, const std::filesystem::path&
   // A folder keeps its trailing separator.
   if (!cp932_path.empty() && is_path_separator(cp932_path.back()) && !shown.empty() && shown.back() != '/') shown += '/';
   return utf8_to_cp932_lossy(shown);
+}
+
+std::string shown_if_path(std::string_view cp932_text, const std::filesystem::path& drive_root) {
+  const bool path = has_drive_prefix(cp932_text) || (!cp932_text.empty() && is_path_separator(cp932_text[0]));
+  return path ? shown_path(cp932_text, drive_root) : std::string(cp932_text);
 }
 
 }  // namespace kv::platform

@@ -35,5 +35,8 @@ std::string worded(bool english, std::string_view japanese_template, std::initia
 // A CP932 path as this system names it: the drive root mapped to its native
 // folder, in CP932 for messages; the path itself when it has no native form.
 std::string shown_path(std::string_view cp932_path, const std::filesystem::path& drive_root);
+// A text that may name an absolute path ("C:\\...", "/home/..\\x.kva"): as
+// shown_path shows it when it does, else as it stands.
+std::string shown_if_path(std::string_view cp932_text, const std::filesystem::path& drive_root);
 
 }  // namespace kv::platform

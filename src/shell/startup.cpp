@@ -242,6 +242,8 @@ void init_file_set(Session& s) {
       break;
     }
   }
+  // The neutral-file read is not offered.
+  app::sw(s, app::Ctl::Read_Kst).visible = false;
   std::string normal = "_V15J1.ini", task2 = "_V15J1_2T.ini";
   if (s.app.edition == Edition::RNVetch) normal = "_V15L3.ini", task2 = "_V15L3_2T.ini";
   if (s.app.edition == Edition::QLarinMesh) normal = "_V2" + normal, task2 = "_V2" + task2;

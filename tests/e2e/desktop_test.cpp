@@ -775,100 +775,6 @@ TEST(Desktop, TheEditorPanelShowsAUtf8ScriptAsWritten) {
   }
 }
 
-// The script window's save button, clicked on the screen and its question
-// answered, writes a script back as it was read: an LF script (the beam
-// example) byte for byte, and the same script with CR LF ends as CR LF.
-TEST(Desktop, TheScriptWindowSavesAScriptWithTheLineEndsItWasReadWith) {
-  for (const bool english : {false, true}) {
-    const std::string language = english ? "English" : "Japanese";
-    ProgramUnderTest t(english);
-    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
-    t.start();
-    settle(800);
-    ui::TForm2& form2 = t.program().script_window();
-    const std::string lf = read_all(example("beam.kva"));
-    ASSERT_EQ(lf.find('\r'), std::string::npos);
-    std::string crlf;
-    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    for (const auto& [name, bytes] : {std::pair{"lf.kva", lf}, std::pair{"crlf.kva", crlf}}) {
-      const fs::path script = t.drive() / "w" / name;
-      fs::create_directories(script.parent_path());
-      write_all(script, bytes);
-      form2.open_dialog = [&script](const QString&, const QString&) -> std::optional<QString> {
-        return QString::fromStdString(script.string());
-      };
-      form2.item(QStringLiteral("macro1"))->trigger();
-      settle(300);
-      QWidget* save = form2.control(QStringLiteral("SaveBtn"));
-      ASSERT_NE(save, nullptr);
-      ASSERT_TRUE(save->isVisible() && save->isEnabled()) << language;
-      form2.raise();
-      form2.activateWindow();
-      settle(300);
-      EXPECT_EQ(QApplication::widgetAt(centre_of(save)), save) << language << ": the save button is covered";
-      const QPoint at = centre_of(save);
-      const fs::file_time_type before = fs::last_write_time(script);
-      const std::vector<std::string> asked = answering({}, [&] {
-        run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
-        settle(1000);
-      });
-      EXPECT_EQ(asked.size(), 1u) << language << " " << name << ": the overwrite question was not asked";
-      EXPECT_NE(fs::last_write_time(script), before) << language << " " << name << ": nothing was written";
-      const std::string after = read_all(script);
-      EXPECT_EQ(after.size(), bytes.size()) << language << " " << name;
-      EXPECT_TRUE(after == bytes) << language << " " << name << ": the save changed the file";
-    }
-    screenshot("script_saved_" + language);
-  }
-}
-
-// The script window's save button, clicked on the screen and its question
-// answered, writes a script back as it was read: an LF script (the beam
-// example) byte for byte, and the same script with CR LF ends as CR LF.
-TEST(Desktop, TheScriptWindowSavesAScriptWithTheLineEndsItWasReadWith) {
-  for (const bool english : {false, true}) {
-    const std::string language = english ? "English" : "Japanese";
-    ProgramUnderTest t(english);
-    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
-    t.start();
-    settle(800);
-    ui::TForm2& form2 = t.program().script_window();
-    const std::string lf = read_all(example("beam.kva"));
-    ASSERT_EQ(lf.find('\r'), std::string::npos);
-    std::string crlf;
-    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    for (const auto& [name, bytes] : {std::pair{"lf.kva", lf}, std::pair{"crlf.kva", crlf}}) {
-      const fs::path script = t.drive() / "w" / name;
-      fs::create_directories(script.parent_path());
-      write_all(script, bytes);
-      form2.open_dialog = [&script](const QString&, const QString&) -> std::optional<QString> {
-        return QString::fromStdString(script.string());
-      };
-      form2.item(QStringLiteral("macro1"))->trigger();
-      settle(300);
-      QWidget* save = form2.control(QStringLiteral("SaveBtn"));
-      ASSERT_NE(save, nullptr);
-      ASSERT_TRUE(save->isVisible() && save->isEnabled()) << language;
-      form2.raise();
-      form2.activateWindow();
-      settle(300);
-      EXPECT_EQ(QApplication::widgetAt(centre_of(save)), save) << language << ": the save button is covered";
-      const QPoint at = centre_of(save);
-      const fs::file_time_type before = fs::last_write_time(script);
-      const std::vector<std::string> asked = answering({}, [&] {
-        run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
-        settle(1000);
-      });
-      EXPECT_EQ(asked.size(), 1u) << language << " " << name << ": the overwrite question was not asked";
-      EXPECT_NE(fs::last_write_time(script), before) << language << " " << name << ": nothing was written";
-      const std::string after = read_all(script);
-      EXPECT_EQ(after.size(), bytes.size()) << language << " " << name;
-      EXPECT_TRUE(after == bytes) << language << " " << name << ": the save changed the file";
-    }
-    screenshot("script_saved_" + language);
-  }
-}
-
 // HELP > the showcase run of the start-up scripts goes over the registered
 // slots again and again; between two scripts its stop button stands on the
 // screen, and one click on it there (through the X server) ends the loop
@@ -930,6 +836,120 @@ TEST(Desktop, TheShowcaseRunStopsAtAClickOnItsStopButton) {
     EXPECT_FALSE(stop->isVisible()) << language;
     EXPECT_FALSE(t.menu("Script_Demo")->isChecked()) << language;
     screenshot("showcase_stopped_" + language);
+  }
+}
+
+// The script window's save button, clicked on the screen and its question
+// answered, writes a script back as it was read: an LF script (the beam
+// example) byte for byte, and the same script with CR LF ends as CR LF.
+TEST(Desktop, TheScriptWindowSavesAScriptWithTheLineEndsItWasReadWith) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
+    t.start();
+    settle(800);
+    ui::TForm2& form2 = t.program().script_window();
+    const std::string lf = read_all(example("beam.kva"));
+    ASSERT_EQ(lf.find('\r'), std::string::npos);
+    std::string crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const auto& [name, bytes] : {std::pair{"lf.kva", lf}, std::pair{"crlf.kva", crlf}}) {
+      const fs::path script = t.drive() / "w" / name;
+      fs::create_directories(script.parent_path());
+      write_all(script, bytes);
+      form2.open_dialog = [&script](const QString&, const QString&) -> std::optional<QString> {
+        return QString::fromStdString(script.string());
+      };
+      form2.item(QStringLiteral("macro1"))->trigger();
+      settle(300);
+      QWidget* save = form2.control(QStringLiteral("SaveBtn"));
+      ASSERT_NE(save, nullptr);
+      ASSERT_TRUE(save->isVisible() && save->isEnabled()) << language;
+      form2.raise();
+      form2.activateWindow();
+      settle(300);
+      EXPECT_EQ(QApplication::widgetAt(centre_of(save)), save) << language << ": the save button is covered";
+      const QPoint at = centre_of(save);
+      const fs::file_time_type before = fs::last_write_time(script);
+      const std::vector<std::string> asked = answering({}, [&] {
+        run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+        settle(1000);
+      });
+      EXPECT_EQ(asked.size(), 1u) << language << " " << name << ": the overwrite question was not asked";
+      EXPECT_NE(fs::last_write_time(script), before) << language << " " << name << ": nothing was written";
+      const std::string after = read_all(script);
+      EXPECT_EQ(after.size(), bytes.size()) << language << " " << name;
+      EXPECT_TRUE(after == bytes) << language << " " << name << ": the save changed the file";
+    }
+    screenshot("script_saved_" + language);
+  }
+}
+
+// What the screen names on this system, in both languages: no neutral-file
+// read in the File menu; the user's own paths, not drive paths, in the
+// information window's script box and the start-up buttons' tips; the solver
+// panel's automatic choices name the user's drive folder and no EXE file;
+// and the parameter window's value boxes show the values of the script run
+// last, not those of the one before.
+TEST(Desktop, TheScreenNamesLinuxPathsAndTheValuesOfTheScriptRunLast) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    t.start();
+    settle(500);
+    Session& s = t.session();
+    const QString root = QString::fromStdString(s.app.drive_root.string());
+    auto windows_words = [&](const QString& text) {
+      return text.contains(QLatin1Char('\\')) || text.contains(QStringLiteral("C:")) || text.contains(QStringLiteral("EXE")) ||
+             text.contains(QStringLiteral("ドライブルート")) || text.contains(QStringLiteral("drive root"));
+    };
+    EXPECT_FALSE(t.menu("Read_Kst")->isVisible()) << language << ": the neutral-file read is offered";
+
+    const fs::path a = t.drive() / "w" / "size_a.kva", b = t.drive() / "w" / "block_b.kva";
+    fs::create_directories(a.parent_path());
+    write_all(a, "w==20\nl==30\nchange_para,Size,w,l\nnode,1,0,0,0\nnode,2,w,l,0\nend\n");
+    write_all(b, "w==100\nl==60\nh==30\nchange_para,Block,w,l,h\nnode,1,0,0,0\nnode,2,w,l,h\nend\n");
+    choose_menu(t, "para_tomo");
+    t.run_script(a);
+    settle(500);
+    t.run_script(b);
+    settle(800);
+    QWidget& form17 = t.window("Form17");
+    const char* want[] = {"100", "60", "30"};
+    for (int k = 1; k <= 3; ++k) {
+      auto* e = form17.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->text().toStdString(), want[k - 1]) << language << ": the parameter window's box " << k;
+    }
+    screenshot("parameter_boxes_" + language);
+
+    choose_menu(t, "V_info");
+    settle(500);
+    auto* path = t.window("Form13").findChild<QLineEdit*>(QStringLiteral("Script_Path_E"));
+    ASSERT_NE(path, nullptr);
+    EXPECT_FALSE(windows_words(path->text())) << language << ": " << path->text().toStdString();
+    EXPECT_TRUE(path->text().startsWith(root)) << language << ": " << path->text().toStdString();
+    screenshot("information_paths_" + language);
+    int tips = 0;
+    for (QPushButton* e : t.program().main_window().findChildren<QPushButton*>())
+      if (e->objectName().startsWith(QStringLiteral("e_mac_")) && !e->toolTip().isEmpty()) {
+        ++tips;
+        EXPECT_FALSE(windows_words(e->toolTip())) << language << ": " << e->toolTip().toStdString();
+      }
+    EXPECT_GT(tips, 0) << language;
+
+    choose_menu(t, "s_set");
+    settle(500);
+    for (const char* name : {"c_elf", "C_Blue", "C_QLArin"}) {
+      auto* c = t.program().main_window().findChild<QComboBox*>(QLatin1String(name));
+      ASSERT_NE(c, nullptr) << name;
+      ASSERT_GE(c->count(), 2) << name;
+      for (int i = 0; i < c->count(); ++i)
+        EXPECT_FALSE(windows_words(c->itemText(i))) << language << " " << name << ": " << c->itemText(i).toStdString();
+      EXPECT_TRUE(c->itemText(1).contains(root)) << language << " " << name << ": " << c->itemText(1).toStdString();
+    }
+    screenshot("solver_choices_" + language);
   }
 }
 

@@ -187,8 +187,11 @@ TEST_F(Content, PrePostAndBatchRules) {
     s.app.eng_mode = eng;
     h.list_top.lines.assign(80, "x");
     Panel_set_6(s, "バッチ編集ファイル");
-    const std::size_t last = eng ? 38 : 63;
+    const std::size_t last = eng ? 38 : 62;
     for (std::size_t k = 0; k < 80; ++k) EXPECT_EQ(h.list_top.line(k) != " ", k <= last) << eng << " " << k;
+    // The batch lines are sh lines on this system: no Windows commands or names.
+    for (const std::string& line : h.list_top.lines)
+      for (const char* windows : {".bat", "dir ", "copy "}) EXPECT_EQ(line.find(windows), std::string::npos) << line;
   }
 }
 

@@ -66,5 +66,18 @@ TEST(EnglishWords, PathsShowTheDriveRootTheyLieUnder) {
   EXPECT_EQ(shown_path("C:\\例題\\平板.kva", "/home/u"), "/home/u/例題/平板.kva");
 }
 
+// A text that names a path shows as one; any other text stays as it is.
+TEST(EnglishWords, TextsNamingAPathShowThePath) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {{"C:\\w\\a.kva", "/home/u/w/a.kva"},
+               {"/work/help/例題\\分割領域.kva", "/work/help/例題/分割領域.kva"},
+               {"\\KESTOTEMP\\", "/home/u/KESTOTEMP/"},
+               {"Script   a\\b", "Script   a\\b"},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(shown_if_path(c.text, "/home/u"), c.shown) << c.text;
+}
+
 }  // namespace
 }  // namespace kv::platform

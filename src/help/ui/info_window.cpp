@@ -254,7 +254,7 @@ void TForm13::sync() {
   const params::RunSummary& r = s_.params.summary;
   set_text(control("edit4"), v.edit4);
   set_text(control("Edit6"), s_.app.capacity_text);
-  set_text(control("Script_Path_E"), w.script_path_e);
+  set_text(control("Script_Path_E"), platform::shown_if_path(w.script_path_e, s_.app.drive_root));
   set_text(control("Script_Num"), w.script_num);
   for (const char* n : {"Script_Path_E", "Script_Num"}) set_css(control(n), look_css(w.script_path_look));
   set_text(control("Edit_Save"), w.edit_save);

@@ -8,6 +8,7 @@
 
 #include "model/colour_scale.h"
 #include "model/path_names.h"
+#include "platform/english_words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -559,7 +560,7 @@ void MainPanels::sync_launch_buttons() {
     auto t = f.texts.find(name);
     const QString text = t != f.texts.end() && t->second.caption ? view::to_qstring(*t->second.caption) : QString();
     if (b->text() != text) b->setText(text);
-    const QString tip = view::to_qstring(scripts[un]);
+    const QString tip = view::to_qstring(platform::shown_if_path(scripts[un], s_.app.drive_root));
     if (b->toolTip() != tip) b->setToolTip(tip);
     if (b->isEnabled() == scripts[un].empty()) b->setEnabled(!scripts[un].empty());  // a free slot has nothing to run
     if (b->property("yellow").toBool() || !lp.painted) continue;

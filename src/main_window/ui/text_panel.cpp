@@ -241,7 +241,7 @@ void TextPanel::sync() {
   if (auto* b = findChild<QPushButton*>(QStringLiteral("read_mac_2"))) b->setEnabled(s_.win.read_mac_2_enabled);
   // A file named there is shown as this system names it.
   const std::string& status = s_.status.status_bar4_panel0;
-  const QString st = view::to_qstring(platform::has_drive_prefix(status) ? platform::shown_path(status, s_.app.drive_root) : status);
+  const QString st = view::to_qstring(platform::shown_if_path(status, s_.app.drive_root));
   if (status_->text() != st) status_->setText(st);
   // A repeated run colours its list by kind: pre-check or saving.
   const params::RepeatState& rs = s_.part<params::RepeatState>();

@@ -16,6 +16,7 @@
 #include "flows/solver_setup.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/kept_choices.h"
+#include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
 #include "shell/ui/handler_links.h"
@@ -39,6 +40,16 @@ template <std::size_t N>
 std::vector<std::string> list(const char* const (&e)[N]) {
   return {e, e + N};
 }
+
+// The second items of three choice boxes, the automatic set-up: they name
+// the folder searched, filled in when the panel is shown.
+struct AutoItem {
+  const char* box;
+  const char* words;
+};
+const AutoItem kAutoItems[] = {{"c_elf", "Auto (430以降　%1 にインスト)"},
+                               {"C_Blue", "Auto (%1 又は プログラムフォルダ)"},
+                               {"C_QLArin", "Auto (%1 にインスト)"}};
 
 // A radio handler: that solver chosen and its box read back.
 template <SolverRadio R>
@@ -84,12 +95,12 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
                   [](Session& t) -> int& { return t.solver.c_front; });
   add_row({SolverRadio::Elf, "T_elf", "rsol_elf", nullptr, "E_ELF", "P_ELF", {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver.panel.e_elf; })});
-  add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430  等ダブルクリック", "Auto (430以降　ドライブルートにインスト)"},
+  add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430  等ダブルクリック", kAutoItems[0].words},
                   [](Session& t) -> int& { return t.solver.panel.c_elf; });
   add_row({SolverRadio::Blue, "T_Blue", "Rsol_Blue", nullptr, "E_Blue", "P_blue", {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver_pick.foam_tools_folder; })});
   add_index_combo("C_Blue", static_cast<int>(rows_.size()),
-                  {"blueCFD-Core-2020内 ダブルクリック", "Auto (ドライブルート 又は プログラムフォルダ)"},
+                  {"blueCFD-Core-2020内 ダブルクリック", kAutoItems[1].words},
                   [](Session& t) -> int& { return t.solver.foam_install.c_blue; });
   add_row({SolverRadio::None, "T_ESI", nullptr, nullptr, "E_ESI", nullptr, {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver.foam_install.esi_folder; })});
@@ -97,7 +108,7 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
                   [](Session& t) -> int& { return t.solver.foam_install.c_esi; });
   add_row({SolverRadio::Qlarin, "T_Qlarin", "Rsol_Qlarin", nullptr, "E_qlarin", "p_Qlarin", {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver_pick.e_qlarin; })});
-  add_index_combo("C_QLArin", static_cast<int>(rows_.size()), {"EXEファイル  等ダブルクリック", "Auto (ドライブルートにインスト)"},
+  add_index_combo("C_QLArin", static_cast<int>(rows_.size()), {"実行ファイル  等ダブルクリック", kAutoItems[2].words},
                   [](Session& t) -> int& { return t.solver.panel.c_qlarin; });
   add_row({SolverRadio::Other, "T_Other", "Rsol_other", nullptr, nullptr, nullptr, {}, nullptr, nullptr});
   // NISA is kept and saved but the layout hides its row.
@@ -340,6 +351,13 @@ void SolverPanelWidget::refresh() {
       paint(r.path, r.path->objectName().toStdString());
     }
   }
+  // The automatic choices name the folder they search: the user's drive folder.
+  const std::string root = platform::utf8_to_cp932_lossy(s_.app.drive_root.string());
+  for (const AutoItem& a : kAutoItems)
+    if (auto* c = findChild<QComboBox*>(QLatin1String(a.box)); c && c->count() > 1) {
+      const QString shown = view::to_qstring(platform::worded(eng, a.words, {root}));
+      if (c->itemText(1) != shown) c->setItemText(1, shown);
+    }
   for (auto& [c, index] : index_combos_) {
     c->setCurrentIndex(std::clamp(index(s_), 0, c->count() - 1));
     paint(c, c->objectName().toStdString());
@@ -365,7 +383,7 @@ void SolverPanelWidget::refresh() {
   close_->setText(eng ? QStringLiteral("Close") : QStringLiteral("閉じる"));
   // The read-only folder and batch boxes name their files as this system does.
   const auto shown = [this](const std::string& p) {
-    return view::to_qstring(platform::has_drive_prefix(p) ? platform::shown_path(p, s_.app.drive_root) : p);
+    return view::to_qstring(platform::shown_if_path(p, s_.app.drive_root));
   };
   edit22_->setText(shown(sv.edit22));
   // Read-only: the shown word may be English, the kept one stays as set.
