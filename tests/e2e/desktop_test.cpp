@@ -810,8 +810,9 @@ TEST(Desktop, TheShowcaseRunStopsAtAClickOnItsStopButton) {
       screenshot("showcase_stop_" + language);
       const QPoint at = centre_of(stop);
       clicked = true;
-      since_click.start();
       run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+      // The click is on the server once xdotool has ended (starting it may take long on a loaded machine).
+      since_click.start();
     });
     // The loop has ended for the user when its stop button leaves the screen.
     struct HideClock : QObject {
