@@ -1,21 +1,27 @@
 // What the windows say follows the model the user has: the status line's
 // counts after a rebuild from the parameter row, the angles the first model
-// of a first start is drawn at, the result name after a new run and the
-// parameter window's undo. Clicked at their places on the screen under Xvfb
-// (tests/e2e/desktop.sh), in both languages.
+// of a first start is drawn at, the result name after a new run, the
+// parameter window's undo, and the script a run after a result read builds,
+// which is the one the script window shows. Clicked at their places on the
+// screen under Xvfb (tests/e2e/desktop.sh), in both languages.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "common/view_panel_state.h"
 #include "e2e/e2e_support.h"
+#include "editor/ui/script_window.h"
 #include "main_window/ui/main_window.h"
 #include "model/model_store.h"
 #include "script/script_state.h"
@@ -181,6 +187,72 @@ TEST(ModelFollows, TheParameterWindowsUndoPutsTheValueBackEverywhere) {
     EXPECT_DOUBLE_EQ(s.script.para_value[1][1], 2) << "the parameter box on the view";
     EXPECT_EQ(s.model.node_count, 54) << "the model";
     EXPECT_GT(pixels_changed(built, t.picture()), 100) << "the view did not follow";
+  }
+}
+
+std::string follows_file_text(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream o;
+  o << in.rdbuf();
+  return o.str();
+}
+
+// The memo's lines as the file holds them (the window ends with a blank line).
+std::string follows_memo_lines(ui::TForm2& form2) {
+  auto* memo = form2.findChild<QPlainTextEdit*>();
+  return memo ? memo->toPlainText().trimmed().toStdString() : std::string();
+}
+
+// The beam solved by ccx and saved with its parameter file; then another
+// script (the box) run from the script window; then the beam's result read.
+// The read makes the beam's script the model script: the script window shows
+// it (its name and its text), and its 実行 builds the beam it shows.
+TEST(ModelFollows, ARunAfterAResultReadBuildsTheScriptTheScriptWindowShows) {
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no CalculiX solver";
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    ProgramUnderTest t(english);
+    t.start();
+    Session& s = t.session();
+    const fs::path beam = t.copy_in(example("beam.kva"));
+    t.run_script(beam);
+    const fs::path deck = beam.parent_path() / "beam.inp";
+    answering(deck, [&] { t.menu("Output_2")->trigger(); });
+    run_program("/usr/bin/ccx", {"-i", "beam"}, deck.parent_path());
+    const fs::path frd = deck.parent_path() / "beam.frd";
+    ASSERT_TRUE(fs::exists(frd));
+    const fs::path box = t.copy_in(example("hexa_box.kva"));
+    t.run_script(box);
+    ASSERT_EQ(s.model.node_count, 60);
+    answering(frd, [&] { t.menu("Dread")->trigger(); });
+    events_for(300);
+    ASSERT_EQ(s.model.node_count, 12) << "the beam's result";
+
+    // The script window as the user opens it, from the main window's menu.
+    ui::TForm2& form2 = t.program().script_window();
+    if (!form2.isVisible()) choose_menu(t, "macro_h");
+    events_for(300);
+    ASSERT_TRUE(form2.isVisible());
+    keep_screen(english ? "script_after_read_en" : "script_after_read_ja");
+    const std::string shown = follows_memo_lines(form2);
+    const std::string beam_text = QString::fromUtf8(follows_file_text(beam)).trimmed().toStdString();
+    EXPECT_EQ(shown, beam_text) << "the script window shows another script";
+    // Its list of registered scripts names the beam's first; no caption names the box.
+    auto* list = form2.findChild<QListWidget*>(QStringLiteral("List_file"));
+    ASSERT_TRUE(list && list->count() >= 1);
+    EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("beam"))) << list->item(0)->text().toStdString();
+    for (const QString& caption : {form2.windowTitle(), t.program().main_window().windowTitle(), list->item(0)->text()})
+      EXPECT_FALSE(caption.contains(QStringLiteral("hexa_box"))) << caption.toStdString();
+
+    auto* run = static_cast<QPushButton*>(form2.control(QStringLiteral("Sakusei_Start")));
+    ASSERT_NE(run, nullptr);
+    answering({}, [&] { ASSERT_TRUE(click_on_screen(run)); });
+    events_for(300);
+    keep_screen(english ? "script_run_after_read_en" : "script_run_after_read_ja");
+    // Built: the beam of twelve nodes, which the window still shows.
+    EXPECT_EQ(s.model.node_count, 12);
+    EXPECT_EQ(s.model.elem_count, 2);
+    EXPECT_EQ(follows_memo_lines(form2), beam_text);
   }
 }
 

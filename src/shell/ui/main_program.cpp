@@ -295,6 +295,9 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
 }
 
 void MainProgram::follow_state() {
+  // A read may have made another script the model script: the script
+  // window shows the one a run builds.
+  if (TForm2& form2 = script_window(); form2.isVisible()) form2.refresh();
   // The save under a name is offered once a run's solver command made a deck.
   if (QAction* save = windows_->menu_item("Output_2")) {
     const auto sw = session_.win.form.switches.find(name_of(app::Ctl::Output_2));
