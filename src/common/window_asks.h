@@ -96,6 +96,9 @@ struct WindowAsks {
   std::function<bool(Session&)> script_window_shown;
   std::function<bool(Session&)> elf_solver_chosen;
   std::function<void(Session&)> hide_post_window;
+  // The status line's data-file panel emptied when it names the file (a
+  // result read): a run's new model is no file that was read.
+  std::function<void(Session&, const std::string& file)> forget_file_status;
 
   // Asked by the solver, the heat tables, the run and the view settings.
   // The menu items "Output" and "Output_2" (save as) enabled, and the latter read.

@@ -15,7 +15,9 @@
 #include "main_window/size_settings.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/processing_state.h"
 #include "main_window/window_calls.h"
+#include "model/path_names.h"
 #include "model/waits.h"
 #include "params/window_asks.h"
 #include "script/view_step_asks.h"
@@ -101,6 +103,7 @@ void install_window_asks(Session& s) {
   a.set_size_box = [](Session& t, params::SizeBox b, const std::string& text) { size_box(t, b) = text; };
   a.check_panel_sizes = [](Session& t) { panel_size_check(t.win.form.size_boxes, t.app.edition == Edition::RNVetch); };
   a.show_run_status_bar = [](Session& t) { statusbar3_top_set(t); };
+  a.show_counts = [](Session& t) { show_en(t); };
   a.clear_repeat_files = [](Session& t) { t.win.form.renzoku_items.clear(); };
   a.add_repeat_file = [](Session& t, const std::string& path) { t.win.form.renzoku_items.push_back(path); };
   a.set_repeat_count_text = [](Session& t, const std::string& text) { t.win.form.edit17_text = text; };
@@ -164,6 +167,10 @@ void install_window_asks(Session& s) {
   w.elf_solver_chosen = [](Session& t) { return t.win.form.rsol_elf; };
   w.window_busy = [](Session& t) { return t.win.form.busy; };
   w.hide_post_window = [](Session& t) { t.win.form.post_window_shown = false; };
+  w.forget_file_status = [](Session& t, const std::string& file) {
+    const std::string name = model::Aname_A(file);
+    if (!name.empty() && t.win.form.status_text2.ends_with(name)) show_file_status(t, "");
+  };
   // The solver, the heat tables, the run and the view settings.
   w.enable_output_item = [](Session& t, bool on) { t.win.output_menu_enabled = on; };
   w.enable_output2_item = [](Session& t, bool on) { t.win.output2_menu_enabled = on; };

@@ -332,6 +332,9 @@ void kekka_hyouji(Session& s) {
   for (int r = 1; r <= m.node_count; ++r) largest = std::max(largest, m.node_num[static_cast<std::size_t>(r)]);
   ps.summary.model_info_ne = (s.app.eng_mode ? "Nodes/Elements/Max Node num.=" : "節点/要素/最大節点=") +
                              std::to_string(m.node_count) + "/" + std::to_string(m.elem_count) + "/" + std::to_string(largest);
+  // The status line's counts are those of the model just built, whichever
+  // button started the run.
+  app::ask_main_window(s, &MainWindowAsks::show_counts);
   // The graph window follows the build while it shows.
   if (s.graph.shown && results::table_set(s) && ps.seams.graph_redraw) ps.seams.graph_redraw(s, 100);
   para_w_set(s);

@@ -302,6 +302,10 @@ void cancel_mp(Session& s, int jpm, double wait_s) {
     Combo_set2(s, L);
     if (w.edit[z(k)].visible) EditChange(s, k, model::number_text(rec[4]));
     Combo_to_jyousuu(s);
+    // The model follows the value put back: built again with it, as the
+    // window's build button does (the lowered button keeps the build's own
+    // application from recording itself).
+    if (!s.script.busy) Button1Click(s);
     redraw_model(s);
     h_set(s);
   }

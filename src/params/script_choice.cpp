@@ -3,6 +3,7 @@
 #include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
+#include "editor/script_files.h"
 #include "params/window_asks.h"
 #include "model/index.h"
 #include "model/path_names.h"
@@ -92,6 +93,17 @@ void choose_model_script(Session& s, const ScriptChoiceInput& in) {
         if (!f.keep_flag) s.view_panel.geo.rec.view_set[3] = set.move_steps[z(i)];
         if (f.prepost_flag) break;
       }
+    }
+  }
+  // What a build runs is what the script window shows: the window follows
+  // a new model script, or, holding unsaved edits of the script it shows,
+  // keeps that script as the model script.
+  if (st.script_slot[1] != st.cur_script && (st.cur_slot == 1 || st.cur_script == f.genz_s || st.cur_script.empty())) {
+    if (st.script_modified && !st.cur_script.empty()) {
+      f.script_path_e = st.cur_script;
+      take(s, st.cur_script);
+    } else {
+      editor::Kirikae_macro_f2(s, 1);
     }
   }
   // 7. The script panel, marked when the file's script differs.

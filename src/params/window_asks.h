@@ -75,6 +75,8 @@ struct MainWindowAsks {
   std::function<void(Session&)> check_panel_sizes;
   // A run starts: the process status bar shown as its mode asks.
   std::function<void(Session&)> show_run_status_bar;
+  // The model's node and element counts shown in the status line.
+  std::function<void(Session&)> show_counts;
   // The repeated run's list of written files: emptied, and one added; its count box.
   std::function<void(Session&)> clear_repeat_files;
   std::function<void(Session&, const std::string&)> add_repeat_file;

@@ -22,10 +22,13 @@ using MeshReader = app::ReadFault (*)(Session& s, std::string_view path, bool no
 
 // True when data is an AVS result name (".vis" in it), after reading it
 // (with the mesh beside it when read_mesh is given and the mesh exists);
-// false with a notice (not in batch mode) otherwise.
+// false with a notice (not in batch mode) otherwise, and false when the
+// file cannot be read (the model is then as it was, mesh included).
 bool Read_Front_Datafile_a(Session& s, const std::string& data, MeshReader read_mesh);
-// Reads the file; neyomi: nodes and cells come from the file.
-void Read_Front_Datafile(Session& s, const std::string& data, bool neyomi);
+// Reads the file; neyomi: nodes and cells come from the file. A file that
+// cannot be read whole is refused with a message and leaves the model as it
+// was (false).
+bool Read_Front_Datafile(Session& s, const std::string& data, bool neyomi);
 // The step number between the last two dots of a name (0 with fewer dots).
 int define_iter_front(std::string_view buf);
 // A header line: "nn"/"ee" + line give its node and cell counts; a line of

@@ -322,6 +322,7 @@ void Macro_jikkou(Session& s) {
       // The last result's contour, legend and steps go with its model, and
       // so does its name in the view's data caption.
       results::close_post_panel(s);
+      app::ask_main_window(s, &app::WindowAsks::forget_file_status, s.readers.result_file);
       s.readers.result_file.clear();
     }
     st.msg_no = -1;

@@ -46,4 +46,4 @@ export QT_QPA_PLATFORM=xcb KV_DESKTOP_WM="$wm"
 [ -n "$shots" ] && mkdir -p "$shots" && export KV_DESKTOP_SHOTS="$shots"
 # The desktop tests, the handlers clicked at their places, and the OpenFOAM, run, result
 # and post-processing roads, the windows' contents and the volume panel once more on the real server.
-"$program" --gtest_filter='Desktop.*:Handlers.*:StatusLine.*:ToolWindows.*:FoamPanel.*:RunSlots.*:PostPanel.*:ParameterBox.*:RepeatedRuns.*:SaveDialog.*:WindowContents.*:VolumePanel.*' "$@"
+"$program" --gtest_filter='Desktop.*:Handlers.*:StatusLine.*:ModelFollows.*:ToolWindows.*:FoamPanel.*:RunSlots.*:PostPanel.*:ParameterBox.*:RepeatedRuns.*:SaveDialog.*:WindowContents.*:VolumePanel.*' "$@"

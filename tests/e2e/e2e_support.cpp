@@ -149,6 +149,20 @@ bool click_at(QPoint global) {
   return true;
 }
 
+bool click_on_screen(QWidget* w) {
+  if (!w || !w->isVisible()) return false;
+  w->window()->raise();
+  w->window()->activateWindow();
+  events_for(200);
+  const QPoint at = centre_of(w);
+  QWidget* there = QApplication::widgetAt(at);
+  if (there != w && !w->isAncestorOf(there)) return false;
+  if (!on_x_screen() || !fs::exists("/usr/bin/xdotool")) return click_at(at);
+  run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+  events_for(300);
+  return true;
+}
+
 bool double_click_at(QPoint global) {
   QWidget* w = QApplication::widgetAt(global);
   if (!w) return false;

@@ -73,6 +73,10 @@ void press(QWidget* w);
 // A press and release of the left button at a place on the screen: the
 // widget there takes it, whichever that is (false when none is there).
 bool click_at(QPoint global);
+// A left click at the middle of w: through the X server's pointer
+// (xdotool) where there is one, w's window raised first, else as events
+// sent to w. False when w is hidden or the screen shows something else there.
+bool click_on_screen(QWidget* w);
 // A double click of the left button there, as the server sends it: press,
 // release, double-click press, release.
 bool double_click_at(QPoint global);

@@ -14,6 +14,7 @@
 #include "import/frontistr_reader.h"
 #include "import/reader_state.h"
 #include "results/avs_ucd.h"
+#include "results/listing_lines.h"
 #include "session/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
@@ -148,6 +149,8 @@ TEST_F(Front, TenNodeTetrahedronKeepsItsSlots) {
   string more;
   for (int n = 6; n <= 10; ++n) more += id(n) + num(n) + num(0) + num(1) + "\n";
   t.insert(t.find(cell), more);
+  // and their values: the header counts ten.
+  for (int n = 6; n <= 10; ++n) t += id(n) + num(10 * n + 1) + "\n";
   ASSERT_TRUE(read(file("m.vis_psf.0001.inp", t)));
   EXPECT_EQ(m.elem_count, 1);
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(m.elem_node[1][static_cast<size_t>(k)], k);
@@ -179,6 +182,77 @@ TEST_F(Front, AFileWithoutVisIsRefused) {
   EXPECT_FALSE(read(file("m.inp", Avs().text())));
   EXPECT_EQ(ui.notices, std::vector<string>{"ファイル名が　AVS UCD ファイルの名称で　ありません"});
   EXPECT_EQ(m.node_count, 0);
+}
+
+// A read that cannot finish leaves the model as it was, and a line whose
+// numbers do not end where the first line of its block has them is refused
+// with the line (its fields would be cut at the wrong places).
+TEST_F(Front, AFileThatCannotBeReadLeavesTheModelAsItWas) {
+  Avs free_nodes;
+  free_nodes.header = id(12) + id(1) + id(1) + id(0) + id(0);
+  string nodes;
+  for (int n = 1; n <= 12; ++n) nodes += std::to_string(n) + " " + std::to_string(n) + ".0 0.0 0.0\n";
+  const struct {
+    const char* what;
+    string text;
+    string said;  // what the notice holds
+  } cases[] = {
+      {"a node line with a field that is no number",
+       [] {
+         string t = Avs().text();
+         const string x = num(3);
+         string bad = x;
+         bad[bad.find('E') - 2] = 'x';
+         return t.replace(t.find(id(3) + x), 8 + x.size(), id(3) + bad);
+       }(),
+       "3.00000x0E+00"},
+      {"free-format node lines from node 10 on",
+       [&] {
+         string t = free_nodes.header + "\n" + nodes + free_nodes.cells[0] + "\n";
+         return t;
+       }(),
+       "10 10.0 0.0 0.0"},
+      {"a data line in other columns",
+       [] {
+         string t = Avs().text();
+         const size_t last = t.rfind(id(5));
+         return t.substr(0, last) + "5 51.0\n";
+       }(),
+       "5 51.0"},
+      {"a file that ends among its node lines",
+       [] {
+         const string t = Avs().text();
+         return t.substr(0, t.find(id(3)));
+       }(),
+       "行目で終わっています"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.notices.clear();
+    // The model of an earlier read.
+    ASSERT_TRUE(read(file("w/old.vis_psf.0001.inp", Avs().text())));
+    m.node_xyz[2][1] = 7.5;
+    EXPECT_FALSE(read(file("w/m.vis_psf.0001.inp", c.text)));
+    ASSERT_EQ(ui.notices.size(), 1u);
+    EXPECT_NE(ui.notices[0].find(c.said), string::npos) << ui.notices[0];
+    EXPECT_EQ(m.node_count, 5);
+    EXPECT_EQ(m.elem_count, 2);
+    EXPECT_DOUBLE_EQ(m.node_xyz[2][1], 7.5);
+    EXPECT_EQ(m.elem_node[2][2], 3);
+    for (int n = 1; n <= 5; ++n) EXPECT_DOUBLE_EQ(vec(n, 4), 10 * n + 1) << n;
+    EXPECT_EQ(node_row_of(m, 4), 4);
+  }
+}
+
+// Beside the run's mesh, a result file that cannot be read leaves the mesh unread.
+TEST_F(Front, TheRunsMeshIsNotReadForAFileThatCannotBeRead) {
+  s.app.batch_mode = true;
+  file("w/m.msh", "!NODE\n5,0,0,0\n4,1,0,0\n3,0,1,0\n2,0,0,1\n1,1,1,1\n!ELEMENT, TYPE=341, EGRP=Tet\n7, 5,4,3,2\n");
+  string t = Avs().text();
+  t = t.substr(0, t.rfind(id(5))) + "5 51.0\n";
+  EXPECT_FALSE(read(file("w/m.vis_psf.0002.inp", t)));
+  EXPECT_EQ(m.node_count, 0);
+  EXPECT_EQ(m.elem_count, 0);
 }
 
 // meshio reads the same file: counts, cell nodes and the temperatures.
@@ -224,6 +298,82 @@ TEST(FrontPeers, MeshioReadsOurFixture) {
     out >> v;
     EXPECT_DOUBLE_EQ(s.model.node_vec[static_cast<size_t>(n)][4], v) << n;
   }
+}
+
+// A box of 20 x 20 x 20 cubes of six tetrahedra each (9,261 nodes, 48,000
+// cells) with a displacement per node, in FrontISTR's fixed columns; every
+// node, cell and value beside meshio's reading of the same file.
+TEST(FrontPeers, MeshioReadsARealisticBoxAlike) {
+  if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
+  constexpr int n = 20, p = n + 1;
+  auto at = [](int i, int j, int k) { return 1 + i + p * (j + p * k); };
+  string t = id(p * p * p) + id(6 * n * n * n) + id(3) + id(0) + id(0) + "\n";
+  for (int k = 0; k <= n; ++k)
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) t += id(at(i, j, k)) + num(0.1 * i) + num(-0.1 * j) + num(0.05 * k * k) + "\n";
+  int cell = 0;
+  constexpr int kTets[6][4] = {{0, 1, 3, 7}, {0, 1, 7, 5}, {0, 5, 7, 4}, {0, 3, 2, 7}, {0, 2, 6, 7}, {0, 6, 4, 7}};
+  for (int k = 0; k < n; ++k)
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i)
+        for (const auto& tet : kTets) {
+          ++cell;
+          t += id(cell) + " " + std::to_string(1 + cell % 3) + " tet ";
+          for (int c : tet) t += " " + id(at(i + (c & 1), j + (c >> 1 & 1), k + (c >> 2 & 1)));
+          t += "\n";
+        }
+  t += "1 3\nDISPLACEMENT, unknown\n";
+  for (int r = 1; r <= p * p * p; ++r) t += id(r) + num(1e-3 * r) + num(-2.5e-4 * (r % 97)) + num(r % 13 - 6.0) + "\n";
+  test::TempDir dir;
+  test::write_all(dir / "box.avs", t);
+  const char* dump =
+      "import sys, meshio\nm = meshio.read(sys.argv[1], file_format='avsucd')\n"
+      "for x in m.points: print(*[repr(float(v)) for v in x])\n"
+      "for c in m.cells:\n  for d in c.data: print(*d)\n"
+      "for v in m.point_data['DISPLACEMENT']: print(*[repr(float(a)) for a in v])\n";
+  const auto py = test::run_program("/usr/bin/python3", {"-c", dump, "box.avs"}, dir.path());
+  if (py.exit_code != 0 && py.err.find("No module named") != string::npos) GTEST_SKIP() << "meshio is not installed";
+  ASSERT_EQ(py.exit_code, 0) << py.err;
+
+  platform::HeadlessUiHost ui;
+  Session s{ui, dir.path()};
+  ASSERT_TRUE(test::small_store(s, 60000, 20000));
+  test::write_all(dir / "box.vis_psf.0000.inp", t);
+  ASSERT_TRUE(Read_Front_Datafile_a(s, (dir / "box.vis_psf.0000.inp").string(), nullptr));
+  ASSERT_TRUE(ui.notices.empty()) << ui.notices[0];
+  const model::ModelStore& m = s.model;
+  ASSERT_EQ(m.node_count, p * p * p);
+  ASSERT_EQ(m.elem_count, 6 * n * n * n);
+  std::istringstream out(py.out);
+  int differ = 0;
+  for (int r = 1; r <= m.node_count; ++r)
+    for (size_t c = 1; c <= 3; ++c) {
+      double v = 0;
+      out >> v;
+      differ += m.node_xyz[static_cast<size_t>(r)][c] != v;
+    }
+  EXPECT_EQ(differ, 0) << "coordinates";
+  for (int e = 1; e <= m.elem_count; ++e) {
+    std::vector<int> ours, theirs;
+    for (size_t k = 1; k <= 4; ++k) {
+      int index = 0;
+      out >> index;
+      theirs.push_back(m.node_num[static_cast<size_t>(index + 1)]);
+      ours.push_back(m.elem_node[static_cast<size_t>(e)][k]);
+    }
+    std::sort(ours.begin(), ours.end());
+    std::sort(theirs.begin(), theirs.end());
+    differ += ours != theirs;
+  }
+  EXPECT_EQ(differ, 0) << "cells";
+  for (int r = 1; r <= m.node_count; ++r)
+    for (size_t c = 1; c <= 3; ++c) {
+      double v = 0;
+      out >> v;
+      differ += m.node_vec[static_cast<size_t>(r)][c] != v;
+    }
+  EXPECT_EQ(differ, 0) << "displacements";
+  EXPECT_TRUE(out) << "meshio gave fewer values";
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ ParamRowWidget::ParamRowWidget(Session& s, QWidget* parent) : QWidget(parent), s
     auto click = [this](void (*run)(Session&)) {
       run(s_);
       refresh();
+      if (after_click) after_click();
     };
     switch (h) {
       case H::para_comboClick:

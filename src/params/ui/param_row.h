@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <array>
 
 #include "common/params_state.h"
@@ -24,6 +25,9 @@ class ParamRowWidget : public QWidget {
   // The widths the titles and the shown values need in this font, kept for
   // the row's layout; true when they changed.
   bool measure();
+  // After a button's step: the other windows show the state it left (the
+  // status line's counts, the parameter window).
+  std::function<void()> after_click;
 
  private:
   void place(QWidget* w, const RowControl& c);

@@ -163,6 +163,7 @@ void TForm17::handle(Form17Handler h, Form17Ctl c, const kv::ui::Fired& f) {
     sync();
     if (s_.view_panel.colours.push) s_.view_panel.colours.push();
     s_.ui.request_redraw();
+    if (after_click) after_click();
   };
   // A grid cell clicked: the row and column of the cell.
   auto cell = [this, &f](auto&& run) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <array>
 
 #include "params/parameter_window_handlers.h"
@@ -34,6 +35,9 @@ class TForm17 : public QWidget {
 
   // Shows the state: places, texts, grids, looks.
   void sync();
+  // After a button's step: the main window shows the state it left (its
+  // parameter row, the status line).
+  std::function<void()> after_click;
 
   QTableView* grid(int k) { return views_[static_cast<std::size_t>(k)]; }  // 0 names, 1 marker, 2 values, 3 base, 4..6 settings
   QLineEdit* edit(int k) { return edits_[static_cast<std::size_t>(k)]; }

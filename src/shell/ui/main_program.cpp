@@ -30,6 +30,8 @@
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/screen_fit.h"
 #include "params/build.h"
+#include "params/ui/param_row.h"
+#include "params/ui/parameter_window.h"
 #include "platform/paths.h"
 #include "results/contour_state.h"
 #include "results/ui/post_panel.h"
@@ -94,6 +96,14 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     windows_->form1().update();
   };
   if (auto* post = dynamic_cast<TForm11*>(&windows_->window("Form11"))) post->after_act = [this] { windows_->sync(); };
+  // A build or an undo from the parameter row or the parameter window
+  // changes what the other windows show.
+  auto follow_parameters = [this] {
+    windows_->sync();
+    follow_state();
+  };
+  form1.param_row().after_click = follow_parameters;
+  static_cast<params::ui::TForm17&>(windows_->window("Form17")).after_click = follow_parameters;
   qApp->installEventFilter(this);
   keep_box_starts_in_sight(this);
 }
@@ -285,6 +295,9 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
 }
 
 void MainProgram::follow_state() {
+  // A read may have made another script the model script: the script
+  // window shows the one a run builds.
+  if (TForm2& form2 = script_window(); form2.isVisible()) form2.refresh();
   // The save under a name is offered once a run's solver command made a deck.
   if (QAction* save = windows_->menu_item("Output_2")) {
     const auto sw = session_.win.form.switches.find(name_of(app::Ctl::Output_2));
