@@ -346,6 +346,7 @@ const Elsewhere kElsewhere[] = {
     {"solver/solver_state.h", "host_probe", "a test's stand-in for the shell probe; unset: the real probe"},
     {"results/post_panel.h", "redraw_deformed", "the post-processing panel's redraw between steps; unset: none"},
     {"results/ui/post_panel.h", "after_act", "set by the program object (shell/ui/main_program.cpp): the other windows follow the panel's actions"},
+    {"params/ui/parameter_window.h", "after_act", "set by the program object (shell/ui/main_program.cpp): the main window follows a repeated run's list and status"},
     {"results/post_panel_play.h", "paint_contour", "set by the element painter (view/element_view.cpp)"},
     {"results/post_panel_play.h", "paint_arrows", "set by the element painter (view/element_view.cpp)"},
     {"results/post_panel_play.h", "read_unv", "the step player's universal-file read; unset: no step file"},

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "params/parameter_window_handlers.h"
 #include "session/session.h"
@@ -34,6 +35,10 @@ class TForm17 : public QWidget {
 
   // Shows the state: places, texts, grids, looks.
   void sync();
+  // After each of the repeat panel's actions: the other windows follow what
+  // it changed on them (a repeated run's list and status line on the main
+  // window).
+  std::function<void()> after_act;
 
   QTableView* grid(int k) { return views_[static_cast<std::size_t>(k)]; }  // 0 names, 1 marker, 2 values, 3 base, 4..6 settings
   QLineEdit* edit(int k) { return edits_[static_cast<std::size_t>(k)]; }

@@ -30,6 +30,7 @@
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/screen_fit.h"
 #include "params/build.h"
+#include "params/ui/parameter_window.h"
 #include "platform/paths.h"
 #include "results/contour_state.h"
 #include "results/ui/post_panel.h"
@@ -94,6 +95,10 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     windows_->form1().update();
   };
   if (auto* post = dynamic_cast<TForm11*>(&windows_->window("Form11"))) post->after_act = [this] { windows_->sync(); };
+  if (auto* f17 = dynamic_cast<kv::params::ui::TForm17*>(&windows_->window("Form17"))) f17->after_act = [this] {
+      windows_->form1().panels().sync();
+      windows_->sync();
+    };
   qApp->installEventFilter(this);
   keep_box_starts_in_sight(this);
 }
