@@ -41,6 +41,7 @@
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/openfoam_here.h"
+#include "solver/ui/foam_panel_widget.h"
 #include "solver/solver_state.h"
 #include "solver/ui/slot_panel_widget.h"
 #include "view/node_marks.h"
@@ -89,6 +90,14 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
   };
   solver::ui::SlotPanelWidget& slot_panel = form1.slot_panel();
   slot_panel.changed = [this, own = slot_panel.changed] {
+    if (own) own();
+    windows_->sync();
+    follow_state();
+    windows_->form1().update();
+  };
+  // The OpenFOAM panel's reads open the post-processing panel as a menu's do.
+  solver::ui::FoamPanelWidget& foam_panel = form1.foam_panel();
+  foam_panel.changed = [this, own = foam_panel.changed] {
     if (own) own();
     windows_->sync();
     follow_state();
