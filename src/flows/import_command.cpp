@@ -26,6 +26,7 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "platform/english_words.h"
+#include "results/post_panel_play.h"
 #include "session/session.h"
 #include "solver/input_type.h"
 #include "solver/solver_files.h"
@@ -157,6 +158,8 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
       Read_Result(s);
       return close_import(s, path);
     }
+    // A mesh takes the result's place: the contour and its legend go with it.
+    results::bunpu_on(s, false);
     if (foam_mode) {
       read_foam_choice(s, path);
     } else {

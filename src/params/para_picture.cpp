@@ -3,6 +3,7 @@
 #include "import/reader_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "results/post_panel.h"
 #include "results/result_files.h"
 #include "common/window_asks.h"
 #include "session/session.h"
@@ -84,6 +85,11 @@ void show_parametor_picture(Session& s) {
     return;
   }
   if (s.app.batch_mode || s.status.solver_banner_shown || s.solver_pick.qlarin_chosen) return;
+  // The notice says the parameter file is missing: a result whose parameter
+  // file is there (a repeated run saves its decks without pictures, with
+  // their parameter files) has its values read and shown in the box.
+  const std::string& pam = s.post.para_file;
+  if (!pam.empty() && results::result_exists(s, pam)) return;
   const std::string n = name.empty() ? std::string() : head(r, L - 4) + ".jpg";
   s.ui.notice((s.app.eng_mode ? "No parameter JPEG file exists: " : "パラメータファイルが存在しません") + n);
 }

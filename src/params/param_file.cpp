@@ -18,6 +18,7 @@
 #include "script/output_plan.h"
 #include "output/save.h"
 #include "params/compare.h"
+#include "params/repeat.h"
 #include "common/params_state.h"
 #include "params/window_asks.h"
 #include "platform/files.h"
@@ -312,7 +313,9 @@ void Write_combo_jyousuu(Session& s, int k) {
   f.edit29_shown = true;
   // 4.
   Write_combo_jyousuu_M(s, base + "_Pam.txt", false);
-  // 5.
+  // 5. With repeat settings that make a sweep, this save is the sweep's
+  // base: its name and folder become the base data name and path.
+  if (repeat_defined(s)) f.edit12_colour = model::RColor(225, 255, 225);
   if (f.edit12_colour != 0xffffff) {
     f.edit12 = model::Aname(out);
     f.edit13 = model::Dname_path_yn(out);

@@ -161,21 +161,41 @@ bool check_g5(Session& s, int ptx) {
   return result;
 }
 
+namespace {
+
+// The models pattern q builds (1 without a varied cell); any: it has one.
+double pattern_product(Session& s, int q, bool& any) {
+  double product = 1;
+  any = false;
+  for (int line = 1; line <= lines(s); ++line)
+    for (int cell = 1; cell <= columns(s); ++cell) {
+      const RepeatCell c = repeat_cell(s.params.renzoku_set, line, cell, q);
+      if (!c.varied()) continue;
+      any = true;
+      product *= c.count;
+    }
+  return product;
+}
+
+}  // namespace
+
+bool repeat_defined(Session& s) {
+  if (!s.params.k_set) return false;
+  double total = 0;
+  bool any = false;
+  for (int q = range_first(s); q <= range_last(s); ++q)
+    if (const double product = pattern_product(s, q, any); product >= 2) total += product;
+  return total >= 2;
+}
+
 std::int64_t count_kosuu(Session& s, int ptx) {
   RepeatState& rs = s.part<RepeatState>();
   const int first = ptx == -1 ? 1 : range_first(s), last = ptx == -1 ? 5 : range_last(s);
   for (PatternBar& b : rs.bars) b.shown = false;
   double total = 0;
   for (int q = first; q <= last; ++q) {
-    double product = 1;
     bool any = false;
-    for (int line = 1; line <= lines(s); ++line)
-      for (int cell = 1; cell <= columns(s); ++cell) {
-        const RepeatCell c = repeat_cell(s.params.renzoku_set, line, cell, q);
-        if (!c.varied()) continue;
-        any = true;
-        product *= c.count;
-      }
+    const double product = pattern_product(s, q, any);
     rs.bars[z(q)].shown = any;
     if (product >= 2) total += product;
   }

@@ -36,6 +36,9 @@ int define_g5(Session& s, int c, int r, int pattern);
 bool check_g5(Session& s, int ptx);
 // Combinations of the save range (0) or of all patterns (-1); shows the bars.
 std::int64_t count_kosuu(Session& s, int ptx);
+// The repeat settings are on and their save range makes two models or more:
+// a save then saves the base model of a repeated run.
+bool repeat_defined(Session& s);
 // The value columns the run and the counts go over (StringGridk's).
 int repeat_columns(const Session& s);
 // The save range's first and last pattern, 1..5 each.

@@ -20,6 +20,7 @@
 
 #include "e2e/e2e_support.h"
 #include "import/reader_state.h"
+#include "results/contour_state.h"
 #include "main_window/ui/main_window.h"
 #include "session/session.h"
 #include "shell/ui/startup_windows.h"
@@ -182,6 +183,126 @@ TEST(FoamPanel, TheInstalledOpenFoamMeshesSolvesConvertsAndDrawsTheCavityByClick
   }
   EXPECT_TRUE(said.contains(QStringLiteral("VTK フォルダ内のファイルを、クリック願います."))) << said.toStdString();
   shot(form1, "foam_read_back");
+}
+
+// The saturated colours of the view's picture within the legend's box.
+int legend_colours(ProgramUnderTest& t) {
+  const results::TCaptionBox& b = t.session().contour.scale_box;
+  return measure(t.picture(), QRect(b.left, b.top, b.width, b.height)).colours_inside;
+}
+
+// The natural road to a drawn result, in both languages: the cavity meshed,
+// solved and converted by the panel's buttons; a script run builds another
+// model; 結果読込 of the VTK result then opens the post-processing panel,
+// whose P and U are drawn with their legend; the view's centre button fits
+// the cavity; a VTK-読込 of the mesh afterwards leaves no legend behind.
+TEST(FoamPanel, AResultReadAfterAScriptRunOpensThePostPanelAndDrawsPAndU) {
+  const fs::path example_case = "/usr/share/doc/openfoam-examples/examples/incompressible/icoFoam/cavity/cavity";
+  if (!fs::exists("/usr/share/openfoam/etc/bashrc") || !fs::exists("/usr/bin/icoFoam") || !fs::exists(example_case))
+    GTEST_SKIP() << "Debian's openfoam and openfoam-examples are not installed";
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    t.start();
+    Session& s = t.session();
+    const fs::path cavity = t.drive() / "cases/cavity";
+    fs::create_directories(cavity.parent_path());
+    fs::copy(example_case, cavity, fs::copy_options::recursive);
+    for (const auto& f : fs::recursive_directory_iterator(cavity))
+      fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    ui::TForm1& form1 = t.program().main_window();
+    form1.show();
+    form1.raise();
+    form1.activateWindow();
+    settle_foam();
+    t.menu("SVTK")->trigger();
+    settle_foam();
+    auto& panel = form1.foam_panel();
+    ASSERT_TRUE(panel.isVisible());
+    const auto press = [&](const char* name, const fs::path& file) {
+      QWidget* control = panel.control(name);
+      EXPECT_NE(control, nullptr) << name;
+      if (control == nullptr) return QString();
+      QWidget* took = nullptr;
+      const std::vector<std::string> said = answering(file, [&] { took = click_at(control); });
+      EXPECT_EQ(took, control) << name << " lies under " << (took ? took->objectName().toStdString() : "nothing");
+      settle_foam();
+      return joined(said);
+    };
+    press("vtks_panel", cavity / "system/controlDict");
+    press("Foam_mesh_makeB", {});
+    press("foam_s", {});
+    press("VTK_S", {});
+    const fs::path vtk = cavity / "VTK/cavity_100.vtk";
+    ASSERT_TRUE(fs::exists(vtk));
+
+    t.run_script(t.copy_in(example("hexa_box.kva")));
+    ASSERT_NE(s.model.node_count, 882);
+    QWidget& post = t.window("Form11");
+    const QString said = press("Foa_sol_paneL", vtk);
+    ASSERT_EQ(s.model.node_count, 882) << said.toStdString();
+    settle_foam(400);
+    ASSERT_TRUE(post.isVisible()) << "the post-processing panel stays hidden after 結果読込";
+    auto* items = post.findChild<QComboBox*>(QStringLiteral("post_koumoku_combo"));
+    ASSERT_NE(items, nullptr);
+    QStringList listed;
+    for (int k = 0; k < items->count(); ++k) listed << items->itemText(k).trimmed();
+    QWidget* draw = post.findChild<QWidget*>(QStringLiteral("b_button"));
+    QWidget* set = post.findChild<QWidget*>(QStringLiteral("Panel5"));
+    ASSERT_TRUE(draw && set);
+    for (const QString& item : {QStringLiteral("P"), QStringLiteral("U")}) {
+      SCOPED_TRACE(item.toStdString());
+      int at = -1;
+      for (int k = 0; k < items->count() && at < 0; ++k)
+        if (items->itemText(k).trimmed().startsWith(item)) at = k;
+      ASSERT_GE(at, 0) << listed.join(QLatin1Char(',')).toStdString();
+      items->setCurrentIndex(at);
+      emit items->activated(at);
+      settle_foam();
+      post.raise();
+      settle_foam();
+      // The step the item's values are taken from, set by the panel's
+      // 設定 as the panel asks for it; then the draw.
+      QWidget* took = nullptr;
+      const QString set_said = joined(answering({}, [&] { took = click_at(set); }));
+      EXPECT_TRUE(took == set || set->isAncestorOf(took)) << (took ? took->objectName().toStdString() : "nothing");
+      EXPECT_TRUE(set_said.isEmpty()) << set_said.toStdString();
+      settle_foam();
+      const QString drawn_said = joined(answering({}, [&] { took = click_at(draw); }));
+      EXPECT_TRUE(drawn_said.isEmpty()) << drawn_said.toStdString();
+      EXPECT_TRUE(took == draw || draw->isAncestorOf(took)) << (took ? took->objectName().toStdString() : "nothing");
+      settle_foam(300);
+      // The cavity in the result's colours, and its legend beside it.
+      const PictureStats drawn = measure(t.picture());
+      EXPECT_GE(drawn.colours_outside, 4);
+      EXPECT_GE(legend_colours(t), 5);
+      shot(form1, "foam_result_" + item.toStdString() + "_" + language);
+    }
+
+    // The centre button fits the cavity to the view: it fills a good part of it.
+    QWidget* centre = form1.findChild<QWidget*>(QStringLiteral("BitBtn_chuo"));
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(centre->isVisible());
+    form1.raise();
+    settle_foam();
+    answering({}, [&] { click_at(centre); });
+    settle_foam(300);
+    const QImage fitted = t.picture();
+    const QRect box = measure(fitted).drawn;
+    ASSERT_TRUE(box.isValid());
+    EXPECT_GT(std::max(box.width() / double(fitted.width()), box.height() / double(fitted.height())), 0.4)
+        << box.width() << "x" << box.height() << " of " << fitted.width() << "x" << fitted.height();
+    shot(form1, "foam_result_fitted_" + language);
+
+    // The mesh read again by VTK-読込: no legend of the result stays drawn.
+    press("Read_VTKG2", vtk);
+    ASSERT_EQ(s.model.node_count, 882);
+    // At most the mesh's own colour where it reaches into the box.
+    EXPECT_LE(legend_colours(t), 1);
+    EXPECT_FALSE(s.contour.contour_active);
+    shot(form1, "foam_vtk_mesh_again_" + language);
+  }
 }
 
 }  // namespace

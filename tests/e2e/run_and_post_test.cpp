@@ -14,7 +14,9 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,6 +50,7 @@
 #include "e2e/e2e_support.h"
 #include "flows/save_flows.h"
 #include "main_window/ui/main_window.h"
+#include "params/repeat_state.h"
 #include "params/ui/parameter_window.h"
 #include "platform/paths.h"
 #include "results/contour_state.h"
@@ -57,6 +60,7 @@
 #include "solver/marker.h"
 #include "solver/solver_state.h"
 #include "support/layout_faults.h"
+#include "view/qt_text.h"
 
 namespace kv::test::e2e {
 namespace {
@@ -732,6 +736,178 @@ TEST(RepeatedRuns, ASweepStartsAtTheScriptsValue) {
     if (e.path().extension() == ".inp") tips.push_back(tip_x(e.path()));
   std::sort(tips.begin(), tips.end());
   EXPECT_EQ(tips, (std::vector<double>{2, 3, 4}));
+}
+
+// A click at the control's place on the screen: by the screen's pointer on
+// an X server (the window brought to the front first), else a press and
+// release sent to the widget on top there within its window.
+void click_on_screen(QWidget* c) {
+  ASSERT_NE(c, nullptr);
+  QWidget* window = c->window();
+  // A window that reaches below the screen's edge the user drags up first.
+  const QRect screen = window->screen()->availableGeometry();
+  if (const QRect f = window->frameGeometry(); f.bottom() > screen.bottom()) window->move(window->x(), window->y() - (f.bottom() - screen.bottom()));
+  window->raise();
+  window->activateWindow();
+  let_events_through(300);
+  const QPoint at = centre_of(c);
+  if (real_pointer()) {
+    QWidget* top = QApplication::widgetAt(at);
+    EXPECT_TRUE(top == c || c->isAncestorOf(top)) << c->objectName().toStdString() << " lies under "
+                                                  << (top ? top->objectName().toStdString() : "nothing");
+    run_program("/usr/bin/xdotool", {"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    let_events_through(400);
+    return;
+  }
+  QWidget* top = window->childAt(window->mapFromGlobal(at));
+  ASSERT_NE(top, nullptr);
+  const QPointF in = top->mapFromGlobal(QPointF(at));
+  QMouseEvent down(QEvent::MouseButtonPress, in, QPointF(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(top, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, in, QPointF(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(top, &up);
+  let_events_through(100);
+}
+
+QStringList items_of(QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+// The user's road to a sweep in a folder of its own: repeat settings on,
+// xl varied over three values, 基本データ保存 into a new folder, then
+// 連続保存. The base save names the base data and its folder; every deck of
+// the sweep goes there; the main window's list and status line follow the
+// run as it goes and show its end at once; a result of a sweep deck reads
+// without a word about a missing parameter picture (the sweep saves none).
+TEST(RepeatedRuns, TheBaseSaveChoosesTheFolderAndNameOfTheSweep) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    ProgramUnderTest t(english);
+    t.start();
+    t.run_script(t.copy_in(fixture("beam_xl.kva")));
+    Session& s = t.session();
+    ui::TForm1& form1 = t.program().main_window();
+    auto& w = static_cast<params::ui::TForm17&>(t.window("Form17"));
+    // The parameter window by its menu item ("window and box").
+    choose_menu(t, "para_tomo");
+    let_events_through(300);
+    ASSERT_TRUE(w.isVisible());
+    click_on_screen(child<QPushButton>(w, "Repeat_set"));
+    ASSERT_TRUE(s.params.k_set);
+    QTableView* grid2 = w.grid(2);  // the values; xl is line 1, cell 1
+    const QModelIndex xl = grid2->model()->index(0, 0);
+    if (real_pointer()) {
+      const QPoint at = grid2->viewport()->mapToGlobal(grid2->visualRect(xl).center());
+      run_program("/usr/bin/xdotool", {"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+      let_events_through(400);
+    } else {
+      emit grid2->clicked(xl);
+    }
+    type(child<QLineEdit>(w, "Edit8Z"), QStringLiteral("3"));
+    child<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);  // the increment
+    emit child<QComboBox>(w, "ComboBox1")->activated(0);
+    type(child<QLineEdit>(w, "Edit9Z"), QStringLiteral("1"));
+    click_on_screen(child<QPushButton>(w, "Panel10"));
+    auto* save = child<QPushButton>(w, "save");
+    EXPECT_EQ(save->text(), english ? QStringLiteral("Save Basic Data") : QStringLiteral("基本デ-タ保存"));
+
+    // The base save into a folder the user made in the dialog.
+    const fs::path folder = t.drive() / "sweeps" / "xl";
+    fs::create_directories(folder);
+    answering(folder / "beam.inp", [&] { click_on_screen(save); });
+    ASSERT_TRUE(fs::exists(folder / "beam.inp"));
+    auto* name = child<QLineEdit>(w, "Edit12");
+    auto* path = child<QLineEdit>(w, "Edit13");
+    EXPECT_EQ(name->text(), QStringLiteral("beam"));
+    const auto shown_folder = platform::to_native_path(view::from_qstring(path->text()), s.app.drive_root);
+    ASSERT_TRUE(shown_folder.has_value()) << path->text().toStdString();
+    EXPECT_EQ(*shown_folder, folder) << path->text().toStdString();
+
+    auto* derived = child<QComboBox>(w, "Edit17");
+    derived->setCurrentIndex(0);
+    emit derived->activated(0);
+    auto* list = child<QListWidget>(form1, "list_renzoku");
+    auto* status = child<QLabel>(form1, "StatusBar4");
+    // What the list and the status line show whenever events go through
+    // during the run, against what the run has reached.
+    std::string stale;
+    bool processing_seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      const params::RepeatState& rs = s.part<params::RepeatState>();
+      if (rs.kind == params::RepeatKind::None) return;
+      const QString want = view::to_qstring(s.status.status_bar4_panel0);
+      if (status->text() != want && stale.empty())
+        stale = "status \"" + status->text().toStdString() + "\" while the run says \"" + want.toStdString() + "\"";
+      processing_seen = processing_seen || status->text().endsWith(QStringLiteral(" つめ処理中・・・"));
+    });
+    watch.start(5);
+    const std::vector<std::string> said = answering({}, [&] { click_on_screen(child<QPushButton>(w, "BitBtn3")); });
+    watch.stop();
+    EXPECT_EQ(stale, "");
+    EXPECT_TRUE(processing_seen);
+    ASSERT_FALSE(said.empty());
+    EXPECT_TRUE(QString::fromStdString(said.front()).startsWith(english ? QStringLiteral("Save in a continuous run")
+                                                                        : QStringLiteral("連続保存処理を行います")))
+        << said.front();
+
+    // Every deck of the sweep in the base save's folder under its name.
+    std::vector<double> tips;
+    std::set<std::string> decks;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().extension() == ".inp") {
+        decks.insert(e.path().filename().string());
+        tips.push_back(tip_x(e.path()));
+      }
+    std::sort(tips.begin(), tips.end());
+    // The solver line's name is the fixed tail: the number goes before it.
+    EXPECT_EQ(decks, (std::set<std::string>{"beam.inp", "_1beam.inp", "_2beam.inp", "_3beam.inp"}));
+    EXPECT_EQ(tips, (std::vector<double>{2, 2, 3, 4}));
+    for (const auto& e : fs::recursive_directory_iterator(t.drive() / "w"))
+      EXPECT_NE(e.path().extension(), ".inp") << e.path();
+    // The list and the status line show the end at once.
+    QStringList listed = items_of(list);
+    ASSERT_EQ(listed.size(), 3);
+    for (int k = 1; k <= 3; ++k) {
+      const auto native = platform::to_native_path(view::from_qstring(listed[k - 1]), s.app.drive_root);
+      EXPECT_TRUE(native && *native == folder / ("_" + std::to_string(k) + "beam.inp")) << listed[k - 1].toStdString();
+    }
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(status->text(), QStringLiteral("リストダブルクリック　または　読込ボタンクリックで　データ読込"));
+    EXPECT_EQ(name->text(), QStringLiteral("beam"));
+    // And the screen shows the list's rows as the list has them.
+    let_events_through(300);
+    if (on_x_screen()) {
+      const QRect rows(list->mapToGlobal(QPoint(0, 0)), QSize(list->width(), std::min(list->height(), 50)));
+      const QImage own = list->grab(QRect(QPoint(0, 0), rows.size())).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage seen = screen_picture(rows);
+      EXPECT_LT(pixels_changed(own, seen), rows.width() * rows.height() / 20);
+    }
+    keep_screen(std::string("sweep_saved_") + (english ? "English" : "Japanese"));
+    shot(form1, english ? "sweep_saved_English" : "sweep_saved_Japanese");
+
+    // A result of a sweep deck reads without a notice of a missing picture.
+    if (fs::exists("/usr/bin/ccx")) {
+      run_program("/usr/bin/ccx", {"-i", "_2beam"}, folder);
+      const fs::path frd = folder / "_2beam.frd";
+      ASSERT_TRUE(fs::exists(frd));
+      const std::vector<std::string> read_said = answering(frd, [&] { t.menu("Dread")->trigger(); });
+      EXPECT_EQ(s.model.node_count, 12);
+      ASSERT_TRUE(fs::exists(folder / "_2beam_Pam.txt"));
+      EXPECT_FALSE(fs::exists(folder / "_2beam_temp.jpg"));
+      for (const std::string& m : read_said) {
+        const QString q = QString::fromStdString(m);
+        EXPECT_FALSE(q.contains(QStringLiteral("パラメータファイルが存在しません")) || q.contains(QStringLiteral("JPEG"))) << m;
+      }
+      // Its parameter file gives the value the deck was made with.
+      double xl = 0;
+      for (int i = 1; i <= s.script.jyousuu_count; ++i)
+        if (s.script.jyousuu_name[static_cast<std::size_t>(i)] == "xl") xl = s.script.jyousuu_value[static_cast<std::size_t>(i)];
+      EXPECT_EQ(xl, 3.0);
+    }
+  }
 }
 
 // The save dialog offers the deck the solver line names, beside the script,

@@ -458,6 +458,16 @@ TEST_F(ParaPictureCase, MissingPictureIsNamed) {
   EXPECT_EQ(ui.notices.back(), "パラメータファイルが存在しません");
   EXPECT_TRUE(s.part<params::ParaPicture>().picture.empty());
   ui.notices.clear();
+  // A result whose parameter file is there (a repeated run's, saved without
+  // pictures): its values are read; no parameter file is missing.
+  files({"other_Pam.txt"});
+  s.post.para_file = "C:\\r\\other_Pam.txt";
+  show("other.frd");
+  EXPECT_TRUE(ui.notices.empty());
+  s.post.para_file = "C:\\r\\gone_Pam.txt";
+  show("other.frd");
+  EXPECT_EQ(ui.notices.size(), 1u);
+  ui.notices.clear();
   s.app.batch_mode = true;
   show("other.frd");
   EXPECT_TRUE(ui.notices.empty());

@@ -350,6 +350,7 @@ const Elsewhere kElsewhere[] = {
     {"results/ui/post_panel.h", "after_act", "set by the program object (shell/ui/main_program.cpp): the other windows follow the panel's actions"},
     {"params/ui/param_row.h", "after_click", "set by the program object (shell/ui/main_program.cpp): the other windows follow the row's builds"},
     {"params/ui/parameter_window.h", "after_click", "set by the program object (shell/ui/main_program.cpp): the other windows follow the window's builds and undo"},
+    {"params/ui/parameter_window.h", "after_act", "set by the program object (shell/ui/main_program.cpp): the main window follows a repeated run's list and status"},
     {"results/post_panel_play.h", "paint_contour", "set by the element painter (view/element_view.cpp)"},
     {"results/post_panel_play.h", "paint_arrows", "set by the element painter (view/element_view.cpp)"},
     {"results/post_panel_play.h", "read_unv", "the step player's universal-file read; unset: no step file"},

@@ -140,6 +140,7 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   repeat_ = new RepeatPanel(s_, this, [this] {
     sync();
     s_.ui.request_redraw();
+    if (after_act) after_act();
   });
   s_.params.seams.window_sync = [this](Session&) { sync(); };
   h_set(s_);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <array>
+#include <functional>
 
 #include "params/parameter_window_handlers.h"
 #include "session/session.h"
@@ -38,6 +38,10 @@ class TForm17 : public QWidget {
   // After a button's step: the main window shows the state it left (its
   // parameter row, the status line).
   std::function<void()> after_click;
+  // After each of the repeat panel's actions: the other windows follow what
+  // it changed on them (a repeated run's list and status line on the main
+  // window).
+  std::function<void()> after_act;
 
   QTableView* grid(int k) { return views_[static_cast<std::size_t>(k)]; }  // 0 names, 1 marker, 2 values, 3 base, 4..6 settings
   QLineEdit* edit(int k) { return edits_[static_cast<std::size_t>(k)]; }

@@ -42,6 +42,7 @@
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/openfoam_here.h"
+#include "solver/ui/foam_panel_widget.h"
 #include "solver/solver_state.h"
 #include "solver/ui/slot_panel_widget.h"
 #include "view/node_marks.h"
@@ -95,6 +96,14 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     follow_state();
     windows_->form1().update();
   };
+  // The OpenFOAM panel's reads open the post-processing panel as a menu's do.
+  solver::ui::FoamPanelWidget& foam_panel = form1.foam_panel();
+  foam_panel.changed = [this, own = foam_panel.changed] {
+    if (own) own();
+    windows_->sync();
+    follow_state();
+    windows_->form1().update();
+  };
   if (auto* post = dynamic_cast<TForm11*>(&windows_->window("Form11"))) post->after_act = [this] { windows_->sync(); };
   // A build or an undo from the parameter row or the parameter window
   // changes what the other windows show.
@@ -103,7 +112,13 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     follow_state();
   };
   form1.param_row().after_click = follow_parameters;
-  static_cast<params::ui::TForm17&>(windows_->window("Form17")).after_click = follow_parameters;
+  auto& f17 = static_cast<params::ui::TForm17&>(windows_->window("Form17"));
+  f17.after_click = follow_parameters;
+  // The repeat panel's steps: a run series' list and status line on the main window.
+  f17.after_act = [this] {
+    windows_->form1().panels().sync();
+    windows_->sync();
+  };
   qApp->installEventFilter(this);
   keep_box_starts_in_sight(this);
 }

@@ -21,6 +21,13 @@ void QtUiHost::pump() {
   QApplication::processEvents();
 }
 
+void QtUiHost::progress(int, int max, std::string_view status) {
+  if (max == 0) status_.clear();
+  if (status.empty() || status == status_) return;
+  status_ = status;
+  if (refresh) refresh();
+}
+
 void QtUiHost::request_redraw() {
   if (parent_) parent_->update();
 }

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "platform/clock.h"
 
@@ -20,7 +21,8 @@ class QtUiHost : public platform::UiHost {
   bool ask_yes_no(std::string_view text) override;
   void notice(std::string_view text) override;
   void pump() override;
-  void progress(int, int, std::string_view) override {}
+  // A new status text (a repeated run's "n つめ処理中") is shown at once.
+  void progress(int position, int max, std::string_view status) override;
   void request_redraw() override;
   void fit_view() override {
     if (fit) fit();
@@ -33,6 +35,7 @@ class QtUiHost : public platform::UiHost {
  private:
   QWidget* parent_ = nullptr;
   platform::PumpThrottle refreshed_{100};
+  std::string status_;  // the status text last shown by progress
 };
 
 }  // namespace kv::ui
