@@ -140,10 +140,14 @@ bool polymesh_complete(const Session& s, const std::string& case_folder) {
   return true;
 }
 
-// A run whose failure the status line's step text says too.
+// A failed run says so at once, with OpenFOAM's own error: the message
+// line is out of sight while the panel is shown.
 solver::RunEnd run_foam(Session& s, const std::vector<std::string>& lines) {
   const solver::RunEnd end = solver::run_foam_batch(s, lines);
-  if (end == solver::RunEnd::Failed) s.status.status_bar3_panel0 = msg(s, " The run has failed.", " 実行に失敗しました。");
+  if (end == solver::RunEnd::Failed) {
+    s.status.status_bar3_panel0 = msg(s, " The run has failed.", " 実行に失敗しました。");
+    s.ui.notice(model::buf_shortef(s.status.status_bar3_panel1));
+  }
   return end;
 }
 

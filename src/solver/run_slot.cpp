@@ -198,7 +198,15 @@ RunEnd check_run(Session& s, RunEnd end, int pid, const std::string& log_path, c
     reason = (eng ? "exit status " : "終了コード ") + std::to_string(*status);
   if (reason.empty() && end == RunEnd::NoMarker) reason = eng ? "no completion marker" : "完了マーカーなし";
   if (reason.empty()) return end;
-  const std::string excerpt = platform::utf8_to_cp932_lossy(error_excerpt(log_tail(s, log_path)));
+  // The path to the whole console stays in sight after the excerpt.
+  std::string lines = error_excerpt(log_tail(s, log_path));
+  constexpr std::size_t kShown = 120;
+  if (lines.size() > kShown) {
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(lines[cut]) & 0xC0) == 0x80) --cut;
+    lines = lines.substr(0, cut) + "...";
+  }
+  const std::string excerpt = platform::utf8_to_cp932_lossy(lines);
   const std::string log = native_text(s, log_path);
   std::string text = (eng ? "  Calculation failed (" : "  計算に失敗しました（") + reason + (eng ? ")." : "）。");
   if (!excerpt.empty()) text += "  " + excerpt;

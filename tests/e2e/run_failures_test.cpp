@@ -296,12 +296,15 @@ TEST(FoamPanel, ABrokenBlockMeshDictShowsOpenFoamsOwnErrorAtOnce) {
     const auto took = std::chrono::steady_clock::now() - started;
     events_for(300);
     keep_screen("foam_broken_mesh_" + std::string(english ? "en" : "ja"));
-    // No box about files missing: the message line has OpenFOAM's own words.
-    for (const std::string& box : said) EXPECT_EQ(box.find("exist"), std::string::npos) << box;
-    const QString line = text_of(form1, "StatusBar3_panel1"), step = text_of(form1, "StatusBar3_panel0");
-    EXPECT_TRUE(line.contains(QStringLiteral("FOAM FATAL"))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QStringLiteral("vertices"))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QStringLiteral("Rireki_foam.txt"))) << line.toStdString();
+    // One box with OpenFOAM's own words and where its console is; none
+    // about files missing.
+    ASSERT_EQ(said.size(), 1u);
+    const QString box = QString::fromStdString(said.front()), step = text_of(form1, "StatusBar3_panel0");
+    EXPECT_TRUE(box.startsWith(english ? QStringLiteral("Calculation failed") : QStringLiteral("計算に失敗しました"))) << said.front();
+    EXPECT_TRUE(box.contains(QStringLiteral("FOAM FATAL"))) << said.front();
+    EXPECT_TRUE(box.contains(QStringLiteral("vertices"))) << said.front();
+    EXPECT_TRUE(box.contains(QString::fromStdString((t.drive() / "KESTOTEMP" / "Rireki_foam.txt").string()))) << said.front();
+    EXPECT_FALSE(box.contains(QStringLiteral("exist"))) << said.front();
     EXPECT_EQ(step, english ? QStringLiteral(" The run has failed.") : QStringLiteral(" 実行に失敗しました。"));
     EXPECT_LT(took, std::chrono::seconds(15));
     EXPECT_FALSE(fs::exists(cavity / "constant/polyMesh/owner"));
