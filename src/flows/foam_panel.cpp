@@ -106,7 +106,8 @@ bool installation_ready(Session& s) {
 void start_status(Session& s, const std::string& what) {
   const std::string batch = solver::foam_batch_path(s);
   s.solver.batch_file_path = batch;
-  s.status.status_bar3_panel1 = " Batch file =" + batch;
+  // The user's own path, not the drive form the program keeps.
+  s.status.status_bar3_panel1 = msg(s, " Batch file =", " バッチファイル =") + platform::shown_path(batch, s.app.drive_root);
   s.status.status_bar3_panel0 = what;
 }
 
@@ -139,10 +140,21 @@ bool polymesh_complete(const Session& s, const std::string& case_folder) {
   return true;
 }
 
+// A failed run says so at once, with OpenFOAM's own error: the message
+// line is out of sight while the panel is shown.
+solver::RunEnd run_foam(Session& s, const std::vector<std::string>& lines) {
+  const solver::RunEnd end = solver::run_foam_batch(s, lines);
+  if (end == solver::RunEnd::Failed) {
+    s.status.status_bar3_panel0 = msg(s, " The run has failed.", " 実行に失敗しました。");
+    s.ui.notice(model::buf_shortef(s.status.status_bar3_panel1));
+  }
+  return end;
+}
+
 void mesh_run(Session& s, int k, bool& esi) {
   solver::FoamRun& r = s.solver.foam_run;
   r.drag_dx = r.drag_dy = 0;
-  start_status(s, " Start Mesh cnnstruction.");
+  start_status(s, msg(s, " Start Mesh construction.", " メッシュ作成を開始しました。"));
   solver::Delete_KTDir(s);
   const std::string text = case_text(s);
   std::string folder;
@@ -192,9 +204,9 @@ void mesh_run(Session& s, int k, bool& esi) {
     }
   }
   s.status.stop_button_shown = true;
-  if (solver::run_foam_batch(s, lines) != solver::RunEnd::Finished) return;
+  if (run_foam(s, lines) != solver::RunEnd::Finished) return;
   app::WaitTime_2(s, 0.1);
-  if (polymesh_complete(s, folder)) s.status.status_bar3_panel0 = " Mesh cnnstruction has finished.";
+  if (polymesh_complete(s, folder)) s.status.status_bar3_panel0 = msg(s, " Mesh construction has finished.", " メッシュ作成を完了しました。");
   import::check_polymesh(s, folder + "\\constant\\polyMesh\\");
   if (!solver::has_setfields(s, folder)) s.readers.foam.setfields_enabled = false;
 }
@@ -231,7 +243,7 @@ void vtk_run(Session& s, int k, bool& esi) {
     return;
   }
   import::Read_controlDict(s, dict);
-  start_status(s, solve ? " Start Calculation." : "Make VTK Data File.");
+  start_status(s, solve ? msg(s, " Start Calculation.", " 計算を開始しました。") : msg(s, "Make VTK Data File.", " VTK データを作成します。"));
   const std::string name = import::name_of(folder);
   std::vector<std::string> lines;
   const int esi_version = esi ? solver::ESI_set(s) : 0;
@@ -256,7 +268,7 @@ void vtk_run(Session& s, int k, bool& esi) {
       commands.push_back(command);
       lines = solver::here_run_lines(s, folder, commands, true);
       if (lines.empty()) return;
-      solver::run_foam_batch(s, lines);
+      run_foam(s, lines);
       return;
     }
     lines = solver::blue_environment(s);
@@ -269,7 +281,7 @@ void vtk_run(Session& s, int k, bool& esi) {
     lines.push_back(command);
     lines.push_back(solver::marker_copy(s, solver::foam_batch_path(s)));
   }
-  solver::run_foam_batch(s, lines);
+  run_foam(s, lines);
 }
 
 // The case folder of the reset and whether the case text is sound.
@@ -409,10 +421,12 @@ void Foam_mesh_makeBClick(Session& s) {
     s.ui.notice(msg(s, "file does not exist.", "メッシュ作成用ファイルが設定されていません"));
     return;
   }
+  s.solver.run_failure.clear();
   MBF_start_Blockmesh(s, k);
   app::WaitTime(s, 0.5);
+  // A failed run has shown OpenFOAM's own error.
   const std::string boundary = folder + "\\constant\\polymesh\\boundary";
-  if (!case_file_exists(s, boundary)) s.ui.notice(boundary + " does not exist");
+  if (s.solver.run_failure.empty() && !case_file_exists(s, boundary)) s.ui.notice(boundary + " does not exist");
 }
 
 void setfieldsClick(Session& s) {
@@ -594,7 +608,7 @@ void Foam_mesh_ReadBClick(Session& s) {
   const std::string remembered = input;
   input = m;
   s.deck.import_node_offset = 0;
-  if (!r.mesh_read_red) s.ui.notice("Click   constant\\polymMesh\\boundary");
+  if (!r.mesh_read_red) s.ui.notice(msg(s, "Click   constant\\polyMesh\\boundary", "constant\\polyMesh\\boundary をクリック願います"));
   read_nisa_nas_rr(s, ".**");
   input = remembered;
   r.mesh_read_red = true;

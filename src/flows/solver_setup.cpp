@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "common/editor_state.h"
+#include "common/settings_record.h"
 #include "common/shell_asks.h"
 #include "common/waits.h"
 #include "import/reader_state.h"
+#include "main_window/english_texts.h"
 #include "main_window/main_form.h"
 #include "main_window/window_calls.h"
 #include "model/path_names.h"
@@ -425,6 +427,17 @@ void C_SpoolesClick(Session& s) {
   if (s.ui.ask_yes_no(msg(s, "Set Automaticcally OK ?", "自動設定を行います　良いですか ?"))) c.e_spooles.clear();
   solver::Cal_Set_SPooles(s, true, 2);
   solver::calc_2_8_check(s, 2);
+}
+
+void set_copy_wait(Session& s, int index) {
+  index = std::clamp(index, 0, static_cast<int>(model::kCopyWaitItems.size()) - 1);
+  std::string text(model::kCopyWaitItems[static_cast<std::size_t>(index)]);
+  if (s.app.eng_mode)
+    for (const EnglishRow& r : english_text_table())
+      if (r.control == Ctl::bch_wait && r.kind == TextKind::Item && r.item == index) text = r.text;
+  s.solver.bch_wait = index;
+  s.solver.bch_wait_text = text;
+  s.app.settings.bch_wait = index;
 }
 
 void C_QLArinClick(Session& s) {

@@ -55,6 +55,9 @@ void c_calClick(Session& s);
 void C_SpoolesClick(Session& s);
 void C_QLArinClick(Session& s);
 void c_elfClick(Session& s);
+// The wait-after-copy choice: its item (index), its text in the window's
+// language and the settings' copy.
+void set_copy_wait(Session& s, int index);
 
 // Check buttons.
 void P_NEiClick(Session& s);

@@ -3,6 +3,7 @@
 // double-byte character (表, 予, ソ ...) never does.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ std::string_view Dname_path_ya_view(std::string_view name);
 std::string_view Dname_path_yn_view(std::string_view name);
 std::string_view Aname_A_view(std::string_view name);
 std::string_view Aname_view(std::string_view name);
+
+// The items of the main window's wait-after-copy choice; the last runs the
+// deck where it lies.
+inline constexpr std::array<std::string_view, 4> kCopyWaitItems{"Copy後の待時間", "1 sec", "1 sec", "Copyしない"};
 
 // Whether calculation files are to be copied, from the wait-after-copy choice
 // of the main window (its item index and text).

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "commands/selection/selection_state.h"
+#include "flows/solver_setup.h"
 #include "common/view_panel_state.h"
 #include "help/info_window.h"
 #include "main_window/font_sizes.h"
@@ -116,6 +117,7 @@ void solvers_to_session(Session& s) {
     fi.esi_bg = model::RColor(205, 255, 205);
     fi.esi_font = model::RColor(0, 128, 0);
   }
+  app::set_copy_wait(s, f.bch_wait);
   solver::solve_set_b(s);
 }
 

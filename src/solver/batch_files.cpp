@@ -155,6 +155,8 @@ void Make_BatchFile_CalculiX(Session& s, int k) {
   if (model::equal_ignoring_case(model::Dname_path_ya(f), work) &&
       model::equal_ignoring_case(model::lower_copy(model::Aname_A(f)).substr(0, 6), "ktemp."))
     copy = false;
+  // Files the deck names by relative paths lie beside it, not beside a copy.
+  if (copy && names_relative_files(s, f)) copy = false;
 
   std::vector<std::string> out = cl.head;
   out.push_back(drive_line(s));

@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <string_view>
+
 #include "model/text.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/gcc12.h"
 #include "session/session.h"
 #include "solver/solver_files.h"
@@ -90,6 +94,30 @@ std::string define_bexe(Session& s) {
     s.ui.notice("CalculiX Setting Miss");
   }
   return r;
+}
+
+bool names_relative_files(const Session& s, const std::string& deck) {
+  const auto file = existing_file(s, deck);
+  std::string text;
+  if (!file || !platform::read_file_bytes(*file, text)) return false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = model::lower_copy(model::buf_short2(std::string_view(text).substr(at, end - at)));
+    at = end + 1;
+    if (line.size() < 2 || line[0] != '*' || line[1] == '*') continue;
+    for (std::string_view key : {",input=", ",file="}) {
+      const std::size_t k = line.find(key);
+      if (k == std::string::npos) continue;
+      std::string name = line.substr(k + key.size());
+      name = name.substr(0, name.find(','));
+      while (!name.empty() && (name.back() == '\r' || name.back() == '"')) name.pop_back();
+      if (!name.empty() && name.front() == '"') name.erase(0, 1);
+      if (!name.empty() && !platform::is_absolute_path(name)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace kv::solver

@@ -1,6 +1,7 @@
 #include "solver/openfoam_runs.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "common/waits.h"
 #include "import/reader_state.h"
@@ -99,14 +100,18 @@ std::vector<std::string> here_run_lines(Session& s, const std::string& case_fold
   } else {
     script.push_back("export PATH=" + sh_path(s, fi.esi_folder) + ":\"$PATH\"");
   }
+  // The first failing command ends the run (a solver piped into tee too),
+  // and its status is the run's.
+  script.push_back("set -e -o pipefail");
   for (std::string& l : cd_case_lines(s, case_folder)) script.push_back(std::move(l));
   for (const std::string& c : commands) script.push_back(c);
   const std::string foam = s.app.work_folder + "kesto_foam.sh";
   if (!write_batch_lines(s, foam, script)) return {};
   std::vector<std::string> lines;
   if (remove_marker) lines.push_back(marker_removal(s));
-  lines.push_back("bash " + sh_path(s, foam));
+  lines.push_back("bash " + sh_path(s, foam) + " || kv_status=$?");
   lines.push_back(marker_copy(s, foam_batch_path(s)));
+  lines.push_back("exit ${kv_status:-0}");
   return lines;
 }
 
@@ -119,8 +124,10 @@ RunEnd run_foam_batch(Session& s, const std::vector<std::string>& lines) {
   const std::string batch = foam_batch_path(s);
   if (!write_batch_lines(s, batch, lines)) return RunEnd::Refused;
   app::WaitTime_2(s, 0.1);
-  const int pid = start_sh(s, batch, s.app.work_folder + "Rireki_foam.txt");
-  return pid == 0 ? RunEnd::Refused : await_marker(s, pid);
+  const std::string log = s.app.work_folder + "Rireki_foam.txt";
+  const int pid = start_sh(s, batch, log);
+  if (pid == 0) return RunEnd::Refused;
+  return check_run(s, await_marker(s, pid), pid, log, {}, std::filesystem::file_time_type::clock::now());
 }
 
 }  // namespace kv::solver

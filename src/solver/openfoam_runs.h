@@ -58,8 +58,9 @@ std::vector<std::string> blue_environment(const Session& s);
 // bash) after sourcing the installation's bashrc, or with the commands'
 // folder first on PATH, in the case folder; the run batch returned removes
 // the marker (remove_marker), runs it and writes the marker whatever the
-// commands did, so a failed command ends the wait. Empty when kesto_foam.sh
-// could not be written.
+// commands did, so a failed command ends the wait; the first failing
+// command ends kesto_foam.sh and its status is the run batch's. Empty when
+// kesto_foam.sh could not be written.
 std::vector<std::string> here_run_lines(Session& s, const std::string& case_folder,
                                         const std::vector<std::string>& commands, bool remove_marker);
 // foamToVTK for an installation of unknown edition: the ESI option for
@@ -68,7 +69,8 @@ std::vector<std::string> here_run_lines(Session& s, const std::string& case_fold
 std::string here_vtk_command(const Session& s);
 
 // Writes lines as the run batch and runs it; Refused when it could not be
-// written or started.
+// written or started, Failed (the error shown) when it ended with a
+// non-zero status.
 RunEnd run_foam_batch(Session& s, const std::vector<std::string>& lines);
 
 }  // namespace kv::solver

@@ -33,6 +33,9 @@ namespace {
 namespace fs = std::filesystem;
 
 
+// A run that failed: a red row, like a result that does not fit.
+const int kFailedRow = model::RColor(255, 0, 0);
+
 std::string mode_of(const std::string& combo) { return model::lower_copy(std::string_view(combo).substr(0, 2)); }
 
 // A size field that already shows a result size: two or more digits.
@@ -299,6 +302,15 @@ void batch_Start(Session& s) {
     }
     if (end == RunEnd::Refused) continue;  // the row shows why; the next slot runs
     ktemp_check(s, k);
+    if (end == RunEnd::Failed) {
+      // The message line holds the solver's error; the row names the failure
+      // and nothing follows from it.
+      SlotRow& row = st.rows[static_cast<std::size_t>(k)];
+      row.name = model::Aname_A(st.slot_file[static_cast<std::size_t>(k)][1]) + (eng ? "  failed: " : "  計算失敗: ") + sv.run_failure;
+      row.size = eng ? " failed" : " 失敗";
+      row.name_bg = row.size_bg = row.label_bg = kFailedRow;
+      continue;
+    }
     jpeg_make(s, k);
     if (s.app.edition == Edition::RNVetch && !stress_stage(s, k)) break;
     if (s.script.err_flag) break;

@@ -3,16 +3,26 @@
 #include "solver/emergency_buttons.h"
 #include "solver/run_slot.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "model/path_names.h"
+#include "model/text.h"
 #include "model/waits.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "script/messages.h"
 #include "session/session.h"
 #include "solver/marker.h"
+#include "solver/sh_lines.h"
+#include "solver/solver_files.h"
 #include "solver/slot_register.h"
 #include "solver/solver_state.h"
 #include "solver/step_copies.h"
@@ -80,10 +90,130 @@ int shell_exec(Session& s, int k) {
 int start_sh(Session& s, const std::string& batch, const std::string& log_path) {
   const auto file = native(s, batch);
   const auto log = native(s, log_path);
+  const auto status = native(s, exit_status_path(log_path));
   std::string why;
-  const int pid = file && log ? platform::start_logged("/bin/sh", {file->string()}, file->parent_path(), *log, &why) : 0;
+  int pid = 0;
+  if (file && log && status) {
+    std::error_code ec;
+    fs::remove(*status, ec);
+    // The marker alone cannot tell a failed run: the batch's exit status is
+    // kept beside its console.
+    pid = platform::start_logged("/bin/sh",
+                                 {"-c", "/bin/sh \"$1\"; echo $? > \"$2\"", "kestrovan-batch", file->string(),
+                                  status->string()},
+                                 file->parent_path(), *log, &why);
+  }
   if (pid == 0) s.ui.notice("ERROR Cannot start the batch file " + batch + " " + why);
   return pid;
+}
+
+std::string exit_status_path(const std::string& log_path) {
+  const std::string stem = ends_ci(log_path, ".txt") ? log_path.substr(0, log_path.size() - 4) : log_path;
+  return stem + "_exit.txt";
+}
+
+std::string error_excerpt(std::string_view log) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < log.size()) {
+    std::size_t end = log.find('\n', at);
+    if (end == std::string_view::npos) end = log.size();
+    std::string line(log.substr(at, end - at));
+    // Blanks collapsed and trimmed; a progress bar's carriage returns go too.
+    std::string tidy;
+    for (char c : line) {
+      const bool blank = c == ' ' || c == '\t' || c == '\r';
+      if (blank && (tidy.empty() || tidy.back() == ' ')) continue;
+      tidy += blank ? ' ' : c;
+    }
+    if (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
+    lines.push_back(std::move(tidy));
+    at = end + 1;
+  }
+  std::size_t first = lines.size();
+  for (std::size_t i = lines.size(); i-- > 0;)
+    if (model::lower_copy(lines[i]).find("error") != std::string::npos) {
+      first = i;
+      break;
+    }
+  std::vector<std::string> picked;
+  if (first < lines.size()) {
+    for (std::size_t i = first; i < lines.size() && !lines[i].empty() && picked.size() < 4; ++i) picked.push_back(lines[i]);
+  } else {
+    for (std::size_t i = lines.size(); i-- > 0 && picked.size() < 3;)
+      if (!lines[i].empty()) picked.insert(picked.begin(), lines[i]);
+  }
+  std::string out;
+  for (const std::string& l : picked) out += (out.empty() ? "" : " ") + l;
+  return out;
+}
+
+namespace {
+
+// The batch's exit status once it has ended; it ends moments after its
+// marker, so the wait is short.
+std::optional<int> exit_status(Session& s, int pid, const std::string& log_path) {
+  for (int i = 0; i < 30 && platform::process_running(pid); ++i) app::WaitTime_2(s, 0.1);
+  const auto path = native(s, exit_status_path(log_path));
+  std::string text, why;
+  for (int i = 0; i < 10; ++i) {
+    if (path && platform::read_file_bytes(*path, text, &why) && !text.empty()) break;
+    app::WaitTime_2(s, 0.1);
+  }
+  std::string digits;
+  for (char c : text)
+    if (c != '\n' && c != ' ') digits += c;
+  if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return std::stoi(digits);
+}
+
+// The tail of a console: a long solve writes megabytes.
+std::string log_tail(const Session& s, const std::string& log_path) {
+  const auto path = native(s, log_path);
+  std::string text, why;
+  if (!path || !platform::read_file_bytes(*path, text, &why)) return {};
+  constexpr std::size_t kTail = 64 * 1024;
+  return text.size() > kTail ? text.substr(text.size() - kTail) : text;
+}
+
+}  // namespace
+
+RunEnd check_run(Session& s, RunEnd end, int pid, const std::string& log_path, const std::string& result,
+                 fs::file_time_type since) {
+  std::string& reason = s.solver.run_failure;
+  reason.clear();
+  if (end != RunEnd::Finished && end != RunEnd::NoMarker) return end;
+  const bool eng = s.app.eng_mode;
+  const std::optional<int> status = exit_status(s, pid, log_path);
+  if (!result.empty()) {
+    bool written = false;
+    if (auto f = existing_file(s, result)) {
+      std::error_code ec;
+      const auto when = fs::last_write_time(*f, ec);
+      written = !ec && when + std::chrono::seconds(2) >= since;
+    }
+    if (!written) reason = (eng ? "no result " : "結果なし ") + model::Aname_A(result);
+  }
+  if (reason.empty() && status && *status != 0)
+    reason = (eng ? "exit status " : "終了コード ") + std::to_string(*status);
+  if (reason.empty() && end == RunEnd::NoMarker) reason = eng ? "no completion marker" : "完了マーカーなし";
+  if (reason.empty()) return end;
+  // The path to the whole console stays in sight after the excerpt.
+  std::string lines = error_excerpt(log_tail(s, log_path));
+  constexpr std::size_t kShown = 120;
+  if (lines.size() > kShown) {
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(lines[cut]) & 0xC0) == 0x80) --cut;
+    lines = lines.substr(0, cut) + "...";
+  }
+  const std::string excerpt = platform::utf8_to_cp932_lossy(lines);
+  const std::string log = native_text(s, log_path);
+  std::string text = (eng ? "  Calculation failed (" : "  計算に失敗しました（") + reason + (eng ? ")." : "）。");
+  if (!excerpt.empty()) text += "  " + excerpt;
+  text += (eng ? "  Log: " : "  ログ: ") + platform::utf8_to_cp932_lossy(log);
+  script::Write_Message(s, 0, text);
+  s.status.status_bar3_panel1 = text;
+  return RunEnd::Failed;
 }
 
 RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped, const std::function<void()>& started,
@@ -150,13 +280,18 @@ RunEnd keisan(Session& s, int k) {
 
   // The sibling suite's steps follow the run into the deck's save folder.
   std::optional<StepCopies> steps;
-  if (std::lround(s.solver_pick.solver_code[uk]) == 77) steps.emplace().before_launch(s, k);
-  const int pid = shell_exec(s, k);
+  const bool sibling = std::lround(s.solver_pick.solver_code[uk]) == 77;
+  if (sibling) steps.emplace().before_launch(s, k);
+  const auto since = fs::file_time_type::clock::now();
+  // A stop pressed while the run was being set up cancels its start.
+  const bool cancelled = s.app.stop_flag || !sv.b_teisi_2_shown;
+  const int pid = cancelled ? 0 : shell_exec(s, k);
   const EmergencyButtons& emergency = s.part<EmergencyButtons>();
   if (pid != 0 && emergency.show) emergency.show(s, true);
   // Nothing runs after a refusal, so nothing is awaited.
   const RunEnd end =
-      pid == 0 ? RunEnd::Refused
+      cancelled  ? RunEnd::Stopped
+      : pid == 0 ? RunEnd::Refused
                : await_marker(
                      s, pid, [&sv] { return !sv.b_teisi_2_shown; },
                      [&] {
@@ -166,7 +301,15 @@ RunEnd keisan(Session& s, int k) {
                        if (steps) steps->pass(s);
                      });
   if (steps && end != RunEnd::Stopped && end != RunEnd::Refused) steps->after_wait(s);
+  // The sibling suite may leave an older result when its listings are not kept.
+  const std::string log = s.app.work_folder + "Rireki_" + std::to_string(k) + ".txt";
+  const RunEnd checked = check_run(s, end, pid, log, sibling ? std::string() : st.slot_file[uk][2], since);
   const bool done = end == RunEnd::Finished;
+  if (checked == RunEnd::Failed) {
+    app::ask_main_window(s, &app::WindowAsks::set_busy, false);
+    if (emergency.show) emergency.show(s, false);
+    return checked;
+  }
   if (end != RunEnd::Refused)
     s.status.status_bar3_panel1 = done ? (eng ? "  Calculation has Finished." : "  計算を完了しました。")
                                     : (eng ? "  calculation was stopped." : "  計算は、完了していません。");

@@ -18,7 +18,7 @@ enum class SolverCtl : unsigned char {
   // The radios, one family.
   rsol_nei, Rsol_ABAQ, Rsol_Marc, rsol_cal, Rsol_Front, rsol_elf, Rsol_Blue, Rsol_Qlarin, Rsol_other, Rsol_Nis,
   // The choice boxes kept by their text, then those kept by their index.
-  c_NEi, C_ABAQ, C_Spooles, c_cal, C_NIS, C_Front, c_elf, C_Blue, C_ESI, C_QLArin,
+  c_NEi, C_ABAQ, C_Spooles, c_cal, C_NIS, C_Front, c_elf, C_Blue, C_ESI, C_QLArin, bch_wait,
   // The program and folder paths, one family.
   e_NEi, E_ABAQ, E_Marc, E_Spooles, E_CAL, E_Front, E_ELF, E_Blue, E_ESI, E_qlarin, E_Nis,
   // The check buttons, the save and close buttons.
@@ -28,7 +28,7 @@ enum class SolverCtl : unsigned char {
 inline constexpr std::string_view kSolverCtlNames[] = {
     "rsol_nei", "Rsol_ABAQ", "Rsol_Marc", "rsol_cal", "Rsol_Front", "rsol_elf", "Rsol_Blue", "Rsol_Qlarin",
     "Rsol_other", "Rsol_Nis", "c_NEi", "C_ABAQ", "C_Spooles", "c_cal", "C_NIS", "C_Front", "c_elf", "C_Blue",
-    "C_ESI", "C_QLArin", "e_NEi", "E_ABAQ", "E_Marc", "E_Spooles", "E_CAL", "E_Front", "E_ELF", "E_Blue", "E_ESI",
+    "C_ESI", "C_QLArin", "bch_wait", "e_NEi", "E_ABAQ", "E_Marc", "E_Spooles", "E_CAL", "E_Front", "E_ELF", "E_Blue", "E_ESI",
     "E_qlarin", "E_Nis", "P_NEi", "P_ABAQ", "P_Marc", "P_spooles", "p_cal", "p_front", "P_ELF", "P_blue",
     "p_Qlarin", "P_Nis", "sol_Set_panel", "sol_close_panel"
 };
@@ -38,7 +38,7 @@ constexpr std::string_view name_of(SolverCtl c) { return kSolverCtlNames[static_
 
 enum class SolverHandler : unsigned char {
   solver_radioClick, c_NEiClick, C_ABAQClick, C_SpoolesClick, c_calClick, C_NISChange, C_FrontChange, c_elfClick,
-  C_BlueClick, C_ESIClick, C_QLArinClick, path_exit, P_NEiClick, P_ABAQClick, P_MarcClick, P_spoolesClick,
+  C_BlueClick, C_ESIClick, C_QLArinClick, bch_waitChange, path_exit, P_NEiClick, P_ABAQClick, P_MarcClick, P_spoolesClick,
   p_calClick, p_frontClick, P_ELFClick, P_blueClick, p_QlarinClick, P_NisClick, sol_Set_panelClick,
   sol_close_panelClick,
   // The pickers.
@@ -58,6 +58,7 @@ inline constexpr app::Handled<SolverCtl, SolverHandler> kSolverHandlers[] = {
     {SolverCtl::C_Blue, app::Event::Choose, SolverHandler::C_BlueClick},
     {SolverCtl::C_ESI, app::Event::Choose, SolverHandler::C_ESIClick},
     {SolverCtl::C_QLArin, app::Event::Choose, SolverHandler::C_QLArinClick},
+    {SolverCtl::bch_wait, app::Event::Choose, SolverHandler::bch_waitChange},
     {SolverCtl::e_NEi, app::Event::Finish, SolverHandler::path_exit, 11},
     {SolverCtl::P_NEi, app::Event::Click, SolverHandler::P_NEiClick},
     {SolverCtl::P_ABAQ, app::Event::Click, SolverHandler::P_ABAQClick},

@@ -224,6 +224,7 @@ struct SolverState {
   bool stop_marker_armed = false;
   bool teisi_pressed = false;      // the stop button's look
   int running_group = 0;           // the process group of the batch being waited for
+  std::string run_failure;         // why the last checked run failed, for its row; empty when it did not
 
   // Seams filled by the run subsystem: the batch file of slot k, and the slot
   // removal (forced = 1). Unset, nothing happens.

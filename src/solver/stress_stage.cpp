@@ -62,7 +62,8 @@ void Make_batchfile2_cal_front(Session& s, int k) {
   const std::string stress = slot[3];
   const std::string b = base_of(stress);
   const std::string r1 = b + ".frd", r2 = b + ".dat", r3 = b + ".dat.ref";
-  const bool copy = model::cal_copy(sv.bch_wait, sv.bch_wait_text);
+  // Files the deck names by relative paths lie beside it, not beside a copy.
+  const bool copy = model::cal_copy(sv.bch_wait, sv.bch_wait_text) && !names_relative_files(s, stress);
   const std::string p = define_bexe(s);
   const CalculixLines cl = calculix_lines(s, p, s.solver_pick.solver_code[uk], r1);
 
@@ -258,12 +259,19 @@ bool keisan_2(Session& s, int k, int kind) {
   app::ask_main_window(s, &app::WindowAsks::set_busy, true);
   s.status.status_bar3_panel1 = "  熱応力計算を開始しました。";
   sv.b_teisi_shown = sv.b_teisi_2_shown = true;
-  const int pid = start_sh(s, b, s.app.work_folder + "Rireki_F" + std::to_string(k) + ".txt");
+  const std::string log = s.app.work_folder + "Rireki_F" + std::to_string(k) + ".txt";
+  const auto since = std::filesystem::file_time_type::clock::now();
+  const int pid = start_sh(s, b, log);
   const EmergencyButtons& emergency = s.part<EmergencyButtons>();
   if (pid != 0 && emergency.show) emergency.show(s, true);
-  const RunEnd end = pid == 0 ? RunEnd::Refused : await_marker(s, pid, [&sv] { return !sv.b_teisi_2_shown; });
+  RunEnd end = pid == 0 ? RunEnd::Refused : await_marker(s, pid, [&sv] { return !sv.b_teisi_2_shown; });
   if (emergency.show) emergency.show(s, false);
   if (end == RunEnd::Stopped) return false;
+  end = check_run(s, end, pid, log, st.slot_file[uk][4], since);
+  if (end == RunEnd::Failed) {
+    app::ask_main_window(s, &app::WindowAsks::set_busy, false);
+    return false;
+  }
   if (end != RunEnd::Refused) s.status.status_bar3_panel1 = "  熱応力計算を完了しました。";
   app::ask_main_window(s, &app::WindowAsks::set_busy, false);
   return end == RunEnd::Finished;

@@ -138,7 +138,7 @@ TEST(FoamPanel, TheInstalledOpenFoamMeshesSolvesConvertsAndDrawsTheCavityByClick
   said = press("Foam_mesh_makeB", {});
   EXPECT_TRUE(said.isEmpty()) << said.toStdString();
   ASSERT_TRUE(fs::exists(cavity / "constant/polyMesh/owner"));
-  EXPECT_EQ(s.status.status_bar3_panel0, " Mesh cnnstruction has finished.");
+  EXPECT_EQ(s.status.status_bar3_panel0, " メッシュ作成を完了しました。");
   shot(form1, "foam_meshed");
 
   // The boundary check before the solve says what it found.

@@ -131,7 +131,7 @@ TEST_F(FoamPanel, BlueMeshRun) {
                                                "cp -f '" + r + "/KESTOTEMP/kesto_bat.sh' '" + r + "/KESTOTEMP/ktdir.out'"}));
   EXPECT_TRUE(fs::exists(duct / "constant/polyMesh/points"));
   EXPECT_EQ(test::read_all(calls()), "blockMesh  \n");
-  EXPECT_EQ(s.status.status_bar3_panel0, " Mesh cnnstruction has finished.");
+  EXPECT_EQ(s.status.status_bar3_panel0, " Mesh construction has finished.");
   EXPECT_FALSE(s.readers.foam.setfields_enabled);
   EXPECT_FALSE(s.solver.foam_run.mesh_change_enabled);
   EXPECT_FALSE(s.status.stop_button_shown);
@@ -191,7 +191,7 @@ TEST_F(FoamPanel, EsiMeshRunThroughTheEnvironmentScripts) {
   EXPECT_EQ(batch(), (std::vector<std::string>{"cd '" + r + "'", "cd '" + e.string() + "' || exit 1",
                                                "bash '" + r + "/KESTOTEMP/OpenFOAM-MS-DOSPrompt-MESH.sh'"}));
   EXPECT_EQ(test::read_all(calls()), "blockMesh  sourced\n");
-  EXPECT_EQ(s.status.status_bar3_panel0, " Mesh cnnstruction has finished.");
+  EXPECT_EQ(s.status.status_bar3_panel0, " Mesh construction has finished.");
   EXPECT_EQ(s.solver.foam_install.chosen, 1);
 }
 
@@ -213,7 +213,7 @@ TEST_F(FoamPanel, InstalledOpenFoamMeshesACase) {
                            " frontAndBack { type empty; faces ((0 3 2 1) (4 5 6 7)); }\n);\nmergePatchPairs ();\n");
   Foam_mesh_makeBClick(s);
   EXPECT_TRUE(fs::exists(duct / "constant/polyMesh/owner"));
-  EXPECT_EQ(s.status.status_bar3_panel0, " Mesh cnnstruction has finished.");
+  EXPECT_EQ(s.status.status_bar3_panel0, " Mesh construction has finished.");
 }
 
 // A mesh application outside the known four runs under its own name; a

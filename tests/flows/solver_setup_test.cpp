@@ -322,7 +322,7 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
   ui.notices.clear();
   Foam_mesh_ReadBClick(s);
   Foam_mesh_ReadBClick(s);
-  EXPECT_EQ(ui.notices, std::vector<std::string>{"Click   constant\\polymMesh\\boundary"});
+  EXPECT_EQ(ui.notices, std::vector<std::string>{"Click   constant\\polyMesh\\boundary"});
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back().initial_folder, "C:\\case\\constant\\polyMesh");
   EXPECT_EQ(s.app.settings.input_folder, "C:\\before");

@@ -84,6 +84,35 @@ TEST_F(BuiltIn, CalculixCopyRun) {
   EXPECT_EQ(s.solver.batch_file_path, "C:\\KESTOTEMP\\kesto_bat.sh");
 }
 
+// A deck that names files by relative paths runs where it lies, even when
+// the choice copies: in the work folder those files are not there.
+TEST_F(BuiltIn, CalculixDeckNamingFilesBesideItRunsWhereItLies) {
+  s.solver.calculix.e_cal = "/opt/ccx/ccx_2.20";
+  s.solver.calculix.c_spooles = "No use";
+  const struct {
+    const char* deck;
+    bool in_place;
+  } cases[] = {
+      {"*INCLUDE,INPUT=part.inp\n", true},
+      {"** *INCLUDE,INPUT=part.inp\n*NODE FILE\nU\n", false},
+      {"*STEP\n*TEMPERATURE, FILE = heat.frd, BSTEP=1\n", true},
+      {"*include,input=\"sub/part.inp\"\r\n", true},
+      {"*INCLUDE,INPUT=/abs/part.inp\n", false},
+      {"*INCLUDE,INPUT=C:\\abs\\part.inp\n", false},
+      {"*NODE\n1,0,0,0\n", false},
+  };
+  for (const auto& c : cases) {
+    test::write_all(drive / "m" / "beam.inp", c.deck);
+    s.solver_pick.solver_code[1] = 40.2;
+    s.solver.slot_tab.slot_file[1][1] = "C:\\m\\beam.inp";
+    Make_BatchFile(s, 1);
+    const auto l = lines();
+    const bool in_place = std::find(l.begin(), l.end(), "cd " + q("m") + " || exit 1") != l.end();
+    EXPECT_EQ(in_place, c.in_place) << c.deck;
+    EXPECT_EQ(std::find(l.begin(), l.end(), "'/opt/ccx/ccx_2.20' " + q("m/beam")) != l.end(), c.in_place) << c.deck;
+  }
+}
+
 TEST_F(BuiltIn, CalculixCoresAndOptions) {
   slot(40.2, "beam.inp");
   s.solver.calculix.e_cal = "/opt/ccx/ccx_2.20";

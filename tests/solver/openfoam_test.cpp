@@ -405,13 +405,15 @@ TEST_F(FoamInstalls, ARunOfTheInstalledOpenFoam) {
   fi.here_bashrc = "/usr/share/openfoam/etc/bashrc";
   fs::create_directories(drive / "cases/it's $(x)");
   const auto lines = here_run_lines(s, "D:\\cases\\it's $(x)", {"blockMesh"}, true);
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_TRUE(lines[0].starts_with("rm -f "));
-  EXPECT_EQ(lines[1], "bash '" + (drive / "KESTOTEMP/kesto_foam.sh").string() + "'");
+  EXPECT_EQ(lines[1], "bash '" + (drive / "KESTOTEMP/kesto_foam.sh").string() + "' || kv_status=$?");
   EXPECT_TRUE(lines[2].starts_with("cp -f '" + (drive / "KESTOTEMP/kesto_bat.sh").string() + "' "));
+  EXPECT_EQ(lines[3], "exit ${kv_status:-0}");
   const std::vector<std::string> script = this->lines(drive / "KESTOTEMP/kesto_foam.sh");
-  ASSERT_GE(script.size(), 3u);
+  ASSERT_GE(script.size(), 4u);
   EXPECT_EQ(script[0], ". '/usr/share/openfoam/etc/bashrc'");
+  EXPECT_EQ(script[1], "set -e -o pipefail");
   EXPECT_NE(std::find(script.begin(), script.end(), "cd '" + (drive / "cases/it'\\''s $(x)").string() + "' || exit 1"),
             script.end());
   EXPECT_EQ(script.back(), "blockMesh");

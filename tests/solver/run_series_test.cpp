@@ -57,12 +57,38 @@ TEST_F(Runs, ARunEndsAtTheMarkerOrSoonAfterItsBatch) {
   EXPECT_TRUE(marker_exists(s));
   EXPECT_EQ(test::read_all(drive / "KESTOTEMP" / "Rireki_1.txt"), "solving\n");
 
-  // The batch holds the marker line but never reaches it.
-  batch("exit 3\n" + marker_line());
+  // The batch holds the marker line but never reaches it: a failure, with
+  // its status and the console's error line.
+  batch("echo 'ERROR: no licence'\nexit 3\n" + marker_line());
   const auto t0 = std::chrono::steady_clock::now();
-  EXPECT_EQ(keisan(s, 1), RunEnd::NoMarker);
+  EXPECT_EQ(keisan(s, 1), RunEnd::Failed);
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(8));
-  EXPECT_EQ(s.status.status_bar3_panel1, "  calculation was stopped.");
+  EXPECT_EQ(s.status.status_bar3_panel1, "  Calculation failed (exit status 3).  ERROR: no licence  Log: " +
+                                             (drive / "KESTOTEMP" / "Rireki_1.txt").string());
+  EXPECT_EQ(s.solver.run_failure, "exit status 3");
+
+  // The marker came, but the result the run was to write did not.
+  s.solver.slot_tab.slot_file[1][2] = "C:\\m\\none.frd";
+  batch("echo solving\n" + marker_line());
+  EXPECT_EQ(keisan(s, 1), RunEnd::Failed);
+  EXPECT_EQ(s.solver.run_failure, "no result none.frd");
+  EXPECT_NE(s.status.status_bar3_panel1.find("solving"), std::string::npos) << s.status.status_bar3_panel1;
+}
+
+TEST(ErrorExcerpt, TheLastErrorUpToABlankLineElseTheLastLines) {
+  const struct {
+    const char* log;
+    const char* excerpt;
+  } cases[] = {
+      {"step 1\n *ERROR in calinput: no density was assigned\n        to any material\n\n end\n",
+       "*ERROR in calinput: no density was assigned to any material"},
+      {"--> FOAM FATAL IO ERROR: (openfoam-2312)\nCannot find vertices\n\nfile: x\n\nFOAM exiting\n",
+       "--> FOAM FATAL IO ERROR: (openfoam-2312) Cannot find vertices"},
+      {"error one\n\nerror two\na\nb\nc\nd\n", "error two a b c"},
+      {"one\ntwo\n\nthree\r\nfour\n", "two three four"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(error_excerpt(c.log), c.excerpt) << c.log;
 }
 
 // The emergency buttons are there while the solver runs, and gone after it.
@@ -253,6 +279,19 @@ TEST_F(Runs, CalculixPeerRun) {
   EXPECT_FALSE(row.checked);
   const std::string frd = test::read_all(drive / "m" / "beam.frd");
   EXPECT_NE(frd.find("    2C                            12"), std::string::npos) << frd.substr(0, 400);
+
+  // Gravity without a density: ccx stops with an error and writes no
+  // result; the earlier result left beside the deck does not count.
+  const std::size_t step = deck.find("*CLOAD");
+  test::write_all(drive / "m" / "beam.inp", deck.substr(0, step) + "*DLOAD\nEALL,GRAV,9810.,0.,0.,-1.\n*NODE FILE\nU\n*END STEP\n");
+  fs::last_write_time(drive / "m" / "beam.frd", fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  s.solver.slot_tab.rows[1].checked = true;
+  batch_Start(s);
+  EXPECT_EQ(row.name, "beam.inp  failed: no result beam.frd");
+  EXPECT_EQ(row.name_bg, 255);
+  EXPECT_NE(s.status.status_bar3_panel1.find("Calculation failed (no result beam.frd).  *ERROR in calinput: no density"),
+            std::string::npos)
+      << s.status.status_bar3_panel1;
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/panel_button.h"
+#include "platform/english_words.h"
+#include "platform/paths.h"
 #include "shell/batch_start.h"
 #include "shell/ui/handler_links.h"
 #include "shell/shell_state.h"
@@ -290,7 +292,10 @@ void SlotPanelWidget::refresh() {
   show(control("batch_inf"), p.batch_inf_shown || rn);
   show(control("B_teisi"), s_.solver.b_teisi_shown);
   for (const char* n : {"B_Start", "B_shokyo", "button7"}) show(control(n), app::sw_named(s_, n).visible);
-  if (auto* sb = qobject_cast<QLabel*>(control("StatusBar2"))) sb->setText(view::to_qstring(st.status_bar2));
+  // A deck's path as the user's system names it.
+  if (auto* sb = qobject_cast<QLabel*>(control("StatusBar2")))
+    sb->setText(view::to_qstring(platform::has_drive_prefix(st.status_bar2) ? platform::shown_path(st.status_bar2, s_.app.drive_root)
+                                                                            : st.status_bar2));
   // Pressed looks: "登録クリア" while it asks; batch_inf while the second panel is shown by it.
   set_css(control("button7"), p.button7_pressed ? QStringLiteral("background-color: rgb(55,25,25); color: white;") : QString());
   const auto& d = s_.app.settings.design_rgb;

@@ -15,6 +15,7 @@
 
 #include "flows/solver_setup.h"
 #include "main_window/main_window_state.h"
+#include "model/path_names.h"
 #include "main_window/ui/kept_choices.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
@@ -89,6 +90,9 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   add_row({SolverRadio::Calculix, "t_Cal", "rsol_cal", "c_cal", "E_CAL", "p_cal", list(kCalEntries),
            str([](Session& t) -> std::string& { return t.solver.calculix.c_cal; }),
            str([](Session& t) -> std::string& { return t.solver.calculix.e_cal; })});
+  // The copy choice stands before the CalculiX option on its row.
+  add_index_combo("bch_wait", static_cast<int>(rows_.size()), {model::kCopyWaitItems.begin(), model::kCopyWaitItems.end()},
+                  [](Session& t) -> int& { return t.solver.bch_wait; });
   add_row({SolverRadio::Front, "T_Front", "Rsol_Front", nullptr, "E_Front", "p_front", {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver.install.e_front; })});
   add_index_combo("C_Front", static_cast<int>(rows_.size()), list(kFrontEntries),
@@ -196,6 +200,7 @@ void SolverPanelWidget::handle(SolverHandler h, SolverCtl c, const kv::ui::Fired
     case H::C_BlueClick: by_index(C_BlueClick); break;
     case H::C_ESIClick: by_index(C_ESIClick); break;
     case H::C_QLArinClick: by_index(app::C_QLArinClick); break;
+    case H::bch_waitChange: by_index([](Session& t) { app::set_copy_wait(t, t.solver.bch_wait); }); break;
     case H::path_exit:
       for (Row& r : rows_)
         if (r.path && r.path->objectName() == name)
@@ -277,7 +282,21 @@ void SolverPanelWidget::add_index_combo(const char* name, int row, const std::ve
   auto* c = new QComboBox(this);
   c->setObjectName(QString::fromLatin1(name));
   kv::ui::add_kept_items(*c, items);
-  static_cast<QGridLayout*>(layout())->addWidget(c, row, 2);
+  auto* grid = static_cast<QGridLayout*>(layout());
+  // A row's option box already there keeps its place after this one.
+  if (QLayoutItem* taken = grid->itemAtPosition(row, 2); taken && taken->widget()) {
+    QWidget* option = taken->widget();
+    grid->removeWidget(option);
+    auto* pair = new QWidget(this);
+    auto* h = new QHBoxLayout(pair);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    h->addWidget(c);
+    h->addWidget(option, 1);
+    grid->addWidget(pair, row, 2);
+  } else {
+    grid->addWidget(c, row, 2);
+  }
   index_combos_.emplace_back(c, std::move(index));
 }
 
