@@ -69,8 +69,8 @@ ScanSeg* scan_point(ScanTab& tab, int& count, std::array<ScanSeg, 3>& seg, int x
     return nullptr;
   }
   ScanSeg& g = seg[static_cast<std::size_t>(std::max(count, 1))];
-  g.x2 = xi;
-  g.y2 = yi;
+  g.x2 = g.lx2 = xi;
+  g.y2 = g.ly2 = yi;
   g.done = true;
   tab.pending = false;
   return &g;
@@ -84,24 +84,31 @@ void Scan_xyq(ScanTab& tab, int k, int xi, int yi, int typ) {
   if (g && !((g->e1 == 12 && typ == 23) || (g->e1 == 34 && typ == 14))) g->e2 = 100 * g->e1 + typ;
 }
 
-void Scan_xyd(ScanTab& tab, int k, int xi, int yi, int typ) {
+void Scan_xyd(ScanTab& tab, int k, int xi, int yi, int typ, bool at_corner) {
   ScanSlot& s = tab.slot[static_cast<std::size_t>(k)];
   ScanSeg* g = scan_point(tab, s.tn, s.t, xi, yi, typ);
   if (!g) return;
   g->e2 = typ;
-  if (typ != 13) return;
-  // Both triangles meet the diagonal at the middle of the face's own segment.
+  // A level through a corner of the diagonal crosses it there, not inside.
+  if (typ != 13 || at_corner) return;
+  // The iso-line pieces of both triangles meet at the middle of the face's
+  // own segment. The bands keep the crossing itself: where the values bend
+  // across the diagonal that middle lies far from it, and bands drawn to it
+  // would cross over each other and leave holes.
   for (int i = 2; i >= 1; --i) {
     const ScanSeg& q = s.q[static_cast<std::size_t>(i)];
     if (i <= s.qn && q.e2 >= 1000) {
-      g->x2 = pix((q.x1 + q.x2) / 2.0);
-      g->y2 = pix((q.y1 + q.y2) / 2.0);
+      g->lx2 = pix((q.x1 + q.x2) / 2.0);
+      g->ly2 = pix((q.y1 + q.y2) / 2.0);
       return;
     }
   }
 }
 
-int ContourFacePainter::colour(double v) const { return BColor_f(v, sc_.m, sc_.M); }
+int ContourFacePainter::level_colour(int j) const {
+  if (sc_.unscaled) return BColor_f(sc_.um + (j - 1) * sc_.uw, sc_.um, sc_.uM);
+  return BColor_f(level(j), sc_.m, sc_.M);
+}
 
 void ContourFacePainter::set_corners(const double (&v)[4], const double (&x)[4], const double (&y)[4]) {
   // Split on the diagonal with the larger difference: corner 1 to corner 3.
@@ -117,20 +124,29 @@ void ContourFacePainter::set_corners(const double (&v)[4], const double (&x)[4],
     const double fmin = std::min({cv[0], cv[1], cv[2], cv[3]});
     const double fmax = std::max({cv[0], cv[1], cv[2], cv[3]});
     first = std::max(1, floor_i((fmin - sc_.m) / sc_.w) - 1);
-    last = static_cast<int>(std::min<long long>(sc_.n + 1LL, floor_i((fmax - sc_.m) / sc_.w) + 2LL));
+    // The scale maximum is scanned too when the face goes beyond it: the
+    // part above takes the maximum's colour, the band below it its own.
+    const long long top = sc_.n + 1LL + (fmax > level(sc_.n + 1) + sc_.w * 1e-9 ? 1 : 0);
+    last = static_cast<int>(std::min<long long>(top, floor_i((fmax - sc_.m) / sc_.w) + 2LL));
     last = std::min(last, first + kScanSlots);
   }
 }
 
+// A corner on the level counts as above it: every level then crosses a
+// triangle twice or not at all, so no band of a face whose corners lie on
+// levels is left unpainted.
 void ContourFacePainter::cross(int k, int a, int b, double L, int code, bool quad) {
-  if (!((cv[b] - L) * (cv[a] - L) < 0)) return;
-  double d = cv[b] - cv[a];
+  if ((cv[a] >= L) == (cv[b] >= L)) return;
+  // Taken from the lower corner to the higher whichever way the edge runs:
+  // the two triangles find one point on the diagonal they share.
+  const int lo = std::min(a, b), hi = std::max(a, b);
+  double d = cv[hi] - cv[lo];
   if (std::fabs(d) < 1e-10) d = Sgn(d) * 1e-10;
-  const double t = std::clamp((L - cv[a]) / d, 0.0, 1.0);
-  const int xi = pix(cx[a] + t * (cx[b] - cx[a]));
-  const int yi = pix(cy[a] + t * (cy[b] - cy[a]));
+  const double t = std::clamp((L - cv[lo]) / d, 0.0, 1.0);
+  const int xi = pix(cx[lo] + t * (cx[hi] - cx[lo]));
+  const int yi = pix(cy[lo] + t * (cy[hi] - cy[lo]));
   if (quad) Scan_xyq(tab, k, xi, yi, code);
-  else Scan_xyd(tab, k, xi, yi, code);
+  else Scan_xyd(tab, k, xi, yi, code, cv[a] == L || cv[b] == L);
 }
 
 void ContourFacePainter::quad_pass() {
@@ -173,19 +189,17 @@ int ContourFacePainter::one_colour(const int (&c)[3]) const {
   const double w = sc_.w;
   for (int j = first; j < last; ++j) {
     const double L = level(j);
-    double v = 0;
-    bool hit = false;
-    if (tmin >= L && L + w >= tmax) hit = true, v = L + w;
-    if (j == first && L > tmax) hit = true, v = L;
-    if (j == last - 1 && tmin > L) hit = true, v = L + w;
-    if (w < 1e-10 && j == first) hit = true, v = L;
-    if (hit) return colour(v);
+    int v = 0;  // the level whose colour covers it
+    if (tmin >= L && L + w >= tmax) v = j;
+    if (j == first && L > tmax) v = std::max(j - 1, 1);
+    if (j == last - 1 && tmin > L) v = j;
+    if (w < 1e-10 && j == first) v = j;
+    if (v) return level_colour(v);
   }
-  bool hit = false;
-  double v = 0;
-  if (level(1) > tmax) hit = true, v = level(1);
-  if (tmin > level(sc_.n + 1)) hit = true, v = level(sc_.n + 1);
-  return hit ? colour(v) : -1;
+  int v = 0;
+  if (level(1) > tmax) v = 1;
+  if (tmin > level(sc_.n + 1)) v = sc_.n + 1;
+  return v ? level_colour(v) : -1;
 }
 
 bool ContourFacePainter::convex() const {
@@ -203,7 +217,6 @@ bool ContourFacePainter::convex() const {
 void ContourFacePainter::bands(const int (&c)[3], ContourSink& sink) {
   const double tv[3] = {cv[c[0]], cv[c[1]], cv[c[2]]};
   const ScanPt tri[3] = {cp[c[0]], cp[c[1]], cp[c[2]]};
-  const double w = sc_.w;
   // The side of a segment: the cut-off corner alone, or the other two with it.
   auto side = [&](const ScanSeg& g, int col, bool corner_side) {
     const int cut = cut_corner(g);
@@ -221,16 +234,18 @@ void ContourFacePainter::bands(const int (&c)[3], ContourSink& sink) {
       sink.band(col, p, 4);
     }
   };
-  // Below the lowest crossing, in the colour of its level.
+  // Every band in the colour of its lower level, as the legend's swatch of
+  // its range; below the scale minimum the minimum's, above the maximum the
+  // maximum's. Below the lowest crossing: the band under its level.
   for (int j = first; j < last; ++j)
     if (const ScanSeg* g = tri_seg(tab, j - first + 1)) {
-      side(*g, colour(level(j)), true);
+      side(*g, level_colour(std::max(j - 1, 1)), true);
       break;
     }
-  // Above the highest crossing, one band width up.
+  // Above the highest crossing: the band from its level.
   for (int j = last - 1; j >= first; --j)
     if (const ScanSeg* g = tri_seg(tab, j - first + 1)) {
-      side(*g, colour(level(j) + w), false);
+      side(*g, level_colour(j), false);
       break;
     }
   // Between consecutive crossings.
@@ -238,7 +253,7 @@ void ContourFacePainter::bands(const int (&c)[3], ContourSink& sink) {
     const ScanSeg* A = tri_seg(tab, j - first + 1);
     const ScanSeg* B = tri_seg(tab, j - first + 2);
     if (!A || !B) continue;
-    const int col = colour(level(j) + w);
+    const int col = level_colour(j);
     const ScanPt PA{A->x1, A->y1}, QA{A->x2, A->y2}, PB{B->x1, B->y1}, QB{B->x2, B->y2};
     const int ca = cut_corner(*A), cb = cut_corner(*B);
     bool strip = ca == cb;
@@ -283,7 +298,7 @@ void ContourFacePainter::face(const double (&v)[4], const double (&x)[4], const 
     const double fmin = std::min({cv[0], cv[1], cv[2], cv[3]});
     const double fmax = std::max({cv[0], cv[1], cv[2], cv[3]});
     bool clear = true;
-    for (int j = first; j < last && clear; ++j) clear = level(j) < fmin || level(j) > fmax;
+    for (int j = first; j < last && clear; ++j) clear = level(j) <= fmin || level(j) > fmax;
     const int c0 = clear ? one_colour(kTri[0]) : -1;
     const int c1 = c0 >= 0 ? one_colour(kTri[1]) : -1;
     if (c1 >= 0) {
@@ -325,12 +340,12 @@ void ContourFacePainter::face(const double (&v)[4], const double (&x)[4], const 
       bands(kTri[t], sink);
     }
     if (lines_ok && lines_) {
-      for (int j = first; j < last; ++j) {
-        const int col = black_ ? 0 : colour(level(j));
+      for (int j = first; j < std::min(last, sc_.n + 1); ++j) {
+        const int col = black_ ? 0 : level_colour(j);
         const ScanSlot& s = tab.slot[static_cast<std::size_t>(j - first + 1)];
         for (int i = 1; i <= s.tn; ++i) {
           const ScanSeg& g = s.t[static_cast<std::size_t>(i)];
-          if (g.done) sink.line(col, {g.x1, g.y1}, {g.x2, g.y2});
+          if (g.done) sink.line(col, {g.x1, g.y1}, {g.lx2, g.ly2});
         }
       }
     }
@@ -338,10 +353,10 @@ void ContourFacePainter::face(const double (&v)[4], const double (&x)[4], const 
   if (whole >= 0) sink.whole_face(whole, cp);
   else sink.outline(cp);
   if (!lines_) return;
-  for (int j = first; j < last; ++j) {
+  for (int j = first; j < std::min(last, sc_.n + 1); ++j) {
     const ScanSlot& s = tab.slot[static_cast<std::size_t>(j - first + 1)];
     const ScanSeg& g = s.q[1];
-    if (s.qn == 1 && g.done) sink.line(black_ ? 0 : colour(level(j)), {g.x1, g.y1}, {g.x2, g.y2});
+    if (s.qn == 1 && g.done) sink.line(black_ ? 0 : level_colour(j), {g.x1, g.y1}, {g.x2, g.y2});
   }
 }
 

@@ -23,6 +23,9 @@ struct ScanPt {
 struct ScanSeg {
   int e1 = 0, e2 = 0;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // Where the iso-line piece ends: the end, or for a triangle segment that
+  // ends on the diagonal the middle of the face's own segment.
+  int lx2 = 0, ly2 = 0;
   bool done = false;  // both crossings recorded
 };
 
@@ -44,7 +47,8 @@ struct ScanTab {
 // A crossing at (xi, yi) on quadrilateral edge typ (12, 23, 34, 14) or
 // triangle edge typ (12, 23, 13) for level slot k (1..98).
 void Scan_xyq(ScanTab& tab, int k, int xi, int yi, int typ);
-void Scan_xyd(ScanTab& tab, int k, int xi, int yi, int typ);
+// at_corner: the crossing is a corner of the triangle (a level through it).
+void Scan_xyd(ScanTab& tab, int k, int xi, int yi, int typ, bool at_corner = false);
 
 // Where the painted shapes go. Every colour is $BBGGRR.
 class ContourSink {
@@ -68,6 +72,10 @@ struct ContourScale {
   double w = 0;  // band width
   double M = 0;  // scale maximum, the top of the colour ramp
   int n = 1;     // band count
+  // The scale before the scaling: the colour of level j is taken from it as
+  // the legend takes its swatches, so that both agree to the last bit.
+  bool unscaled = false;
+  double um = 0, uw = 0, uM = 0;
 };
 
 class ContourFacePainter {
@@ -95,7 +103,7 @@ class ContourFacePainter {
   int one_colour(const int (&c)[3]) const;
   void bands(const int (&c)[3], ContourSink& sink);
   bool convex() const;
-  int colour(double v) const;
+  int level_colour(int j) const;
 
   ContourScale sc_;
   bool fill_, black_, lines_;

@@ -23,6 +23,8 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "results/post_panel.h"
+#include "results/post_panel_play.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "selection/bar_controls.h"
@@ -140,6 +142,15 @@ int show_all_counting(Session& s) {
   show_all(s);
   s.sel.sel_rec.shown_elems = app::count_en_2(s);
   return flagged_elems(s);
+}
+
+// A new selection shows the chosen model, not the last distribution: the
+// draw button is up and the contour off before the selection is drawn.
+void release_contour(Session& s) {
+  results::bunpu_on(s, false);
+  if (s.post.bpanel4_shown && s.post.panel5_raised) results::Iterb_reset(s);
+  results::PostPanelPlay& pp = s.part<results::PostPanelPlay>();
+  if (pp.panel_sync) pp.panel_sync(s);
 }
 
 // The face list of the shown elements, built for the drawing (the session
@@ -352,6 +363,7 @@ void byouga_setten(Session& s, int m) {
   }
 
   // Finish.
+  release_contour(s);
   if (k != 0 && k != 20 && s.sel.sel_rec.sel_count == 0) bar.nudged_in_pass = true;
   const int low10 = tenfold(low), high10 = imax_override >= 0 ? imax_override : tenfold(high);
   store_order(s, m, low10, high10, step, k);
@@ -651,6 +663,7 @@ void byouga_elem(Session& s, int m) {
     }
   }
 
+  release_contour(s);
   if (redraw) {
     if (derive_nodes || s.model.post_panel_shown || flagged_nodes(s) == 0) commands::setten_sel_seall(s, 0, 1, 0);
     if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);

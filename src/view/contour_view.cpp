@@ -86,7 +86,8 @@ void Bunpu_New(Session& s, QPainter& p) {
   // Very small ranges are drawn on a scale of 1 so that the thresholds hold.
   const double r = c.cont_range[10];
   const double k = r > 1e-20 && r < 0.1 ? 1 / r : 1;
-  const model::ContourScale sc{c.cont_range[4] * k, c.cont_range[5] * k, c.cont_range[6] * k, results::band_count(c)};
+  const model::ContourScale sc{c.cont_range[4] * k, c.cont_range[5] * k, c.cont_range[6] * k, results::band_count(c),
+                               true, c.cont_range[4], c.cont_range[5], c.cont_range[6]};
   ShapeTarget target(p, &s.part<FaceRaster::Lists>());
   const int n = m.face_count + s.view_panel.look.axis_row_count;
   const bool white_rest = std::abs(s.view_panel.draw_mode) == 12;

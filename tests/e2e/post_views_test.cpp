@@ -6,12 +6,14 @@
 // keeps a screenshot of each stage.
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -22,7 +24,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +34,7 @@
 #include "commands/selection/selection_state.h"
 #include "e2e/e2e_support.h"
 #include "main_window/ui/main_window.h"
+#include "results/contour_captions.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "session/session.h"
@@ -583,6 +588,401 @@ TEST(PostPanel, AHelpExampleRunAfterAReadShowsTheExamplesModel) {
   run(QStringLiteral("シェルパイプ"));
   EXPECT_EQ(row->currentText(), QStringLiteral("Pipe"));
   EXPECT_LT(row->findText(QStringLiteral("Size")), 0) << "the first example's parameters stay";
+}
+
+
+// ccx's results of a deck given as text.
+fs::path solved_deck(const std::string& name, const std::string& deck) {
+  static TempDir* decks = new TempDir;
+  const fs::path f = decks->path() / (name + ".inp");
+  if (!fs::exists(f)) write_all(f, deck);
+  return solved(name, f);
+}
+
+// The cube of the README: fixed at the bottom, pulled up at the top. Under
+// UX its side y = 1 has the corner values 0, 0, -a, +a: the sign changes
+// across the face's diagonal.
+fs::path readme_cube() {
+  return solved_deck("first",
+                     "*HEADING\nfirst script\n*NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,1,0\n5,0,0,1\n6,1,0,1\n7,1,1,1\n8,0,1,1\n"
+                     "*ELEMENT,TYPE=C3D8,ELSET=EALL\n1,1,2,3,4,5,6,7,8\n*NSET,NSET=BOTTOM\n1,2,3,4\n*NSET,NSET=TOP\n5,6,7,8\n"
+                     "*MATERIAL,NAME=STEEL\n*ELASTIC\n210000.,0.3\n*SOLID SECTION,ELSET=EALL,MATERIAL=STEEL\n*STEP\n*STATIC\n"
+                     "*BOUNDARY\nBOTTOM,1,3\n*CLOAD\nTOP,3,100.\n*NODE FILE\nU\n*END STEP\n");
+}
+
+// A plate of four shells fixed along x = 0 under a pressure (*DLOAD): the
+// read makes a face set of the loaded faces.
+fs::path pressed_plate() {
+  return solved_deck("pressed",
+                     "*NODE\n1,0,0,0\n2,1,0,0\n3,2,0,0\n4,0,1,0\n5,1,1,0\n6,2,1,0\n7,0,2,0\n8,1,2,0\n9,2,2,0\n"
+                     "*ELEMENT,TYPE=S4,ELSET=EALL\n1,1,2,5,4\n2,2,3,6,5\n3,4,5,8,7\n4,5,6,9,8\n*NSET,NSET=FIX\n1,4,7\n"
+                     "*MATERIAL,NAME=STEEL\n*ELASTIC\n210000.,0.3\n*SHELL SECTION,ELSET=EALL,MATERIAL=STEEL\n0.1\n"
+                     "*STEP\n*STATIC\n*BOUNDARY\nFIX,1,6\n*DLOAD\nEALL,P,0.01\n*NODE FILE\nU\n*EL FILE\nS\n*END STEP\n");
+}
+
+bool coloured(QRgb c) {
+  const int hi = std::max({qRed(c), qGreen(c), qBlue(c)}), lo = std::min({qRed(c), qGreen(c), qBlue(c)});
+  return hi - lo > 60;
+}
+
+// The legend's swatch colours from the bottom up, read off the picture: the
+// middle of the legend's columns that show the most colours, its blocks of
+// one colour.
+std::vector<QRgb> swatches(const QImage& img, const QRect& legend) {
+  // A swatch is a block of one colour (text has no 5 x 5 block of one).
+  auto block = [&](int x, int y) {
+    if (x < 2 || y < 2 || x >= img.width() - 2 || y >= img.height() - 2) return false;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (img.pixel(x + dx, y + dy) != img.pixel(x, y)) return false;
+    return true;
+  };
+  auto column = [&](int x) {
+    std::vector<QRgb> out;
+    for (int y = std::min(legend.bottom(), img.height() - 1); y >= std::max(legend.top(), 0); --y) {
+      const QRgb c = img.pixel(x, y) | 0xFF000000u;
+      if (coloured(c) && block(x, y) && (out.empty() || out.back() != c)) out.push_back(c);
+    }
+    return out;
+  };
+  int best = -1, right = -1;
+  std::size_t most = 0;
+  for (int x = std::max(legend.left(), 0); x <= std::min(legend.right(), img.width() - 1); ++x) {
+    const std::size_t n = column(x).size();
+    if (n > most) most = n, best = right = x;
+    else if (n == most && right == x - 1) right = x;
+  }
+  if (best < 0) return {};
+  return column((best + right) / 2);
+}
+
+struct Pt {
+  double x, y;
+};
+
+// Inside the closed polygon p (odd-even).
+bool inside_polygon(const std::vector<Pt>& p, double x, double y) {
+  bool in = false;
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+    if ((p[i].y > y) != (p[j].y > y) && x < p[i].x + (y - p[i].y) * (p[j].x - p[i].x) / (p[j].y - p[i].y)) in = !in;
+  return in;
+}
+
+// A shown face of the picture: its corners on the screen and their values.
+struct ShownFace {
+  std::vector<Pt> at;
+  double v[4];
+};
+
+// The faces in the order they were painted (the last one in front).
+std::vector<ShownFace> painted_faces(const Session& s) {
+  const model::ModelStore& m = s.model;
+  std::vector<ShownFace> out;
+  for (int i = 1; i <= m.face_count + s.view_panel.look.axis_row_count; ++i) {
+    const int q = m.sort_index[static_cast<std::size_t>(i)];
+    if (q < 1 || q > m.face_count || !m.face_flag[static_cast<std::size_t>(q)][1]) continue;
+    ShownFace f;
+    for (int k = 0; k < 4; ++k) {
+      const int r = std::abs(m.face_tab[static_cast<std::size_t>(q)][static_cast<std::size_t>(2 + k)]);
+      f.at.push_back({m.node_xyz[static_cast<std::size_t>(r)][4], m.node_xyz[static_cast<std::size_t>(r)][5]});
+      f.v[k] = m.plot_value[static_cast<std::size_t>(r)];
+    }
+    out.push_back(f);
+  }
+  return out;
+}
+
+// Every band on the model has the colour of the legend's swatch of its
+// range: points in the middle of a band, inside one triangle of a face
+// in front (split on the diagonal with the larger value difference, the
+// value linear on it), away from lines, edges and captions, checked against
+// the swatch read off the legend. Returns the points checked; adds the bands
+// met to `bands`.
+int bands_match_legend(const Session& s, const QImage& img, const std::string& what, std::set<int>& bands) {
+  const QRect legend = legend_rect(s);
+  const results::TCaptionBox& mm = s.contour.maxmin_box;
+  const QRect maxmin(mm.left, mm.top, mm.width, mm.height);
+  const results::TCaptionBox& fb = s.contour.fname_box;
+  const QRect caption(fb.left, fb.top, fb.width, fb.height);
+  const std::vector<QRgb> sw = swatches(img, legend);
+  const auto& c = s.contour.cont_range;
+  const int n = results::band_count(s.contour);
+  const double m0 = c[4], w = c[5];
+  EXPECT_EQ(static_cast<int>(sw.size()), n) << what << ": swatches on the legend " << [&] {
+    std::ostringstream o;
+    for (QRgb c : sw) o << std::hex << (c & 0xFFFFFF) << " ";
+    return o.str();
+  }();
+  if (static_cast<int>(sw.size()) != n || w <= 0) return 0;
+  const std::vector<ShownFace> faces = painted_faces(s);
+  int checked = 0, wrong = 0;
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    const ShownFace& F = faces[f];
+    const bool turn = std::fabs(F.v[3] - F.v[1]) > std::fabs(F.v[2] - F.v[0]);
+    const int tris[2][3] = {{0, 1, 2}, {2, 3, 0}};
+    for (const auto& t0 : tris) {
+      int t[3];
+      for (int k = 0; k < 3; ++k) t[k] = turn ? (t0[k] + 3) % 4 : t0[k];
+      for (int a = 1; a < 20; ++a)
+        for (int b = 1; a + b < 20; ++b) {
+          const double la = a / 20.0, lb = b / 20.0, lc = 1 - la - lb;
+          const double x = la * F.at[t[0]].x + lb * F.at[t[1]].x + lc * F.at[t[2]].x;
+          const double y = la * F.at[t[0]].y + lb * F.at[t[1]].y + lc * F.at[t[2]].y;
+          const double v = la * F.v[t[0]] + lb * F.v[t[1]] + lc * F.v[t[2]];
+          const double pos = (v - m0) / w;  // band index from 0
+          const int j = static_cast<int>(std::floor(pos));
+          if (j < 0 || j >= n || std::fabs(pos - j - 0.5) > 0.2) continue;
+          const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+          if (px < 2 || py < 2 || px >= img.width() - 2 || py >= img.height() - 2) continue;
+          if (legend.adjusted(-3, -3, 3, 3).contains(px, py) || maxmin.adjusted(-3, -3, 3, 3).contains(px, py) ||
+              caption.adjusted(-3, -3, 3, 3).contains(px, py))
+            continue;
+          // In front: no face painted later covers the point.
+          bool covered = false;
+          for (std::size_t g = f + 1; g < faces.size() && !covered; ++g) covered = inside_polygon(faces[g].at, x, y);
+          if (covered) continue;
+          // Away from lines and edges: the 5 x 5 pixels around are one colour.
+          const QRgb here = img.pixel(px, py);
+          bool even = true;
+          for (int dy = -2; dy <= 2 && even; ++dy)
+            for (int dx = -2; dx <= 2 && even; ++dx) even = img.pixel(px + dx, py + dy) == here;
+          if (!even) continue;
+          ++checked;
+          bands.insert(j);
+          if ((here | 0xFF000000u) != sw[static_cast<std::size_t>(j)] && ++wrong <= 5)
+            ADD_FAILURE() << what << ": value " << v << " (band " << j + 1 << ") at (" << px << ", " << py << ") has colour "
+                          << std::hex << here << ", its swatch " << sw[static_cast<std::size_t>(j)] << std::dec << [&] {
+                               std::ostringstream o;
+                               for (std::size_t g = 0; g < faces.size(); ++g)
+                                 if (inside_polygon(faces[g].at, x, y))
+                                   o << " face " << g << " v " << faces[g].v[0] << "," << faces[g].v[1] << "," << faces[g].v[2] << "," << faces[g].v[3] << " at " << faces[g].at[0].x << "," << faces[g].at[0].y << " " << faces[g].at[1].x << "," << faces[g].at[1].y << " " << faces[g].at[2].x << "," << faces[g].at[2].y << ";";
+                               return o.str() + " f=" + std::to_string(f) + " of " + std::to_string(faces.size());
+                             }();
+        }
+    }
+  }
+  return checked;
+}
+
+// White pixels inside the faces' outlines, two pixels in from them: on a
+// convex body the faces in front cover the inside of every face's outline.
+int white_inside_faces(const Session& s, const QImage& img) {
+  const QRect legend = legend_rect(s);
+  const results::TCaptionBox& b = s.contour.fname_box;
+  const QRect caption(b.left, b.top, b.width, b.height);
+  const results::TCaptionBox& mm = s.contour.maxmin_box;
+  const QRect maxmin(mm.left, mm.top, mm.width, mm.height);
+  int white = 0;
+  for (const ShownFace& F : painted_faces(s)) {
+    const QRectF box = QPolygonF({QPointF(F.at[0].x, F.at[0].y), QPointF(F.at[1].x, F.at[1].y), QPointF(F.at[2].x, F.at[2].y),
+                                  QPointF(F.at[3].x, F.at[3].y)})
+                           .boundingRect();
+    for (int y = static_cast<int>(box.top()); y <= box.bottom(); ++y)
+      for (int x = static_cast<int>(box.left()); x <= box.right(); ++x) {
+        if (!img.rect().contains(x, y) || legend.contains(x, y) || caption.contains(x, y) || maxmin.contains(x, y)) continue;
+        // Two pixels in: every point within two pixels is inside too.
+        bool in = true;
+        for (int d = 0; d < 8 && in; ++d) {
+          static const int dx[8] = {-2, 2, 0, 0, -2, 2, -2, 2}, dy[8] = {0, 0, -2, 2, -2, -2, 2, 2};
+          in = inside_polygon(F.at, x + 0.5 + dx[d], y + 0.5 + dy[d]);
+        }
+        if (in && (img.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) ++white;
+      }
+  }
+  return white;
+}
+
+// Each band of the contour is painted in the colour of the legend's swatch
+// that labels its range, on the README cube and the cantilever, in both
+// languages.
+TEST(PostPanel, EveryBandHasTheColourOfItsLegendSwatch) {
+  if (!have_ccx()) GTEST_SKIP() << "no CalculiX solver";
+  struct Case {
+    const char* name;
+    fs::path frd;
+    const char* item;
+  };
+  const Case cases[] = {{"cube", readme_cube(), "UX"}, {"cube", readme_cube(), "UZ"}, {"cantilever", cantilever(), "UZ"},
+                        {"cantilever", cantilever(), "SXX"}};
+  for (bool english : {false, true}) {
+    ResultRead r(english);
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.name) + " " + c.item + (english ? " (English)" : "");
+      r.read(c.frd);
+      Session& s = r.t.session();
+      pick(find<QComboBox>(*r.post, "post_koumoku_combo"), QString::fromLatin1(c.item));
+      r.draw();
+      // As drawn and from three sides.
+      QWidget& form7 = r.t.window("Form7");
+      int checked = 0;
+      std::set<int> bands;
+      for (const char* view : {"", "Panel09", "Panel13", "Panel11"}) {
+        if (*view) click(find<QWidget>(form7, view));
+        checked += bands_match_legend(s, r.t.picture(), what + " " + view, bands);
+        shot(std::string("bands_") + c.name + "_" + c.item + "_" + view + (english ? "_en" : ""));
+      }
+      EXPECT_GE(checked, 20) << what << ": points checked";
+      EXPECT_GE(static_cast<int>(bands.size()), 2) << what << ": bands met";
+    }
+  }
+}
+
+// The README cube's side y = 1 under UX (its corner values change sign
+// across the diagonal) is filled whole in every view and on the deformed
+// shape.
+TEST(PostPanel, AFaceWithASignChangeAcrossItsDiagonalHasNoHole) {
+  if (!have_ccx()) GTEST_SKIP() << "no CalculiX solver";
+  for (bool english : {false, true}) {
+    ResultRead r(english);
+    r.read(readme_cube());
+    Session& s = r.t.session();
+    pick(find<QComboBox>(*r.post, "post_koumoku_combo"), QStringLiteral("UX"));
+    r.draw();
+    QWidget& form7 = r.t.window("Form7");
+    const std::pair<const char*, std::function<void()>> views[] = {
+        {"drawn", [] {}},
+        {"top", [&] { click(find<QWidget>(form7, "Panel09")); }},
+        {"front", [&] { click(find<QWidget>(form7, "Panel13")); }},
+        {"left", [&] { click(find<QWidget>(form7, "Panel11")); }},
+        {"x+", [&] { click(find<QWidget>(form7, "BitBtn1")); }},
+        {"turned", [&] {
+           const QRect d = measure(r.t.picture(), legend_rect(s)).drawn;
+           drag_view(r.form1, d.center(), d.center() + QPoint(-120, 70));
+         }},
+        {"deformed", [&] {
+           auto* mag = find<QLineEdit>(*r.post, "heni_e");
+           mag->setText(QStringLiteral("300"));
+           emit mag->textEdited(mag->text());
+           click(find<QWidget>(*r.post, "Panel1"));
+         }},
+    };
+    for (const auto& [name, act] : views) {
+      act();
+      settle(100);
+      const std::string what = std::string(name) + (english ? " (English)" : "");
+      const QImage img = r.t.picture();
+      ASSERT_TRUE(s.contour.contour_active) << what;
+      EXPECT_EQ(white_inside_faces(s, img), 0) << what;
+      std::set<int> bands;
+      bands_match_legend(s, img, what, bands);
+      shot(std::string("no_hole_") + name + (english ? "_en" : ""));
+    }
+  }
+}
+
+// The first column of a box's text as the screen shows it: the rows of its
+// darkest pixels. A minus sign is one or two rows thin; a digit is tall.
+int first_glyph_rows(QLineEdit* e) {
+  const QImage img = on_x() ? screen_picture(QRect(e->mapToGlobal(QPoint(0, 0)), e->size()))
+                            : e->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int x = 3; x < img.width() - 3; ++x) {
+    int rows = 0;
+    for (int y = 4; y < img.height() - 4; ++y) rows += qGray(img.pixel(x, y)) < 110;
+    if (rows > 0) return rows;
+  }
+  return 0;
+}
+
+// The minimum box shows the start of its value, its sign first, after a
+// click in it, a draw while it holds the focus, and the focus leaving it.
+TEST(PostPanel, ANumberBoxShowsTheStartOfItsValueWhateverItsFocus) {
+  if (!have_ccx()) GTEST_SKIP() << "no CalculiX solver";
+  for (bool english : {false, true}) {
+    ResultRead r(english);
+    r.read(cantilever());
+    Session& s = r.t.session();
+    pick(find<QComboBox>(*r.post, "post_koumoku_combo"), QStringLiteral("SXX"));
+    r.draw();
+    ASSERT_LT(s.contour.cont_range[4], 0);
+    auto* low = find<QLineEdit>(*r.post, "Edit2");
+    ASSERT_TRUE(low->text().startsWith(QLatin1Char('-'))) << low->text().toStdString();
+    ASSERT_GT(low->fontMetrics().horizontalAdvance(low->text()), low->width() - 8) << "the value fits: nothing to scroll";
+    const char* lang = english ? " (English)" : "";
+    auto starts_with_minus = [&](const std::string& when) {
+      const int rows = first_glyph_rows(low);
+      EXPECT_GE(rows, 1) << when << lang;
+      EXPECT_LE(rows, 2) << when << lang << ": the box does not start with the sign, it shows "
+                         << low->displayText().toStdString();
+    };
+    starts_with_minus("drawn");
+    click(low);
+    shot(std::string("box_clicked") + (english ? "_en" : ""));
+    starts_with_minus("after a click in it");
+    // A value typed and entered: the program writes it back in its own form
+    // while the box still holds the focus.
+    if (on_x() && fs::exists("/usr/bin/xdotool")) {
+      run_program("/usr/bin/xdotool", {"key", "--clearmodifiers", "ctrl+a"});
+      run_program("/usr/bin/xdotool", {"type", "--delay", "30", "--", "-27878.7"});
+      run_program("/usr/bin/xdotool", {"key", "Return"});
+    } else {
+      type_into(low, QStringLiteral("-27878.7"));
+      key(low, Qt::Key_Return);
+    }
+    answering({}, [] { settle(400); });
+    ASSERT_TRUE(low->hasFocus());
+    ASSERT_TRUE(low->text().startsWith(QStringLiteral("-27878.7"))) << low->text().toStdString();
+    shot(std::string("box_entered") + (english ? "_en" : ""));
+    starts_with_minus("after a value entered in it");
+    r.draw();
+    shot(std::string("box_clicked_drawn") + (english ? "_en" : ""));
+    starts_with_minus("after a draw");
+    click(find<QLineEdit>(*r.post, "Edit1"));
+    starts_with_minus("after the focus left it");
+  }
+}
+
+// After a read of a shell result with a pressure (*DLOAD), the face-set
+// choice at the top of the view names its kinds in the window's language.
+TEST(PostPanel, TheFaceSetChoiceNamesFacesAndElements) {
+  if (!have_ccx()) GTEST_SKIP() << "no CalculiX solver";
+  for (bool english : {false, true}) {
+    ResultRead r(english);
+    r.read(pressed_plate());
+    settle(200);
+    shot(std::string("face_set_choice") + (english ? "_en" : ""));
+    QWidget* panel = find<QWidget>(r.form1, "men_setp");
+    ASSERT_TRUE(panel && panel->isVisible()) << "no face-set panel";
+    auto* kind = find<QComboBox>(r.form1, "combo_me");
+    ASSERT_TRUE(kind && kind->isVisible());
+    ASSERT_GE(kind->count(), 2);
+    EXPECT_EQ(kind->itemText(0), english ? QStringLiteral("Face") : QStringLiteral("面"));
+    EXPECT_EQ(kind->itemText(1), english ? QStringLiteral("Element") : QStringLiteral("要素"));
+    for (int i = 0; i < kind->count(); ++i) EXPECT_FALSE(kind->itemText(i).contains(QChar(0xFFFD))) << i;
+    auto* sets = find<QComboBox>(r.form1, "Combo_men");
+    ASSERT_GE(sets->count(), 1);
+    EXPECT_TRUE(sets->itemText(0).startsWith(QStringLiteral("*DLOAD"))) << sets->itemText(0).toStdString();
+  }
+}
+
+// A selection from the filter bar raises 分布描画 and shows the chosen
+// model, not the distribution, for the node and the element buttons.
+TEST(PostPanel, AFilterBarSelectionReleasesTheContour) {
+  if (!have_ccx()) GTEST_SKIP() << "no CalculiX solver";
+  for (bool english : {false, true}) {
+    for (const char* button : {"esel_b_1", "nsel_b_1"}) {
+      const std::string what = std::string(button) + (english ? " (English)" : "");
+      ResultRead r(english);
+      r.read(cantilever());
+      Session& s = r.t.session();
+      pick(find<QComboBox>(*r.post, "post_koumoku_combo"), QStringLiteral("SXX"));
+      r.draw();
+      auto* draw = find<QFrame>(*r.post, "b_button");
+      ASSERT_EQ(draw->frameShadow(), QFrame::Sunken) << what << ": 分布描画 is not down after the draw";
+      const QRect legend = legend_rect(s);
+      ASSERT_GE(measure(r.t.picture(), legend).colours_outside, 4) << what;
+      click(find<QWidget>(r.t.window("Form4"), button));
+      settle(200);
+      shot("filter_releases_" + what.substr(0, 8) + (english ? "_en" : ""));
+      EXPECT_EQ(draw->frameShadow(), QFrame::Raised) << what << ": 分布描画 stays down";
+      EXPECT_FALSE(s.contour.contour_active) << what;
+      const PictureStats st = measure(r.t.picture(), legend);
+      EXPECT_LE(st.colours_outside, 1) << what << ": the distribution is still drawn";
+      EXPECT_EQ(st.colours_inside, 0) << what << ": the legend is still drawn";
+      // A view change after it draws the model, not the distribution.
+      click(find<QWidget>(r.t.window("Form7"), "Panel13"));
+      EXPECT_LE(measure(r.t.picture(), legend).colours_outside, 1) << what << ": the distribution is back";
+    }
+  }
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   for (const char* t : {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "PASTIX", "", "*Auto*"})
     equation->addItem(QString::fromLatin1(t));
   auto* combo_me = static_cast<QComboBox*>(own_["combo_me"].data());
-  for (const char* t : {"面", "要素", "*"}) combo_me->addItem(QString::fromUtf8(t));
+  for (const char* t : {"面", "要素", "*"}) combo_me->addItem(view::to_qstring(t));
   // The digit panel: a click on its boxes checks them, the caption applies them.
   auto* shou = static_cast<QComboBox*>(own_["combo_shou"].data());
   for (const char16_t* t : {u"指数表示部", u"小数表示部"}) shou->addItem(QString::fromUtf16(t));
