@@ -585,7 +585,7 @@ void Front_Adv_KeikokuClick(Session& s) {
   Place& edit = place(s, Ctl::para_edit);
   Place& info = place(s, Ctl::para_jyouhou);
   edit.width = std::min(blue.left, red.left) - edit.left - 2;
-  if (!f.script_window_shown) {
+  if (!s.script.script_window_shown) {
     info.width = std::min(blue.left, red.left) - 5;
   } else {
     info.width = std::max(blue.left, red.left) + red.width - 5;

@@ -46,7 +46,8 @@ std::optional<std::string> ask_file_to_open(Session& s, const OpenRequest& r) {
   return s.win.form.open_dialog(s, r);
 }
 
-void mark_script_window_closed(Session& s) { s.win.form.script_window_shown = false; }
+void whiten_script_display(Session& s) { s.win.memo_colour = 0xFFFFFF; }
+void check_prepost_preset(Session& s, int preset) { s.win.pset_fm = std::clamp(preset, 0, 3); }
 void refuse_window_close(Session& s, bool refused) { s.win.close_greyed = refused; }
 
 void keep_views_for_series(Session& s) {
@@ -473,7 +474,7 @@ void stretch_window_to(Session& s, int y) {
 }
 
 void show_post_window(Session& s, bool shown) { s.win.form.post_window_shown = shown; }
-bool script_window_open(Session& s) { return s.win.form.script_window_shown; }
+bool script_window_open(Session& s) { return s.script.script_window_shown; }
 void enable_output_menu(Session& s, bool enabled) { s.win.output_menu_enabled = enabled; }
 void enable_save_as_menu(Session& s, bool enabled) { s.win.output2_menu_enabled = enabled; }
 void enable_data_source_read(Session& s) { s.win.rjvetch_menu_enabled = true; }

@@ -13,6 +13,7 @@
 #include "common/view_panel_state.h"
 #include "model/faces.h"
 #include "model/model_store.h"
+#include "script/messages.h"
 #include "script/output_plan.h"
 #include "run/run_start.h"
 #include "shell/batch.h"
