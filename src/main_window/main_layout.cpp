@@ -125,6 +125,7 @@ const Designed kDesigned[] = {
     // The text panel and its controls.
     {Ctl::e_panel, {120, 80, 520, 420, false}},
     {Ctl::Button5, {452, 4, 60, 24, true}},
+    {Ctl::vssz, {372, 4, 60, 24, false}},
     {Ctl::read_mac_2, {4, 4, 48, 24, true}},
     {Ctl::BitBtn3, {54, 4, 48, 24, true}},
     {Ctl::BitBtn8, {104, 4, 48, 24, true}},
