@@ -168,8 +168,12 @@ void fit_script_panel(Session& s) {
   b5.left = panel.width - b5.width - 8;
   // The close button has gone to the right end: the other controls of the
   // top row follow one another from the left, the search box taking what
-  // is left before the close button, so none lies on another.
+  // is left before the close button (before the init file's mark while it
+  // shows), so none lies on another.
   constexpr int gap = 2;
+  Place& vssz = place(s, Ctl::vssz);
+  vssz.left = b5.left - vssz.width - 20;
+  const int row_end = vssz.visible ? vssz.left - 4 : b5.left - 6;
   Place& combo = place(s, Ctl::kensaku_combo);
   const Ctl before[] = {Ctl::read_mac_2, Ctl::BitBtn3, Ctl::BitBtn8};
   const Ctl after[] = {Ctl::ken_b2, Ctl::ken_b1, Ctl::Edit17};
@@ -181,7 +185,7 @@ void fit_script_panel(Session& s) {
   int tail = 0;
   for (Ctl n : after) tail += place(s, n).width + gap;
   combo.left = x;
-  combo.width = std::clamp(b5.left - 6 - tail - x, 40, 160);
+  combo.width = std::clamp(row_end - tail - x, 40, 160);
   x = combo.left + combo.width + gap;
   for (Ctl n : after) {
     place(s, n).left = x;
@@ -190,8 +194,6 @@ void fit_script_panel(Session& s) {
   Place& memo = place(s, Ctl::Memo_macro_2);
   memo.width = b5.left + b5.width + 1 - memo.left;
   memo.height = panel.height - place(s, Ctl::StatusBar4).height - 32;
-  Place& vssz = place(s, Ctl::vssz);
-  vssz.left = b5.left - vssz.width - 20;
   Place& list = place(s, Ctl::list_renzoku);
   list.width = memo.width;
   list.height = memo.height;
@@ -216,7 +218,10 @@ void show_run_list(Session& s, bool shown) {
 }
 
 bool run_list_shown(Session& s) { return place(s, Ctl::list_renzoku).visible; }
-void show_init_file_note(Session& s, bool shown) { place(s, Ctl::vssz).visible = shown; }
+void show_init_file_note(Session& s, bool shown) {
+  place(s, Ctl::vssz).visible = shown;
+  fit_script_panel(s);
+}
 
 void show_magnet_case_settings(Session& s) {
   place(s, Ctl::e_panel).visible = true;

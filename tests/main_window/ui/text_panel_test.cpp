@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "common/editor_state.h"
@@ -79,6 +80,13 @@ TEST_F(TextPanelTest, TheInitFileMarkFollowsTheReadButton) {
   EXPECT_FALSE(mark->isHidden());
   const QWidget* close = p.findChild<QWidget*>(QStringLiteral("Button5"));
   EXPECT_EQ(mark->geometry().right() + 1 + 20, close->x());
+  for (const char* name : {"kensaku_combo", "ken_b2", "ken_b1", "Edit17"})
+    EXPECT_LT(p.findChild<QWidget*>(QString::fromLatin1(name))->geometry().right(), mark->x()) << name;
+  if (const char* grab = std::getenv("KV_GRAB_DIR")) {
+    const app::Place& at = app::place(s, app::Ctl::e_panel);
+    p.resize(at.width, at.height);
+    p.grab().save(QString::fromLocal8Bit(grab) + QStringLiteral("/vssz.png"));
+  }
   chosen = *platform::from_native_path(dir / "m.kva");
   p.findChild<QPushButton*>(QStringLiteral("read_mac_2"))->click();
   p.sync();
