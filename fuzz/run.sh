@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default
-# 600), a few at a time, then prints the executions of every target.
+# 600), a few at a time, then prints the executions of every target. Fails
+# when a target finds something or does not run.
 # New corpus entries and findings go to $KV_FUZZ_OUT (default
 # ${XDG_CACHE_HOME:-$HOME/.cache}/kestrovan-fuzz), never into the tree.
 #   KV_FUZZ_JOBS   targets run at once (default 3)
@@ -49,6 +50,8 @@ run_one() {
   local t=$1 dict name=${1#import_}
   local corpus=$out/corpus/$t work=$out/work/$t
   mkdir -p "$corpus" "$work/tmp" "$out/findings/$t"
+  local before
+  before=$(ls "$out/findings/$t" | wc -l)
   dict=$top/fuzz/dict/$name.dict
   # One process per corpus: no other writes to it, so it is never reread.
   local args=(-max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -reload=0
@@ -59,8 +62,9 @@ run_one() {
   local execs
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/$t.log" | grep -o '[0-9]*$' || echo '?')
   local found
-  found=$(ls "$out/findings/$t" | wc -l)
-  printf '%-16s %12s execs  %s finding(s)\n' "$t" "$execs" "$found"
+  found=$(( $(ls "$out/findings/$t" | wc -l) - before ))
+  printf '%-16s %12s execs  %s new finding(s)\n' "$t" "$execs" "$found"
+  [ "$execs" != '?' ] && [ "$found" -eq 0 ] || { tail -n 30 "$out/$t.log" >&2; return 1; }
 }
 
 echo "running $(echo $targets | wc -w) targets for ${secs}s each, $jobs at a time; output in $out"

@@ -5,6 +5,8 @@
 // fails the handler walk of the end-to-end tests.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace kv::app {
@@ -37,28 +39,50 @@ struct Handled {
   int count = 1;
 };
 
+// The checks below sort a copy of the table and compare neighbours only: a
+// check over every pair of a long table runs past clang's limit on the steps
+// of a constant evaluation.
+
 // Every handler of the list (its values 0..handlers-1) has an entry.
 template <class Entry, std::size_t N>
 constexpr bool every_handler_listed(const Entry (&table)[N], int handlers) {
-  for (int h = 0; h < handlers; ++h) {
-    bool found = false;
-    for (const Entry& e : table) found = found || static_cast<int>(e.handler) == h;
-    if (!found) return false;
-  }
-  return true;
+  std::array<int, N> listed{};
+  for (std::size_t i = 0; i < N; ++i) listed[i] = static_cast<int>(table[i].handler);
+  std::sort(listed.begin(), listed.end());
+  int next = 0;  // the lowest handler not yet seen
+  for (int h : listed)
+    if (h == next) ++next;
+  return next >= handlers;
 }
 
 // No control has two entries for one event.
 template <class Entry, std::size_t N>
 constexpr bool no_control_twice(const Entry (&table)[N]) {
-  for (std::size_t i = 0; i < N; ++i)
-    for (std::size_t j = i + 1; j < N; ++j) {
-      const Entry& a = table[i];
-      const Entry& b = table[j];
-      const int a0 = static_cast<int>(a.control), b0 = static_cast<int>(b.control);
-      if (a.event == b.event && a0 < b0 + b.count && b0 < a0 + a.count) return false;
-    }
+  struct Span {
+    int event, first, end;
+  };
+  std::array<Span, N> spans{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const int first = static_cast<int>(table[i].control);
+    spans[i] = {static_cast<int>(table[i].event), first, first + table[i].count};
+  }
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+    return a.event != b.event ? a.event < b.event : a.first < b.first;
+  });
+  int reach = 0;  // the end of the furthest span of this event so far
+  for (std::size_t i = 0; i < N; ++i) {
+    const bool same_event = i > 0 && spans[i].event == spans[i - 1].event;
+    if (same_event && spans[i].first < reach) return false;
+    reach = same_event ? std::max(reach, spans[i].end) : spans[i].end;
+  }
   return true;
+}
+
+// No two of the keys are equal.
+template <class Key, std::size_t N>
+constexpr bool all_different(std::array<Key, N> keys) {
+  std::sort(keys.begin(), keys.end());
+  return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
 }
 
 }  // namespace kv::app

@@ -172,7 +172,7 @@ void trans_form1Click(Session& s) {
   s.script.display_file = path;
   s.script.display = std::move(lines);
   s.status.status_bar4_panel0 = path;
-  s.win.memo_colour = 0xFFFFFF;
+  whiten_script_display(s);
   show_script_panel(s, true);
   check_script_editing(s, true);
   enable_script_read_button(s, true);

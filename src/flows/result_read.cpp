@@ -155,7 +155,6 @@ void after_read(Session& s, int k, bool picture);
 // Step 3: the windows made ready and the model store emptied.
 void prepare(Session& s, const std::string& file) {
   s.script.read_count = 0;
-  mark_script_window_closed(s);
   hide_windows_for_result_read(s);
   s.model.resort_faces = true;
   bpal_visi(s, 2);

@@ -38,7 +38,6 @@ using solver::SolverRadio;
 
 const int kBlue = model::RColor(0, 0, 255);
 const int kGreen = model::RColor(0, 128, 0);
-const int kPanel = model::RColor(200, 200, 255);
 
 std::string msg(const Session& s, const std::string& en, const std::string& ja) { return s.app.eng_mode ? en : ja; }
 
@@ -168,8 +167,7 @@ void sol_Set_panelClick(Session& s) {
   solver::installed(s);
   solver::SolverPanel& p = s.solver.panel;
   keep_own_paths(s, true);
-  p.bg["SWork_panel"] = solver::kWhite;
-  p.bg["a_panel"] = kPanel;
+  solver::mark_panel_pressed(p, true);
   p.set_pressed = true;
   s.ui.pump();
   app::WaitTime_2(s, 0.1);
@@ -183,8 +181,7 @@ void sol_Set_panelClick(Session& s) {
 
 void sol_close_panelClick(Session& s) {
   solver::SolverPanel& p = s.solver.panel;
-  p.bg["a_panel"] = kPanel;
-  p.bg["a_panelM"] = solver::kWhite;
+  solver::mark_panel_pressed(p, false);
   p.close_pressed = true;
   s.ui.pump();
   app::WaitTime_2(s, 0.1);

@@ -3,6 +3,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
 #include "main_window/colouring.h"
+#include "main_window/face_set_display.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
@@ -27,7 +28,9 @@ bool jyouhou_hClick(Session& s) {
   selection::Form6_reset(s);
   // Shown first: the lists are filled only into a shown window.
   call_display_menu(s.view_panel.display_menu.show_info_window);
-  selection::jyouhou_list(s);
+  // A lowered face-set button: the window shows the drawn face set.
+  if (s.view_panel.surface_blue_lowered || s.view_panel.surface_red_lowered) push_surface(s, 100);
+  else selection::jyouhou_list(s);
   s.view_panel.jyouhou_h_checked = true;
   call_display_menu(s.part<selection::InfoWindow>().show_now);
   return true;

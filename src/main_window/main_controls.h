@@ -6,10 +6,13 @@
 // entry does not compile; an entry without a widget fails the control test.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string_view>
+
+#include "common/handler_table.h"
 
 namespace kv::app {
 
@@ -304,12 +307,12 @@ inline constexpr CtlName kCtlNames[] = {
 
 // Every entry at its own place, every name once.
 constexpr bool ctl_names_in_order() {
+  std::array<std::string_view, std::size(kCtlNames)> names{};
   for (std::size_t i = 0; i < std::size(kCtlNames); ++i) {
     if (static_cast<std::size_t>(kCtlNames[i].ctl) != i) return false;
-    for (std::size_t j = i + 1; j < std::size(kCtlNames); ++j)
-      if (kCtlNames[i].name == kCtlNames[j].name) return false;
+    names[i] = kCtlNames[i].name;
   }
-  return true;
+  return all_different(names);
 }
 static_assert(ctl_names_in_order());
 

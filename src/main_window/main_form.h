@@ -69,7 +69,6 @@ struct MainForm {
   // Choices read by the layout.
   bool rsol_elf = false;               // solver panel: the ELF choice
   std::string front_adv_text = "250";  // Front_Adv_Keikoku's text
-  bool script_window_shown = false;
   bool post_window_shown = false;      // Form11
   bool help_shown = false;
   // The parameter controls' visibility before a long operation (vis_saved):

@@ -25,7 +25,7 @@ enum class MainHandler : unsigned char {
   rireki_set_noClick, zahyou_set, jik_YClick, jik_ZClick, h_GraphClick, Start_KSTClick, V_infoClick, Output_1Click,
   Output_2Click, kidou_touroku, k_sakujyo, kidou_jikkou_j, SHELPClick, HELP_EXClick, Macro_hClick, para_tomoClick,
   para_nomiClick, para_nashiClick, P_PremClick, P_PreClick, p_PostClick, h_boundClick, gcopyClick, jyouhou_hClick,
-  color_pClick, jiku_hClick, Exit1Click, Pset_FMClick, k_setClick, Count
+  color_pClick, jiku_hClick, Exit1Click, Pset_FMClick, k_setClick, DisplacementClick, Count
 };
 
 inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
@@ -138,6 +138,8 @@ inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
     {Ctl::jik_Z, Event::Click, MainHandler::jik_ZClick},
     {Ctl::h_Graph, Event::Click, MainHandler::h_GraphClick},
     {Ctl::h_bound, Event::Click, MainHandler::h_boundClick},
+    // Whether the automatic focus follows the displaced shape (Displacement_OF, Displacement_ON).
+    {Ctl::Displacement_OF, Event::Click, MainHandler::DisplacementClick, 2},
     // The display menu's openers: the image copy window, the information
     // window, the colour and axis dialogs; the exit item.
     {Ctl::gcopy, Event::Click, MainHandler::gcopyClick},

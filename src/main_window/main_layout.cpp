@@ -125,6 +125,7 @@ const Designed kDesigned[] = {
     // The text panel and its controls.
     {Ctl::e_panel, {120, 80, 520, 420, false}},
     {Ctl::Button5, {452, 4, 60, 24, true}},
+    {Ctl::vssz, {372, 4, 60, 24, false}},
     {Ctl::read_mac_2, {4, 4, 48, 24, true}},
     {Ctl::BitBtn3, {54, 4, 48, 24, true}},
     {Ctl::BitBtn8, {104, 4, 48, 24, true}},
@@ -589,7 +590,7 @@ void Front_Adv_KeikokuClick(Session& s) {
   Place& edit = place(s, Ctl::para_edit);
   Place& info = place(s, Ctl::para_jyouhou);
   edit.width = std::min(blue.left, red.left) - edit.left - 2;
-  if (!f.script_window_shown) {
+  if (!s.script.script_window_shown) {
     info.width = std::min(blue.left, red.left) - 5;
   } else {
     info.width = std::max(blue.left, red.left) + red.width - 5;

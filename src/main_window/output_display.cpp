@@ -11,6 +11,7 @@
 #include "script/info_state.h"
 #include "view_control/axis_display.h"
 #include "main_window/colouring.h"
+#include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/face_list.h"
@@ -206,6 +207,10 @@ void P_kousokuClick(Session& s) {
   call(v.hooks.byouga_nmaru);
 }
 
-void displacement_click(Session& s, bool displaced) { s.view_panel.marks.displacement_of = !displaced; }
+void displacement_click(Session& s, bool displaced) {
+  s.view_panel.marks.displacement_of = !displaced;
+  sw(s, Ctl::Displacement_ON).checked = displaced;
+  sw(s, Ctl::Displacement_OF).checked = !displaced;
+}
 
 }  // namespace kv::app

@@ -163,7 +163,7 @@ void install_window_asks(Session& s) {
     const Place& image = place(t, Ctl::i_Panel);
     return std::pair{batch.left, std::max(batch.top - 4 - height, image.top + image.height + 3)};
   };
-  w.script_window_shown = [](Session& t) { return t.win.form.script_window_shown; };
+  w.script_window_shown = [](Session& t) { return t.script.script_window_shown; };
   w.elf_solver_chosen = [](Session& t) { return t.win.form.rsol_elf; };
   w.window_busy = [](Session& t) { return t.win.form.busy; };
   w.hide_post_window = [](Session& t) { t.win.form.post_window_shown = false; };

@@ -46,7 +46,8 @@ std::optional<std::string> ask_file_to_open(Session& s, const OpenRequest& r) {
   return s.win.form.open_dialog(s, r);
 }
 
-void mark_script_window_closed(Session& s) { s.win.form.script_window_shown = false; }
+void whiten_script_display(Session& s) { s.win.memo_colour = 0xFFFFFF; }
+void check_prepost_preset(Session& s, int preset) { s.win.pset_fm = std::clamp(preset, 0, 3); }
 void refuse_window_close(Session& s, bool refused) { s.win.close_greyed = refused; }
 
 void keep_views_for_series(Session& s) {
@@ -167,8 +168,12 @@ void fit_script_panel(Session& s) {
   b5.left = panel.width - b5.width - 8;
   // The close button has gone to the right end: the other controls of the
   // top row follow one another from the left, the search box taking what
-  // is left before the close button, so none lies on another.
+  // is left before the close button (before the init file's mark while it
+  // shows), so none lies on another.
   constexpr int gap = 2;
+  Place& vssz = place(s, Ctl::vssz);
+  vssz.left = b5.left - vssz.width - 20;
+  const int row_end = vssz.visible ? vssz.left - 4 : b5.left - 6;
   Place& combo = place(s, Ctl::kensaku_combo);
   const Ctl before[] = {Ctl::read_mac_2, Ctl::BitBtn3, Ctl::BitBtn8};
   const Ctl after[] = {Ctl::ken_b2, Ctl::ken_b1, Ctl::Edit17};
@@ -180,7 +185,7 @@ void fit_script_panel(Session& s) {
   int tail = 0;
   for (Ctl n : after) tail += place(s, n).width + gap;
   combo.left = x;
-  combo.width = std::clamp(b5.left - 6 - tail - x, 40, 160);
+  combo.width = std::clamp(row_end - tail - x, 40, 160);
   x = combo.left + combo.width + gap;
   for (Ctl n : after) {
     place(s, n).left = x;
@@ -189,8 +194,6 @@ void fit_script_panel(Session& s) {
   Place& memo = place(s, Ctl::Memo_macro_2);
   memo.width = b5.left + b5.width + 1 - memo.left;
   memo.height = panel.height - place(s, Ctl::StatusBar4).height - 32;
-  Place& vssz = place(s, Ctl::vssz);
-  vssz.left = b5.left - vssz.width - 20;
   Place& list = place(s, Ctl::list_renzoku);
   list.width = memo.width;
   list.height = memo.height;
@@ -215,7 +218,10 @@ void show_run_list(Session& s, bool shown) {
 }
 
 bool run_list_shown(Session& s) { return place(s, Ctl::list_renzoku).visible; }
-void show_init_file_note(Session& s, bool shown) { place(s, Ctl::vssz).visible = shown; }
+void show_init_file_note(Session& s, bool shown) {
+  place(s, Ctl::vssz).visible = shown;
+  fit_script_panel(s);
+}
 
 void show_magnet_case_settings(Session& s) {
   place(s, Ctl::e_panel).visible = true;
@@ -473,7 +479,7 @@ void stretch_window_to(Session& s, int y) {
 }
 
 void show_post_window(Session& s, bool shown) { s.win.form.post_window_shown = shown; }
-bool script_window_open(Session& s) { return s.win.form.script_window_shown; }
+bool script_window_open(Session& s) { return s.script.script_window_shown; }
 void enable_output_menu(Session& s, bool enabled) { s.win.output_menu_enabled = enabled; }
 void enable_save_as_menu(Session& s, bool enabled) { s.win.output2_menu_enabled = enabled; }
 void enable_data_source_read(Session& s) { s.win.rjvetch_menu_enabled = true; }

@@ -48,8 +48,10 @@ bool window_busy(const Session& s);       // an operation is running
 void show_file_status(Session& s, std::string text);
 // The file-open dialog's choice; none when cancelled or when no dialog is there.
 std::optional<std::string> ask_file_to_open(Session& s, const OpenRequest& r);
-// The layout stops making room for the script window.
-void mark_script_window_closed(Session& s);
+// The script display's background back to white.
+void whiten_script_display(Session& s);
+// The PrePost panel's position preset (Pset_FM0..3) checked.
+void check_prepost_preset(Session& s, int preset);
 // The close command refused while a run series goes on.
 void refuse_window_close(Session& s, bool refused);
 // The registered views kept while a series reads decks, and given back.

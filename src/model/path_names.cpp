@@ -101,7 +101,6 @@ bool Dame_File_name_A(platform::UiHost& ui, bool eng, bool batch, std::string_vi
   if (combo4 == "*") return false;
   const std::string_view file = Aname_A_view(name);
   const std::string stem(Aname_view(name));
-  const std::string_view folder = Dname_path_yn_view(name);
   std::string m;
 
   if (!is_local_path(name))
@@ -114,15 +113,12 @@ bool Dame_File_name_A(platform::UiHost& ui, bool eng, bool batch, std::string_vi
   if (points) m += eng ? "Name " + stem + "is not aceptable. " : "ファイル名 " + stem + " に　ピリオドが利用されています ";
 
   if (!blank && !points) {
+    // A folder whose name holds a blank is taken, as the command line takes
+    // it: the run batches quote every path they name.
     const bool percent = count_byte(name, '%') > 0;
-    const bool folder_blank = count_byte(folder, ' ') > 0 || bufcheck_buf(folder, "　");
     if (percent)
       m += eng ? "Name " + stem + "is not aceptable.  including %. " : "ファイル名 " + stem + " に % が利用されています";
-    if (folder_blank) {
-      const std::string d(folder);
-      m += eng ? "Space [" + d + "] is not aceptable.  Save to Other folder." : "[" + d + "] ブランク付フォルダ名は不可";
-    }
-    if (!percent && !folder_blank && boiler_loaded) {
+    if (!percent && boiler_loaded) {
       int tail = 0;
       for (const char* t : {"heat", "nisa", "neih", "neis"})
         if (ends_with_ignoring_case(stem, t)) tail = 4;

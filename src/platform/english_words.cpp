@@ -182,6 +182,7 @@ constexpr EnglishWord kWords[] = {
     {"繰返数   増分設定   増分  処理順", "Repeats   Inc.Set   Inc.  Order"},
     {"設定", "Set"},
     {"派生デ-タ名", "Derived Data Name"},
+    {"派生デ-タ名の設定", "Set the derived data name"},
     {"総保存数", "Total Saved"},
     {"その１", "Part 1"},
     {"その２", "Part 2"},

@@ -34,7 +34,6 @@ void series_lock(Session& s) {
   // Deck reads during the series leave the registered views as they were.
   keep_views_for_series(s);
   show_post_window(s, false);
-  mark_script_window_closed(s);
   lock_controls_for_series(s);
   s.status.stop_button_shown = true;
   hold_launch_marks_for_series(s, true);

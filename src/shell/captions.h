@@ -31,6 +31,7 @@ struct VersionInfo {
   std::string label2;    // the product line
   std::string edit4;     // " Ver.=" / " バージョン=" and the version number
   std::string edit_task; // "Task=" and the task number
+  std::string edit26;    // " Init.=" / " 設定=" and the settings state, as the start-up read found it
   std::string l_panel;   // edition label
   std::string w_set = "0";  // face factor label: "<copy>-<factor>"
   bool lower_panel_shown = true;  // Panel4; hidden by the short form

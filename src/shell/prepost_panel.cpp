@@ -605,7 +605,7 @@ void form18_idou(Session& s) {
 }
 
 void Pset_FMClick(Session& s, int preset) {
-  s.win.pset_fm = std::clamp(preset, 0, 3);
+  check_prepost_preset(s, preset);
   form18_idou(s);
 }
 

@@ -442,6 +442,9 @@ void Readfile_F2(Session& s) {
   ShellState& sh = s.app.shell;
   SettingsFile& f = sh.settings;
   help::haba_takasa(s, true);
+  sh.version_info.edit26 = (s.app.eng_mode ? " Init.=" : " 設定=") + std::to_string(s.app.settings_state);
+  // Settings that the program writes when it ends need no save by hand.
+  app::sw(s, app::Ctl::N38).enabled = s.app.settings_state < 1;
   shoki_color_rgb(s.view_panel.colours);
   shoki_color(s.view_panel.colours, 0);
   settings_from_session(s);

@@ -272,7 +272,6 @@ void ReadClick(Session& s) {
   OpenRequest r{"Kesto DATA files (*.kva)|*.Kva", 1, ""};
   if (script::is_script_folder(s, st.script_dir[0])) r.initial_folder = st.script_dir[0];
   check_script_read_item(s, true);
-  mark_script_window_closed(s);
   std::optional<std::string> picked = ask_file_to_open(s, r);
   if (picked) {
     s.heat.boiler_loaded = false;

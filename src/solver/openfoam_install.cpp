@@ -51,6 +51,15 @@ std::string msg(const Session& s, const std::string& en, const std::string& ja) 
 
 // An installation request only while neither folder exists, and at most
 // four times between two layouts of the set-up panel.
+// The request when no OpenFOAM is found: how to install one on this system.
+std::string not_installed_text(const Session& s) {
+  return msg(s,
+             "OpenFOAM is not installed. Install it (Debian, Ubuntu: sudo apt-get install openfoam) or write its "
+             "folder into the ESI box of Solver_Set.",
+             "OpenFOAM がインストールされていません。　インストール例 (Debian, Ubuntu): sudo apt-get install openfoam　"
+             "又は ソルバー設定の ESI 欄に そのフォルダを入力して下さい");
+}
+
 void install_request(Session& s, int kind, const std::string& text) {
   FoamInstall& fi = s.solver.foam_install;
   if (fi.here || folder_exists(s, s.solver_pick.foam_tools_folder) || folder_exists(s, fi.esi_folder)) return;
@@ -283,9 +292,7 @@ bool blue_check(Session& s) {
   if (blue_box_ok(s)) return true;
   blue_set_m(s);
   if (!blue_box_ok(s)) {
-    const std::string d = s.app.work_folder.substr(0, 2);
-    install_request(s, 0, msg(s, "Please install blueCFD to the folder " + d + " and set Solver blueCFD",
-                           "blueCFD 必須　　推奨インスト-ル先 " + d + " (ル-ト) 　デフォルトも○　に対して自動設定です"));
+    install_request(s, 0, not_installed_text(s));
     return false;
   }
   s.ui.notice(msg(s, "Setting of BlueCFD has completed.", "blueCFD 設定完了です"));
@@ -297,9 +304,7 @@ bool ESI_check(Session& s) {
   if (esi_box_ok(s) || ESI_set(s) >= 2000) return true;
   ESI_set_m(s, 2000);
   if (!esi_box_ok(s) && ESI_set(s) < 2000) {
-    const std::string d = s.app.work_folder.substr(0, 2);
-    install_request(s, 1, msg(s, "Please install ESI-OpenCFD  " + d + " and set Solver blueCFD",
-                           "ESI-OpenCFD 必須　　推奨インスト-ル先 " + d + " (ル-ト) 　に対して自動設定です"));
+    install_request(s, 1, not_installed_text(s));
     return false;
   }
   s.ui.notice(msg(s, "Setting of ESI-OpenCFD has completed.", "ESI-OpenCFD 設定完了です"));

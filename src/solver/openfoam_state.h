@@ -37,7 +37,7 @@ struct FoamRun {
   int vtk_tcombo = 0;       // 0 "最終ステップのみ", 1 "すべて"
   std::string vtk_tcombo_text = "最終ステップのみ";
   int vtk_combo = 0;        // 0 "メッシュのみ", 1 "解を読む"
-  bool mesh_change_enabled = true;  // foam_mesh_change "修正"
+  bool mesh_change_enabled = false;  // foam_mesh_change "修正": disabled from the start
   int retry_font = 0;       // Retry: red once the reset's note was shown; white switches startFrom back
   int drag_dx = 0, drag_dy = 0;  // shared by every draggable panel of the main window
   // The mesh-read and result-read buttons' fonts: red once their hint was shown.

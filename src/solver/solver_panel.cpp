@@ -249,6 +249,11 @@ void auto_mode(Session& s, bool on) {
   if (on) p.pressed.clear();
 }
 
+void mark_panel_pressed(SolverPanel& p, bool set) {
+  p.bg["a_panel"] = model::RColor(200, 200, 255);
+  p.bg[set ? "SWork_panel" : "a_panelM"] = kWhite;
+}
+
 void solve_panel_set(Session& s) {
   SolverPanel& p = s.solver.panel;
   if (!p.placed) {

@@ -14,6 +14,8 @@ struct Session;
 
 namespace kv::solver {
 
+struct SolverPanel;
+
 enum class SolverRadio;
 
 // The format of a solver's decks, which gives their extension and that of
@@ -38,6 +40,8 @@ void solve_color_set(Session& s);
 // Shows the panel: placed beside the batch panel the first time, its colour
 // set advanced by one.
 void solve_panel_set(Session& s);
+// The panel's colours while its set button (set) or close button (close) is pressed.
+void mark_panel_pressed(SolverPanel& p, bool set);
 
 // The automatic mode: while on, presses on the solver radios change nothing;
 // switching it on raises every check button.

@@ -10,6 +10,7 @@
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "main_window/main_window_state.h"
+#include "main_window/output_display.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
@@ -58,6 +59,23 @@ TEST_F(ViewFit, FocusCentresNodesFarFromTheOrigin) {
   Auto_Focus_m(s, 1);
   EXPECT_DOUBLE_EQ(rec(VR::kCentreX), 200005.0);
   EXPECT_DOUBLE_EQ(rec(VR::kCentreY), -7.0);
+}
+
+// With the deformed view on, 変位考慮 centres the displaced shape and
+// 変位未考慮 the undisplaced one.
+TEST_F(ViewFit, TheDisplacementChoiceDecidesWhichShapeFocusCentres) {
+  for (double x : {0.0, 10.0}) node(x, 0, 0, true);
+  for (int r = 1; r <= 2; ++r) s.model.node_vec[r][1] = 4, s.model.node_vec[r][2] = 2;
+  s.view_panel.geo.rec.view_ofs[1] = s.view_panel.geo.rec.view_ofs[2] = 10;  // the deformation scale
+  s.model.post_panel_shown = true;
+  displacement_click(s, true);
+  Auto_Focus_m(s, 1);
+  EXPECT_DOUBLE_EQ(rec(VR::kCentreX), 45.0);
+  EXPECT_DOUBLE_EQ(rec(VR::kCentreY), 20.0);
+  displacement_click(s, false);
+  Auto_Focus_m(s, 1);
+  EXPECT_DOUBLE_EQ(rec(VR::kCentreX), 5.0);
+  EXPECT_DOUBLE_EQ(rec(VR::kCentreY), 0.0);
 }
 
 TEST_F(ViewFit, FocusFallsBackToShownNodesAndSnapsSmallCentres) {

@@ -310,7 +310,7 @@ TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
 // whole in the window, clear of the other panels and the start-up buttons.
 TEST(Desktop, TheStepBoxShowsEveryStepWholeBesideTheColumnAndTheStartButtons) {
   const QRegularExpression step_box(
-      QStringLiteral("\\b(KI_panel_[12]|kakudai_combo|idou_combo|kaiten_combo|BitBtn1[3-6]|BitBtn2[12]|step_caption_[123])\\b"));
+      QStringLiteral("\\b(KI_panel_[12]|kakudai_combo|idou_combo|kaiten_combo|BitBtn1[3-6]|BitBtn2[12]|Kakudai_label|Idou_label|kaiten_label)\\b"));
   const char* const boxes[] = {"", "kaiten_combo", "idou_combo", "kakudai_combo"};  // by step number
   const char* const downs[] = {"", "BitBtn21", "BitBtn16", "BitBtn14"};
   const char* const ups[] = {"", "BitBtn22", "BitBtn15", "BitBtn13"};

@@ -97,6 +97,7 @@ const std::map<std::string, const char*> kNoHandler = {
     {"Form1.gokan_2", "caption only, under a hidden menu"},
     {"Form1.FsetPre", "caption only"},
     {"Form1.enum_h", "caption only"},
+    {"Form1.Reading_Result_Data", "caption only, under a hidden menu"},
     // The solver panel's Marc box holds the solver's name only.
     {"Form1.C_Marc", "one entry, the solver's name"},
     // Script window: boxes read by the write and search buttons.
@@ -111,6 +112,7 @@ const std::map<std::string, const char*> kNoHandler = {
     // Information window: the output files a save wrote, a list to read.
     {"Form13.fname_out_1", "lists the files a save wrote"},
     {"Form13.fname_out_2", "lists the files a save wrote"},
+    {"Form13.SCript_Path", "lists the script folders a run looks in"},
     // PrePost panel: its script box shows the caption "Script" only.
     {"Form18.ComboBox1", "shows the caption only"},
 };

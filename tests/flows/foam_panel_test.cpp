@@ -307,6 +307,7 @@ TEST_F(FoamPanel, UnconfirmedEsiAndBusyPanelRunNothing) {
   blue();
   s.solver.foam_install.chosen = 0;
   s.solver.foam_run.running = true;
+  s.solver.foam_run.mesh_change_enabled = true;
   Foam_mesh_makeBClick(s);
   EXPECT_FALSE(fs::exists(drive / "KESTOTEMP/kesto_bat.sh"));
   EXPECT_TRUE(s.solver.foam_run.mesh_change_enabled);

@@ -286,7 +286,7 @@ TEST_F(SolverSetup, InstallRequestsComeFourTimesBetweenLayouts) {
   s.app.work_folder = "C:\\KESTOTEMP\\";
   auto requests = [&] {
     int n = 0;
-    for (const std::string& t : ui.notices) n += t.starts_with("Please install blueCFD") ? 1 : 0;
+    for (const std::string& t : ui.notices) n += t.starts_with("OpenFOAM is not installed. Install it") ? 1 : 0;
     return n;
   };
   for (int run = 1; run <= 5; ++run) {

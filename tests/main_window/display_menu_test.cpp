@@ -60,6 +60,24 @@ TEST_F(DisplayMenuTest, InformationItemOpensTheWindowInListViewWithItsLists) {
   EXPECT_EQ(shown, 1);
 }
 
+// With a face-set button down the window shows the drawn face set: its
+// corner nodes are marked and the button stays down.
+TEST_F(DisplayMenuTest, InformationItemShowsTheDrawnFaceSetWhileItsButtonIsDown) {
+  s.view_panel.display_menu.show_info_window = [this] { s.bar.info.shown = true; };
+  for (int n = 1; n <= 5; ++n) kv::test::add_node(s, n, n, n % 2, 0);
+  kv::test::add_elem(s, 4, {1, 2, 3, 4});
+  s.model.face_set_count = 1;
+  s.model.faceset_count[1] = 1;
+  s.model.faceset_face[1] = 1.01;  // element 1, face 1
+  s.model.faceset_face[2] = 0;
+  s.win.face_label = "CALCULIX 面番号";
+  s.view_panel.combo_men_index = 0;
+  s.view_panel.surface_blue_lowered = true;
+  ASSERT_TRUE(jyouhou_hClick(s));
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(s.model.node_flag[static_cast<std::size_t>(r)][1], r <= 4) << r;
+  EXPECT_TRUE(s.view_panel.surface_blue_lowered);
+}
+
 TEST_F(DisplayMenuTest, ColourDialogShowsEveryElementAgain) {
   for (int n = 1; n <= 4; ++n) kv::test::add_node(s, n, n, 0, 0);
   kv::test::add_elem(s, 2, {1, 2});

@@ -94,8 +94,8 @@ TEST_F(FileNameCheck, RefusesWithTheReasonShown) {
       {"C:\\work\\my model.kva", false, "ファイル名 my model に　ブランクが利用されています "},
       {"C:\\work\\a.b.kva", false, "ファイル名 a.b に　ピリオドが利用されています "},
       {"C:\\work\\a%.kva", false, "ファイル名 a% に % が利用されています"},
-      {"C:\\my work\\a.kva", false, "[C:\\my work] ブランク付フォルダ名は不可"},
-      {"C:\\my　work\\a.kva", false, "[C:\\my　work] ブランク付フォルダ名は不可"},
+      {"C:\\my work\\a.kva", false, nullptr},  // a blank in a folder's name: the batches quote their paths
+      {"C:\\my　work\\a.kva", false, nullptr},
       {"\\\\server\\share\\a.kva", false, "PC内に保存願います。ネットワーク保存等は不可です。"},
       {"model.kva", false, "PC内に保存願います。ネットワーク保存等は不可です。"},
       {"C:\\w\\model_s.kva", false, nullptr},

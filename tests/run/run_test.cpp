@@ -13,6 +13,7 @@
 #include "common/view_panel_state.h"
 #include "model/faces.h"
 #include "model/model_store.h"
+#include "script/messages.h"
 #include "script/output_plan.h"
 #include "run/run_start.h"
 #include "shell/batch.h"
@@ -107,6 +108,23 @@ TEST_F(Run, ARunPastTheLastLineEndsWhateverLoopsAreOpen) {
   }
   // A line that sets the loop variable does not hold the loop back.
   EXPECT_EQ(run("loop1,i=1,i=3\r\ni=1\r\nloopend1\r\nend\r\n"), 0) << messages().back();
+}
+
+// An error stops a run in either language, whatever command wrote it.
+TEST_F(Run, AnErrorStopsTheRunInBothLanguages) {
+  const std::string lines[] = {
+      "配列定義,a,3\nnode,1,0,0,0\nnode,2,1,1,1\nnodecopy,2,100,1,2,2,a[],m,m",  // a range the step does not divide
+      "節点補間,sall,sall+10,3",                                                // an increment the fills do not divide
+      "elemcopy,quadbar,,sall",                                                   // no element selected
+  };
+  for (const std::string& line : lines)
+    for (bool english : {true, false}) {
+      s.app.eng_mode = english;
+      SCOPED_TRACE(line + (english ? " (English)" : " (Japanese)"));
+      EXPECT_EQ(run("x=0\n" + line + "\nx=1\nend\n"), 1);
+      EXPECT_EQ(var("x"), 0);
+      EXPECT_TRUE(is_error_text(messages().back())) << messages().back();
+    }
 }
 
 // Once the message list is full the run stops instead of letting it grow.

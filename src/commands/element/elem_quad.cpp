@@ -60,7 +60,7 @@ void elem_copy_quad_bar(Session& s, int i) {
     }
   }
   if (lo > 1000000 || hi < 10) {
-    script::Write_Message(s, i, "Eror No element has selected.");
+    script::Write_Message(s, i, "Error No element has selected.");
     return;
   }
   // 4., 5. The incidence of the selected elements is built once; the links

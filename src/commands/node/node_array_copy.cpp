@@ -228,7 +228,7 @@ void array_copy_range(Session& s, int i) {
     return;
   }
   if (std::llabs(G - F) % std::llabs(st) != 0) {
-    say(s, i, "Erorr 5th input is wrong.  cannot be Divided by step", "エラー　５番目の値に問題があります。割り切れません");
+    say(s, i, "Error 5th input is wrong.  cannot be Divided by step", "エラー　５番目の値に問題があります。割り切れません");
     return;
   }
 

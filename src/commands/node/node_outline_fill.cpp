@@ -144,7 +144,7 @@ void set_node_fill_sall(Session& s, int i) {
   }
   // 7.
   if (d2 - d1 != (N + 1) * step) {
-    script::Write_Message(s, i, "Erorr total asdditional value " + cnt(d2) + " cannot be divided by number of  filling nodes " + cnt(N),
+    script::Write_Message(s, i, "Error total asdditional value " + cnt(d2) + " cannot be divided by number of  filling nodes " + cnt(N),
         "エラー　選択点に対し、相手側の(総)節点増分値 " + cnt(d2) + " が、補間数+1で、割切れません。 　補間数=" + cnt(N) +
             "  中間増分ステップ値=" + cnt(step));
     return;

@@ -947,4 +947,9 @@ void TForm2::showEvent(QShowEvent* e) {
   F2_Resize(0);
 }
 
+void TForm2::hideEvent(QHideEvent* e) {
+  QMainWindow::hideEvent(e);
+  s_.script.script_window_shown = false;
+}
+
 }  // namespace kv::ui

@@ -81,6 +81,7 @@ class TForm2 : public QMainWindow {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void connect_help();  // the help window reads the picker and the help menu checks through these

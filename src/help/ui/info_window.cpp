@@ -101,7 +101,12 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   box("Edit29", panel1, 0, 24, 0);
   box("Model_info_NE", panel1, 0, 48, 0);
   box("Data_Scrip_Model", panel1, 0, 70, 0);
-  box("SCript_Path", panel1, 0, 92, 240);
+  // The script folders: the current slot's, then the path commands' three,
+  // as found and as written.
+  auto* folders = new QComboBox(panel1);
+  folders->setObjectName(QStringLiteral("SCript_Path"));
+  folders->setGeometry(0, 92, 240, 21);
+  controls_["SCript_Path"] = folders;
   box("Edit_Save", this, 0, kBelowPanel1, 0);
   box("edit_kaku", this, 0, kBelowPanel1, 35);
 
@@ -210,6 +215,7 @@ void TForm13::lay_out(int W) {
   at("Edit29", 125 + (W - 129) / 2, 24, W - 125 - (W - 129) / 2);
   at("Model_info_NE", 0, 48, W);
   at("Data_Scrip_Model", 0, 70, W);
+  at("SCript_Path", 0, 92, W);
   at("Edit_Save", 0, kBelowPanel1, W - 35);
   at("edit_kaku", W - 35, kBelowPanel1, 35);
   controls_["Panel2"]->setGeometry(3, kBelowPanel1 + 24, W - 6, 26);
@@ -256,6 +262,26 @@ void TForm13::sync() {
   set_text(control("Edit6"), s_.app.capacity_text);
   set_text(control("Script_Path_E"), platform::shown_if_path(w.script_path_e, s_.app.drive_root));
   set_text(control("Script_Num"), w.script_num);
+  {
+    auto* folders = static_cast<QComboBox*>(control("SCript_Path"));
+    const auto& dir = s_.script.script_dir;
+    QStringList items;
+    for (std::size_t k = 0; k < dir.size(); ++k) {
+      const std::string shown = dir[k].empty() ? std::string() : platform::shown_path(dir[k], s_.app.drive_root);
+      items << view::to_qstring(std::to_string(k <= 3 ? k : k - 3) + "  " + shown);
+    }
+    const int at = std::max(folders->currentIndex(), 0);
+    for (int k = 0; k < items.size(); ++k) {
+      if (k >= folders->count()) folders->addItem(items[k]);
+      else if (folders->itemText(k) != items[k]) folders->setItemText(k, items[k]);
+    }
+    folders->setCurrentIndex(at);
+    // How the run looks bare names up: the first match (yellow) or the one match (pale yellow).
+    const int mode = s_.script.script_path_mode;
+    set_css(folders, mode == 1   ? QStringLiteral("background:rgb(255,255,0);")
+                     : mode == 2 ? QStringLiteral("background:rgb(255,255,150);")
+                                 : QString());
+  }
   for (const char* n : {"Script_Path_E", "Script_Num"}) set_css(control(n), look_css(w.script_path_look));
   set_text(control("Edit_Save"), w.edit_save);
   set_text(control("edit_kaku"), w.edit_kaku);
@@ -310,6 +336,7 @@ void TForm13::sync() {
   set_text(control("edit27"), platform::shown_path(s_.app.work_folder + "Kestrovan\\batch_top.sh", s_.app.drive_root));
   set_text(control("edit28"), platform::shown_path(s_.app.work_folder + "Kestrovan\\batch_end.sh", s_.app.drive_root));
   set_text(control("edit_task"), v.edit_task);
+  set_text(control("edit26"), v.edit26);
   for (const char* n : {"Panel17", "edit27", "edit26"}) control(n)->setVisible(!w.end_row_shown);
   for (const char* n : {"Panel18", "edit28", "edit_task"}) control(n)->setVisible(w.end_row_shown);
   // The phase times in the order the run keeps them.

@@ -31,6 +31,9 @@ RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::functio
       a->setCheckable(true);
     }
     k->setMenu(menu);
+    // A value typed into the style panel's box moves the mark too: the menu
+    // shows the interval in force whenever it opens.
+    connect(menu, &QMenu::aboutToShow, this, [this] { sync(); });
   }
   if (QAction* q = item("kinkyuu_q")) {
     q->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

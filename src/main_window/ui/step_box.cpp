@@ -16,20 +16,21 @@
 namespace kv::ui {
 namespace {
 
-// Rows top to bottom: zoom, move, rotation (step number, caption, combo,
-// step-down and step-up buttons).
+// Rows top to bottom: zoom, move, rotation (step number, caption and its
+// label, combo, step-down and step-up buttons).
 struct Row {
   int k;
   const char16_t* ja;
   const char* en;
+  const char* label;
   const char* combo;
   const char* down;
   const char* up;
 };
 constexpr Row kRows[] = {
-    {3, u"拡大", "Zoom", "kakudai_combo", "BitBtn14", "BitBtn13"},
-    {2, u"移動", "Move", "idou_combo", "BitBtn16", "BitBtn15"},
-    {1, u"回転", "Rot.", "kaiten_combo", "BitBtn21", "BitBtn22"},
+    {3, u"拡大", "Zoom", "Kakudai_label", "kakudai_combo", "BitBtn14", "BitBtn13"},
+    {2, u"移動", "Move", "Idou_label", "idou_combo", "BitBtn16", "BitBtn15"},
+    {1, u"回転", "Rotate", "kaiten_label", "kaiten_combo", "BitBtn21", "BitBtn22"},
 };
 constexpr int kRowHeight = 22, kCaptionWidth = 24, kButtonWidth = 15, kMinBox = 40;
 
@@ -48,7 +49,7 @@ StepBox::StepBox(Session& s, QWidget& inner) : QObject(&inner), s_(s) {
   for (const Row& r : kRows) {
     const auto k = static_cast<std::size_t>(r.k);
     auto* cap = new QLabel(s_.app.eng_mode ? QString::fromLatin1(r.en) : QString::fromUtf16(r.ja), &inner);
-    cap->setObjectName(QStringLiteral("step_caption_%1").arg(r.k));
+    cap->setObjectName(QString::fromLatin1(r.label));
     cap->setAlignment(Qt::AlignCenter);
     cap->setGeometry(0, top, kCaptionWidth, kRowHeight);
     auto* d = new QPushButton(QStringLiteral("－"), &inner);

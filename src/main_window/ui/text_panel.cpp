@@ -69,6 +69,11 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     return platform::from_native_path(QFile::encodeName(d.selectedFiles().front()).toStdString());
   };
   button("read_mac_2", u"読込");
+  // The mark that the text shown is an init file read by the read button.
+  auto* vssz = new QLabel(QStringLiteral("VSS保存"), this);
+  vssz->setObjectName(QStringLiteral("vssz"));
+  vssz->setAlignment(Qt::AlignCenter);
+  vssz->setStyleSheet(QStringLiteral("background:rgb(255,255,200);"));
   kensaku_ = new QComboBox(this);
   kensaku_->setObjectName(QStringLiteral("kensaku_combo"));
   kensaku_->setEditable(true);

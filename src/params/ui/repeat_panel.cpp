@@ -14,6 +14,7 @@
 #include "params/repeat_run.h"
 #include "params/repeat_state.h"
 #include "shell/ui/handler_links.h"
+#include "platform/english_words.h"
 #include "view/qt_text.h"
 
 namespace kv::params::ui {
@@ -81,7 +82,7 @@ RepeatPanel::RepeatPanel(Session& s, QWidget* form, std::function<void()> after)
   edit17_ = named(new QComboBox(row_), "Edit17");
   edit17_->addItems({view::to_qstring("_1 _2 _3 　と生成順に名前を付ける"), view::to_qstring("数値パラメータを接続して名前を付ける"),
                      view::to_qstring("数値パラメータ接続　 ＆　 _1 _2 _3  を付ける")});
-  edit17_->setPlaceholderText(QStringLiteral("派生デ-タ名の設定"));
+  edit17_->setPlaceholderText(view::to_qstring(platform::in_language(s_.app.eng_mode, "派生デ-タ名の設定")));
   edit17_->setGeometry(498, 2, 250, 21);
   combo3_ = named(new QComboBox(row_), "ComboBox3");
   combo4_ = named(new QComboBox(row_), "ComboBox4");

@@ -32,6 +32,7 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
+#include "main_window/output_display.h"
 #include "main_window/para_range.h"
 #include "main_window/processing_state.h"
 #include "main_window/run_switches.h"
@@ -261,6 +262,7 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
       app::rireki_set_noClick(s_);
       after = After::Layout;
       break;
+    case H::DisplacementClick: app::displacement_click(s_, c == Ctl::Displacement_ON); break;
     case H::zahyou_set:
       app::zahyou_set(s_, nth(Ctl::h_zahyou_1));
       after = After::View;

@@ -182,6 +182,10 @@ const MenuCaption kMenuCaptions[] = {
     {"fsize_13", "N31", u"13"},
     {"fsize_14", "N31", u"14"},
     {"N38", "settei", u"現在の状態を保存&"},
+    {"AutoFucus_set", "settei", u" オートフォーカス設定&"},
+    {"Displacement_ON", "AutoFucus_set", u"変位を考慮&"},
+    {"Displacement_OF", "AutoFucus_set", u"変位を未考慮&"},
+    {"Reading_Result_Data", "settei", u" 非線形･非定常･振動 読込設定&"},
     {"Version_information_Start", "settei", u" バージョン情報&"},
     {"rireki_set", "settei", u" 計算履歴保存"},
     {"rireki_set_no", "rireki_set", u" 履歴保存しない"},
@@ -530,7 +534,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   painter_->add_window(form1_.get());
   for (const auto& w : others_) painter_->add_window(w.get());
   s.view_panel.colours.push = [this] { painter_->push(); };
-  for (const char* name : {"bpanel_h", "rireki_set_yes", "rireki_set_no", "h_zahyou_1", "h_zahyou_2", "h_zahyou_3",
+  for (const char* name : {"bpanel_h", "rireki_set_yes", "rireki_set_no", "h_zahyou_1", "h_zahyou_2", "h_zahyou_3", "Displacement_ON", "Displacement_OF",
                            "jik_Y", "jik_Z", "h_Graph", "jyouhou_h", "color_p"})
     if (QAction* a = menu_item(name)) a->setCheckable(true);
   // Every handler of the main window and its menus, from its table.

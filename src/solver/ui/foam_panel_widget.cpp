@@ -12,6 +12,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_options.h"
 #include "main_window/ui/kept_choices.h"
+#include "platform/english_words.h"
 #include "shell/ui/handler_links.h"
 #include "solver/install_detect.h"
 #include "solver/openfoam_install.h"
@@ -104,7 +105,12 @@ void FoamPanelWidget::handle(FoamHandler h, int index) {
         vtk_E1Change(s_);
       });
       break;
-    case H::VTK_E2Exit: run([this] { s_.readers.foam.case_path = view::from_qstring(case_->text()); }); break;
+    case H::VTK_E2Exit:
+      // The box shows the case as this system names it; a text left as shown keeps the case.
+      run([this] {
+        if (case_->text() != shown_case()) s_.readers.foam.case_path = view::from_qstring(case_->text());
+      });
+      break;
     case H::DEL_VTKClick: click(app::DEL_VTKClick); break;
     case H::VTK_SClick: click(app::VTK_SClick); break;
     case H::vtks_panelClick: click(app::touroku_foam); break;
@@ -162,6 +168,11 @@ bool FoamPanelWidget::eventFilter(QObject* o, QEvent* e) {
   return true;
 }
 
+QString FoamPanelWidget::shown_case() const {
+  const std::string& p = s_.readers.foam.case_path;
+  return view::to_qstring(p.empty() ? p : platform::shown_path(p, s_.app.drive_root));
+}
+
 void FoamPanelWidget::refresh() {
   filling_ = true;
   const import::FoamPanel& fp = s_.readers.foam;
@@ -177,8 +188,7 @@ void FoamPanelWidget::refresh() {
     if (!fi.items[static_cast<std::size_t>(i)].empty())
       kind_->setItemText(i, view::to_qstring(fi.items[static_cast<std::size_t>(i)]));
   kind_->setCurrentIndex(fi.chosen == 0 || fi.chosen == 1 ? fi.chosen : -1);
-  const QString path = view::to_qstring(fp.case_path);
-  if (case_->text() != path) case_->setText(path);
+  if (const QString path = shown_case(); case_->text() != path) case_->setText(path);
   const std::pair<const char*, bool> enabled[] = {
       {"VTK_S", fp.vtk_make_enabled},          {"foam_s", fp.start_enabled},
       {"ControlDict_B", fp.controldict_enabled}, {"Foam_mesh_makeB", fp.mesh_make_enabled},

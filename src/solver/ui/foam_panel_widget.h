@@ -37,6 +37,7 @@ class FoamPanelWidget : public QFrame {
   QWidget* button(QWidget* parent, const char* name, const char16_t* caption);
   void handle(FoamHandler h, int index);
   void run(const std::function<void()>& f);
+  QString shown_case() const;  // the case path as this system names it, one separator throughout
 
   Session& s_;
   QFrame* mesh_;

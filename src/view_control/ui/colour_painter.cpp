@@ -197,19 +197,16 @@ constexpr ControlName kControlNames[] = {
     {themed_at(th::Help::Panel6), "Panel6"},
 };
 
-// Each window's entries once each, numbered from 0 without a gap.
+// Each window's entries once each, numbered from 0 without a gap: sorted by
+// window and control, each entry follows the one before it by one.
 constexpr bool names_each_entry_once() {
-  for (int w = 0; w < app::kThemedWindows; ++w) {
-    int count = 0, top = -1;
-    for (std::size_t i = 0; i < std::size(kControlNames); ++i) {
-      const app::Themed at = kControlNames[i].at;
-      if (static_cast<int>(at.window) != w) continue;
-      ++count;
-      top = std::max(top, at.control);
-      for (std::size_t j = i + 1; j < std::size(kControlNames); ++j)
-        if (kControlNames[j].at == at) return false;
-    }
-    if (count != top + 1) return false;
+  std::array<std::pair<int, int>, std::size(kControlNames)> at{};
+  for (std::size_t i = 0; i < std::size(kControlNames); ++i)
+    at[i] = {static_cast<int>(kControlNames[i].at.window), kControlNames[i].at.control};
+  std::sort(at.begin(), at.end());
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const bool first_of_window = i == 0 || at[i].first != at[i - 1].first;
+    if (at[i].second != (first_of_window ? 0 : at[i - 1].second + 1)) return false;
   }
   return true;
 }

@@ -103,9 +103,9 @@ TEST_F(Quad, BarsOnEveryEdgeOnce) {
   EXPECT_EQ(bars(2).count({1, 101}), 1u);
 }
 
-TEST_F(Quad, NothingSelectedGoesOn) {
-  EXPECT_TRUE(cmd("elemcopy,quadbar,,sall"));
-  EXPECT_EQ(last(), "Eror No element has selected.");
+TEST_F(Quad, NothingSelectedIsAnError) {
+  EXPECT_FALSE(cmd("elemcopy,quadbar,,sall"));
+  EXPECT_EQ(last(), "Error No element has selected.");
 }
 
 TEST_F(Quad, CapacityIsCheckedBeforeTheFirstBar) {

@@ -85,11 +85,11 @@ TEST_F(ArrayCopy, Refusals) {
     EXPECT_EQ(last(), c.message) << c.line;
     EXPECT_EQ(s.model.node_count, 2) << c.line;
   }
-  // A range that does not divide by its step ends the command without stopping the run.
+  // A range that does not divide by its step is an error too.
   s.script.err_flag = false;
   range("nodecopy,2,100,1,2,2,a[],m,m");
-  EXPECT_EQ(last(), "Erorr 5th input is wrong.  cannot be Divided by step");
-  EXPECT_FALSE(s.script.err_flag);
+  EXPECT_EQ(last(), "Error 5th input is wrong.  cannot be Divided by step");
+  EXPECT_TRUE(s.script.err_flag);
 }
 
 TEST_F(ArrayCopy, SelectedNodesFollowTheirOrder) {

@@ -64,11 +64,15 @@ TEST_F(SallFill, SpacingRatio) {
   EXPECT_DOUBLE_EQ(at(2)[0], 2);  // first step 2, last step 1
 }
 
+TEST_F(SallFill, AnIncrementTheFillsDoNotDivideIsAnError) {
+  fill("sall,sall+10,3");
+  EXPECT_EQ(last(), "Error total asdditional value 10 cannot be divided by number of  filling nodes 3");
+  EXPECT_TRUE(s.script.err_flag);
+}
+
 TEST_F(SallFill, MessagesThatLetTheRunGoOn) {
   fill("sall,sall+10,4");
   EXPECT_EQ(last(), "Generate nodes by filling.  Num. of selected nodes=0　Num. of generated Nodes =0 Add=2 Global");
-  fill("sall,sall+10,3");
-  EXPECT_EQ(last(), "Erorr total asdditional value 10 cannot be divided by number of  filling nodes 3");
   fill("sall,sall+10,0");
   EXPECT_EQ(last(), "skip Processs.  Fill=0");
   // A selected node without counterpart ends the command; earlier fills stay.

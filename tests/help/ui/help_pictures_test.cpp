@@ -188,7 +188,7 @@ TEST(HelpPictures, GrabWindows) {
   s.script.script_slot[1] = example(u8"平板.kva");
   s.script.cur_script = s.script.script_slot[1];
   s.script.cur_slot = 1;
-  s.win.form.script_window_shown = true;
+  s.script.script_window_shown = true;
   script::Macro_jikkou_0(s);
   // The editor shows the script the run went through.
   QStringList memo;

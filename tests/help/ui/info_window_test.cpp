@@ -42,5 +42,30 @@ TEST_F(InfoWindowUi, SavedFilesAndTheElementKinds) {
   if (const char* dir = std::getenv("KV_GRAB_DIR")) w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/form13.png"));
 }
 
+// The script folders box lists the current slot's folder and the path
+// commands' folders, as found and as written, tinted by the lookup mode.
+TEST_F(InfoWindowUi, TheScriptFoldersBoxListsTheFolders) {
+  auto& dir = s.script.script_dir;
+  dir[0] = "C:\\w";
+  dir[1] = "C:\\w\\inc";
+  dir[4] = "inc";
+  s.script.script_path_mode = 1;
+  TForm13 w(s);
+  w.sync();
+  auto* folders = qobject_cast<QComboBox*>(w.control("SCript_Path"));
+  ASSERT_NE(folders, nullptr);
+  ASSERT_EQ(folders->count(), 7);
+  const QString root = QString::fromStdString(drive.path().string());
+  EXPECT_EQ(folders->itemText(0), QStringLiteral("0  ") + root + QStringLiteral("/w"));
+  EXPECT_EQ(folders->itemText(1), QStringLiteral("1  ") + root + QStringLiteral("/w/inc"));
+  EXPECT_EQ(folders->itemText(3), QStringLiteral("3  "));
+  EXPECT_EQ(folders->itemText(4), QStringLiteral("1  inc"));
+  EXPECT_EQ(folders->currentIndex(), 0);
+  EXPECT_TRUE(folders->styleSheet().contains(QStringLiteral("rgb(255,255,0)")));
+  s.script.script_path_mode = 0;  // the run reset
+  w.sync();
+  EXPECT_TRUE(folders->styleSheet().isEmpty());
+}
+
 }  // namespace
 }  // namespace kv::ui

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "common/editor_state.h"
@@ -58,6 +59,38 @@ TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {
   s.part<app::EditorPanel>().save_dialog = [&](Session&, const app::SaveRequest&) { return s.script.display_file.empty() ? std::optional<std::string>() : std::optional<std::string>(s.script.display_file); };
   p.findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
   EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n節点,2\r\n}\r\n"));
+}
+
+// An init file read by the read button shows the "VSS保存" mark left of the
+// close button, clear of it; another file hides it.
+TEST_F(TextPanelTest, TheInitFileMarkFollowsTheReadButton) {
+  test::write_all(dir / "k.ini", "a\r\n");
+  test::write_all(dir / "m.kva", "a\r\n");
+  std::string chosen = *platform::from_native_path(dir / "k.ini");
+  s.win.form.open_dialog = [&](Session&, const app::OpenRequest&) { return std::optional<std::string>(chosen); };
+  app::place(s, app::Ctl::e_panel).visible = false;
+  app::macro_h2Click(s);  // the panel shown and laid out
+  TextPanel p(s, nullptr);
+  p.show();
+  QWidget* mark = p.findChild<QWidget*>(QStringLiteral("vssz"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->isHidden());
+  p.findChild<QPushButton*>(QStringLiteral("read_mac_2"))->click();
+  p.sync();
+  EXPECT_FALSE(mark->isHidden());
+  const QWidget* close = p.findChild<QWidget*>(QStringLiteral("Button5"));
+  EXPECT_EQ(mark->geometry().right() + 1 + 20, close->x());
+  for (const char* name : {"kensaku_combo", "ken_b2", "ken_b1", "Edit17"})
+    EXPECT_LT(p.findChild<QWidget*>(QString::fromLatin1(name))->geometry().right(), mark->x()) << name;
+  if (const char* grab = std::getenv("KV_GRAB_DIR")) {
+    const app::Place& at = app::place(s, app::Ctl::e_panel);
+    p.resize(at.width, at.height);
+    p.grab().save(QString::fromLocal8Bit(grab) + QStringLiteral("/vssz.png"));
+  }
+  chosen = *platform::from_native_path(dir / "m.kva");
+  p.findChild<QPushButton*>(QStringLiteral("read_mac_2"))->click();
+  p.sync();
+  EXPECT_TRUE(mark->isHidden());
 }
 
 TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {

@@ -322,6 +322,11 @@ TEST_F(WindowMenus, WindowPlacesComeBackFromTheSettingsFile) {
     w->window(c.name).move(c.g.topLeft());
     if (c.sized) w->window(c.name).resize(c.g.size());
   }
+  // Settings written at the end leave the menu's save disabled; it saves
+  // where they are not (a settings state below 1).
+  EXPECT_FALSE(w->menu_item("N38")->isEnabled());
+  s.app.settings_state = 0;
+  w->menu_item("N38")->setEnabled(true);
   w->menu_item("N38")->trigger();
   w.reset();
 

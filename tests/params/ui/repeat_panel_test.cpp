@@ -68,5 +68,15 @@ TEST_F(RepeatPanelUi, SettingFieldsApplyAndShowTheCount) {
   }
 }
 
+// The derived-name box's hint is in the window's language.
+TEST_F(RepeatPanelUi, TheDerivedNameHintFollowsTheLanguage) {
+  for (const bool english : {false, true}) {
+    s.app.eng_mode = english;
+    TForm17 w(s);
+    EXPECT_EQ(child<QComboBox>(w, "Edit17")->placeholderText(),
+              english ? QStringLiteral("Set the derived data name") : QStringLiteral("派生デ-タ名の設定"));
+  }
+}
+
 }  // namespace
 }  // namespace kv::params::ui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
@@ -59,6 +60,15 @@ TEST_F(StartupWindowsTest, TraceIntervalItemsAndEmergencyButtons) {
   k500->trigger();
   EXPECT_EQ(script::Get_kankaku(s), 500);
   EXPECT_TRUE(k500->isChecked());
+  // A value typed into the style panel's box: the menu opens with its mark moved.
+  auto* typed = w.form1().findChild<QComboBox*>(QStringLiteral("Combo_kankaku"));
+  ASSERT_NE(typed, nullptr);
+  typed->setEditText(QStringLiteral("50"));
+  emit typed->lineEdit()->textEdited(QStringLiteral("50"));
+  emit intervals->aboutToShow();
+  EXPECT_EQ(script::Get_kankaku(s), 50);
+  EXPECT_FALSE(k500->isChecked());
+  EXPECT_TRUE(intervals->findChild<QAction*>(QStringLiteral("K50"))->isChecked());
   for (const char* b : {"kinkyuu_panel_L1", "kinkyuu_panel_R1", "renzoku"}) {
     auto* button = w.form1().findChild<QPushButton*>(QString::fromLatin1(b));
     ASSERT_NE(button, nullptr) << b;

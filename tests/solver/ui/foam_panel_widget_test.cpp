@@ -61,6 +61,13 @@ TEST_F(FoamWidget, OpensLaidOutAndDragsAsAPair) {
   path->setText(QStringLiteral("C:\\case\\mesh.UNV"));
   emit path->editingFinished();
   EXPECT_EQ(s.readers.foam.case_path, "C:\\case\\mesh.UNV");
+  // A case named with both separators shows as this system names it, one
+  // separator throughout; left as shown, the case stays as it was.
+  s.readers.foam.case_path = "C:\\KESTOTEMP\\cases/duct";
+  w.refresh();
+  EXPECT_EQ(path->text(), QString::fromStdString((drive / "KESTOTEMP/cases/duct").string()));
+  emit path->editingFinished();
+  EXPECT_EQ(s.readers.foam.case_path, "C:\\KESTOTEMP\\cases/duct");
 }
 
 // A picture of the panels for a look by eye: KV_GRAB_DIR=<folder>.
