@@ -3,6 +3,7 @@
 // in is not offered and the values are those of the last whole step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -129,6 +130,44 @@ TEST_F(FrdCut, AStepWithoutDisplacementsShowsNone) {
   EXPECT_DOUBLE_EQ(uz(12), 0.001);
   data_set_Iter_CalculiX(s, 2);
   EXPECT_EQ(uz(12), 0);
+}
+
+}  // namespace
+}  // namespace kv::results
+
+namespace kv::results {
+namespace {
+
+// A result file in UTF-16, with lines ended by CR alone, or with a node
+// listed twice: refused with why, no step offered.
+TEST_F(FrdCut, AnUnreadableFileOrATwiceListedNodeIsRefusedWithWhy) {
+  test::drive_file(drive.path(), "r/two.inp", two_step_deck());
+  const auto run = test::run_program(kCcxFrdCut, {"-i", "two"}, drive / "r");
+  const std::string whole = test::read_all(drive / "r" / "two.frd");
+  ASSERT_NE(whole.find("    2C"), std::string::npos) << run.out << run.err;
+  std::string utf16 = "\xFF\xFE", cr = whole, twice = whole;
+  for (char c : whole) utf16 += std::string{c, '\0'};
+  std::replace(cr.begin(), cr.end(), '\n', '\r');
+  // The first node record once more after the second (the block's count kept).
+  const std::size_t first = twice.find('\n', twice.find("    2C")) + 1;
+  const std::size_t second = twice.find('\n', first) + 1;
+  twice.insert(twice.find('\n', second) + 1, twice.substr(first, second - first));
+  struct Case {
+    const char* what;
+    std::string text, said;
+  };
+  for (const Case& c : {Case{"UTF-16", utf16, "is UTF-16 text, which is not read"},
+                        Case{"CR alone", cr, "ends its lines with CR alone, which is not read"},
+                        Case{"a node twice", twice, "ERROR Node 1 is listed twice in the node block of"}}) {
+    Reading t;
+    test::drive_file(t.drive.path(), "r/two.inp", two_step_deck());
+    test::drive_file(t.drive.path(), "r/two.frd", c.text);
+    t.s.readers.result_file = "C:\\r\\two.frd";
+    app::Read_Result(t.s);
+    EXPECT_TRUE(t.said(c.said)) << c.what;
+    EXPECT_TRUE(t.s.script.err_flag) << c.what;
+    EXPECT_TRUE(t.s.post.iter_items.empty()) << c.what;
+  }
 }
 
 }  // namespace
