@@ -172,3 +172,32 @@ TEST_F(FrdCut, AnUnreadableFileOrATwiceListedNodeIsRefusedWithWhy) {
 
 }  // namespace
 }  // namespace kv::results
+
+namespace kv::results {
+namespace {
+
+// A heat-transfer step without a temperature block (its output RFL only)
+// shows no temperatures, not those of the step read before it.
+TEST_F(FrdCut, AStepWithoutTemperaturesShowsNone) {
+  std::string deck = two_step_deck();
+  deck = deck.substr(0, deck.find("*BOUNDARY\nBOT,1,3\n"));
+  deck.replace(deck.find("*SOLID SECTION"), 0, "*CONDUCTIVITY\n50.\n");
+  deck += "*NSET,NSET=NALL,GENERATE\n1,12\n*INITIAL CONDITIONS,TYPE=TEMPERATURE\nNALL,20.\n";
+  for (const char* out : {"NT", "RFL"})
+    deck += std::string("*STEP\n*HEAT TRANSFER,STEADY STATE\n*BOUNDARY\nBOT,11,11,100.\nTOP,11,11,300.\n*NODE FILE\n") + out +
+            "\n*END STEP\n";
+  test::drive_file(drive.path(), "r/two.inp", deck);
+  const auto run = test::run_program(kCcxFrdCut, {"-i", "two"}, drive / "r");
+  ASSERT_TRUE(fs::exists(drive / "r" / "two.frd")) << run.out << run.err;
+  s.readers.result_file = "C:\\r\\two.frd";
+  app::Read_Result(s);
+  ASSERT_EQ(s.post.iter_items.size(), 2u);
+  auto temp = [&](int node) { return s.model.node_vec[static_cast<std::size_t>(model::node_row(s.model, node))][4]; };
+  data_set_Iter_CalculiX(s, 1);
+  EXPECT_DOUBLE_EQ(temp(12), 300);
+  data_set_Iter_CalculiX(s, 2);
+  EXPECT_EQ(temp(12), 0);
+}
+
+}  // namespace
+}  // namespace kv::results
