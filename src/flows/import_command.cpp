@@ -129,7 +129,10 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   const std::string path = *chosen;
   const std::string ext = extension(path);
   const model::FormatRow* const row = model::format_of_extension(ext);
-  const Reader reader = row ? row->reader : Reader::None;
+  Reader reader = row ? row->reader : Reader::None;
+  // The NASTRAN item reads a deck of any extension no other format owns
+  // (gmsh writes ".bdf").
+  if (!row && offered->reader == Reader::Nastran) reader = Reader::Nastran;
 
   if (!solver::file_exists(s, path)) {
     s.ui.notice(platform::worded(s.app.eng_mode, "%1 が存在しません。", {model::Aname_A(path)}));
@@ -165,8 +168,11 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
     } else {
       switch (reader) {
         case Reader::None:
+          s.ui.notice(s.app.eng_mode ? model::Aname_A(path) + " is not read: no reader takes files ending in \"" + ext + "\"."
+                                     : model::Aname_A(path) + " は読込みません。拡張子 \"" + ext + "\" のファイルを読む機能がありません。");
+          break;
         case Reader::Foam: break;
-        case Reader::Nastran: Read_Nei_Draw(s, path); break;
+        case Reader::Nastran: Read_Nei_Draw(s, path, true); break;
         case Reader::Marc: Read_Marc_Draw(s, path); break;
         case Reader::Mesh:
           if (offered->kind == Format::CalculixMesh) {

@@ -12,6 +12,7 @@
 #include "common/view_panel_state.h"
 #include "flows/magnet_check.h"
 #include "script/info_state.h"
+#include "import/text_lines.h"
 #include "script/messages.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
@@ -81,6 +82,19 @@ void set_faces(Session& s, std::string_view label, bool derive) {
 }
 
 // The message of a ".msh" format code; shown only in an interactive start.
+// A ".msh" file of no kind a reader takes: said with why (UTF-16 text, CR
+// line ends) where that is known; a batch run's error in any case.
+void refuse_unknown_mesh(Session& s, const std::string& data) {
+  if (import::refuse_unreadable_text(s, data)) {
+    s.script.err_flag = true;
+    return;
+  }
+  if (!s.app.batch_mode) return;  // the notice said it
+  script::Write_Message(s, 0, "ERROR " + data + " is no mesh file of a kind this program reads: it is not read.",
+                        "エラー " + data + " は読込める形式のメッシュファイルではありません。読込みません。");
+  s.script.err_flag = true;
+}
+
 void mesh_code_message(Session& s, int code) {
   std::string_view text;
   if (code == import::kMeshUnknown) text = "不適切な ファイル　です";
@@ -286,14 +300,15 @@ bool is_case_input(const std::string& data) {
 
 }  // namespace
 
-void Read_Nei_Draw(Session& s, const std::string& data) {
+void Read_Nei_Draw(Session& s, const std::string& data, bool any_extension) {
   s.part<RunInputs>().imported.insert(data);
-  const model::Reader reader = reader_of(data);
+  model::Reader reader = reader_of(data);
+  if (any_extension && reader != model::Reader::Mesh) reader = model::Reader::Nastran;
   int code = import::kMeshUnknown;
   if (reader == model::Reader::Mesh) {
     code = import::adv_check(s, data);
     mesh_code_message(s, code);
-    if (code == import::kMeshUnknown) return;
+    if (code == import::kMeshUnknown) return refuse_unknown_mesh(s, data);
   } else if (reader != model::Reader::Nastran) {
     return;
   }
@@ -360,7 +375,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   } else if (reader == Reader::Mesh) {
     code = import::adv_check(s, data);
     mesh_code_message(s, code);
-    if (code == import::kMeshUnknown) return;
+    if (code == import::kMeshUnknown) return refuse_unknown_mesh(s, data);
   } else if (reader == Reader::None || reader == Reader::Foam || reader == Reader::Nastran || reader == Reader::Marc) {
     return;
   }

@@ -13,8 +13,9 @@ struct Session;
 
 namespace kv::app {
 
-// NASTRAN ".nas" decks and ".msh" meshes.
-void Read_Nei_Draw(Session& s, const std::string& data);
+// NASTRAN ".nas" decks and ".msh" meshes; any_extension (the NASTRAN import
+// item): any other extension is read as a NASTRAN deck too (".bdf", ".dat").
+void Read_Nei_Draw(Session& s, const std::string& data, bool any_extension = false);
 // ABAQUS/CalculiX ".inp", ".msh" meshes, ELF, VTK, I-DEAS universal,
 // STAR-CD, STL, text inputs and OpenFOAM cases (a path ending "**").
 void Read_aba_Draw(Session& s, const std::string& data);

@@ -73,6 +73,16 @@ struct ReaderGmshReader {
     fault = GmshFault::BadNumber;
     return false;
   }
+  bool no_such_node(int element, int node) {
+    const std::string L = std::to_string(line_no);
+    script::Write_Message(s, 0,
+                          "ERROR Element " + std::to_string(element) + " names node " + std::to_string(node) +
+                              ", which no file can hold (node numbers start at 1). File " + path + " line " + L,
+                          "エラー　要素 " + std::to_string(element) + " の節点番号 " + std::to_string(node) +
+                              " は不適切です (節点番号は 1 以上)。ファイル " + path + " の " + L + " 行目");
+    fault = GmshFault::BadNumber;
+    return false;
+  }
   bool over_limit(bool elements) {
     report_count_limit(s, elements, true);
     fault = GmshFault::Limit;
@@ -166,6 +176,8 @@ struct ReaderGmshReader {
         if (map[j] == 0) continue;
         const long long at = first + map[j] - 1;
         if (at < n && !field_to_int(f[static_cast<size_t>(at)], row[j])) return static_cast<void>(bad());
+        // Gmsh numbers its nodes from 1: 0 or less names none.
+        if (at < n && row[j] < 1) return static_cast<void>(no_such_node(number, row[j]));
       }
       const int e = ++m.elem_count;
       const auto E = static_cast<size_t>(e);
@@ -179,7 +191,7 @@ struct ReaderGmshReader {
     }
     // The section's end line: a file without it was cut, and its last line
     // may hold a part of a number.
-    if (!next() || !model::equal_ignoring_case(std::string_view(line).substr(0, 4), "$end")) cut_section();
+    if (!next() || !model::equal_ignoring_case(model::buf_shortef_view(line).substr(0, 4), "$end")) cut_section();
   }
   void cut_section() {
     const std::string L = std::to_string(line_no);
@@ -217,7 +229,8 @@ struct ReaderGmshReader {
         if (fault == GmshFault::None) cut_section();
         return;
       }
-      const std::string_view head = std::string_view(line).substr(0, 4);
+      // Section heads are taken with blanks before them, as gmsh takes them.
+      const std::string_view head = model::buf_shortef_view(line).substr(0, 4);
       bool starts = false;
       if (model::equal_ignoring_case(head, "$mes")) {
         if (!next()) return;
@@ -228,7 +241,7 @@ struct ReaderGmshReader {
       if (model::equal_ignoring_case(head, "$ele")) in_elems = starts = true;
       if (model::equal_ignoring_case(head, "$elm")) in_elems = old = starts = true;
       if (starts && !next()) return cut_section();
-      const bool end = model::equal_ignoring_case(std::string_view(line).substr(0, 4), "$end");
+      const bool end = model::equal_ignoring_case(model::buf_shortef_view(line).substr(0, 4), "$end");
       if (in_nodes) {
         if (!nodes_read) {
           nodes_read = true;

@@ -10,7 +10,8 @@
 namespace kv::import {
 
 int adv_Line_check(std::string_view bline) {
-  const std::string h = model::lower_copy(bline);
+  // Blanks before a section head do not hide it.
+  const std::string h = model::lower_copy(model::buf_shortf_view(bline));
   const std::size_t n = h.size();
   auto starts = [&](std::string_view w) { return h.compare(0, w.size(), w) == 0; };
   int code = 0;

@@ -70,7 +70,7 @@ bool digits(string_view f) { return model::Intcheck_s1(model::buf_shortef_view(f
 
 // Element families: the count of the form test, the accepted free-form
 // counts and the refusal message.
-enum Family { kTri, kRbar, kBar, kQuad, kTri6, kPenta, kHexa, kTetra, kFamilies };
+enum Family { kTri, kRbar, kBar, kQuad, kTri6, kPenta, kHexa, kTetra, kQuad8, kFamilies };
 
 struct FamilyRule {
   int n;              // count of the form test
@@ -87,6 +87,7 @@ constexpr std::array<FamilyRule, kFamilies> kRules{{
     {6, "PENTA", 0},
     {6, "HEXA", 8},
     {6, nullptr, 0},
+    {6, "QUAD8", 4},
 }};
 
 bool accepted(Family f, int r) {
@@ -109,13 +110,16 @@ int element_family(string_view t) {
   if (named(t, 3, "cpenta")) return kPenta;
   if (named(t, 4, "chexa")) return kHexa;
   if (named(t, 3, "ctetra")) return kTetra;
+  // A nine-node quadrilateral is kept as the eight-node one, as the other
+  // readers keep it.
+  if (named(t, 3, "cquad8") || named(t, 3, "cquad9")) return kQuad8;
   return -1;
 }
 
 // The name of an element card the store holds no row for (upper case), or
 // "" for any other line.
 std::string element_not_read(string_view t) {
-  static constexpr string_view kCards[] = {"cpyram", "cquad8", "cquad",  "cquadx", "cquadx4", "cquadx8", "ctriax", "ctrax3",
+  static constexpr string_view kCards[] = {"cpyram", "cquad",  "cquadx", "cquadx4", "cquadx8", "ctriax", "ctrax3",
                                            "ctrax6", "cshear", "ctube",  "conrod", "cbush",   "cbush1d", "cgap",   "celas1",
                                            "celas2", "celas3", "celas4", "cdamp1", "cdamp2",  "cdamp3",  "cdamp4", "cvisc",
                                            "cbend",  "cmass1", "cmass2", "cmass3", "cmass4",  "cconeax", "cweld",  "cfast"};
@@ -187,8 +191,11 @@ struct Reader {
       : s(session), m(session.model), cards(session.deck.nastran), node_only(only_nodes), show(shown) {}
 
   // Ends the read with the line's error.
-  bool bad_line() {
-    script::Write_Message(s, 0, "ERROR Line " + std::to_string(card_no) + "  " + line);
+  // The card that ends the read, and why.
+  bool bad_line(std::string_view why = "a field is blank or holds no number",
+                std::string_view why_ja = "空欄か数値でない欄があります") {
+    const std::string head = "ERROR Line " + std::to_string(card_no) + "  " + line;
+    script::Write_Message(s, 0, head + "  (" + std::string(why) + ")", head + "  (" + std::string(why_ja) + ")");
     failed = true;
     return false;
   }
@@ -538,9 +545,10 @@ struct Reader {
     std::erase_if(f, [](const std::string& x) { return !x.empty() && (x[0] == '+' || x[0] == '*'); });
     while (f.size() < 11) {
       cont.clear();
-      if (!next_line(cont)) return bad_line();
-      // A line that begins with a letter is the next card, not the rest of this one.
-      if (!cont.empty() && ((cont[0] >= 'a' && cont[0] <= 'z') || (cont[0] >= 'A' && cont[0] <= 'Z'))) return bad_line();
+      if (!next_line(cont) ||
+          // A line that begins with a letter is the next card, not the rest of this one.
+          (!cont.empty() && ((cont[0] >= 'a' && cont[0] <= 'z') || (cont[0] >= 'A' && cont[0] <= 'Z'))))
+        return bad_line("the card ends before its fields", "カードの欄が足りません");
       if (commas) {
         free_fields(cont, f);
       } else if (words) {
@@ -741,12 +749,12 @@ struct Reader {
       }
     }
     const int r = run_r[f];
-    const bool continued = f == kHexa || (f == kTetra && r == 6);
+    const bool continued = f == kHexa || f == kQuad8 || (f == kTetra && r == 6);
     cont.clear();
     if (continued) next_line(cont);
     bool ok;
     if (run_fixed[f]) {
-      const int mm = f == kHexa ? 8 : f == kTetra ? (r == 6 ? 10 : 4) : rule.n;
+      const int mm = f == kHexa || f == kQuad8 ? 8 : f == kTetra ? (r == 6 ? 10 : 4) : rule.n;
       ok = set_elem_Fix(s, mm, line, cont) == CardRead::Ok;
     } else if (continued) {
       ok = set_elem_comma_2(s, line, cont) != kBadNumberResult;
@@ -762,27 +770,37 @@ struct Reader {
     // Numbers below 1 name no element a deck can be written with.
     if (a[4] < 1) {
       give_back_element();
-      return bad_line();
+      return bad_line("an element number below 1", "要素番号が 1 未満です");
     }
     // The card's own nodes only: an orientation node (CBAR G0) or a material
     // system (MCID) after them is no node, and a twenty-node CHEXA keeps its
     // corners G1 to G8. A node field that was lost ends the read.
-    const int own = f == kTetra ? (r == 6 ? 10 : 4) : f == kHexa ? 8 : f == kBar || f == kRbar ? 2 : f == kQuad ? 4 : f == kTri ? 3 : 6;
+    const int own = f == kTetra ? (r == 6 ? 10 : 4) : f == kHexa || f == kQuad8 ? 8 : f == kBar || f == kRbar ? 2 : f == kQuad ? 4 : f == kTri ? 3 : 6;
     for (int k = own + 1; k <= 10; ++k) n[static_cast<size_t>(k)] = 0;
-    if (f == kHexa || f == kTetra)
+    if (f == kHexa || f == kTetra || f == kQuad8)
       for (int k = 1; k <= own; ++k)
         if (n[static_cast<size_t>(k)] == 0) {
           give_back_element();
-          return bad_line();
+          return bad_line("a node field is blank", "節点の欄が空欄です");
         }
+    // A node number below 0 names no node (0 is a field left blank).
+    for (int k = 1; k <= own; ++k)
+      if (n[static_cast<size_t>(k)] < 0) {
+        give_back_element();
+        return bad_line("a node number below 1", "節点番号が 1 未満です");
+      }
     switch (f) {
       case kTri: n[4] = n[3]; break;
       case kTri6:
-        if (named(line, 3, "ctriax6")) n = {n[0], n[1], n[3], n[5], n[5], n[2], n[4], n[6], 0, 0, 0};
-        else n = {n[0], n[1], n[2], n[3], n[3], n[4], n[5], n[6], 0, 0, 0};
+        // Stored as every reader stores a six-node triangle: corners and
+        // midside nodes each closed by their last, a quadratic shell.
+        if (named(line, 3, "ctriax6")) n = {n[0], n[1], n[3], n[5], n[5], n[2], n[4], n[6], n[6], 0, 0};
+        else n = {n[0], n[1], n[2], n[3], n[3], n[4], n[5], n[6], n[6], 0, 0};
+        a[3] = -1;
         break;
       case kPenta: n = {n[0], n[1], n[2], n[3], n[3], n[4], n[5], n[6], n[6], 0, 0}; break;
       case kTetra: a[1] = -std::abs(a[1]); break;
+      case kQuad8: a[3] = -1; break;
       default: break;
     }
     if (rule.elem_kind != 0 && a[1] >= 1 && a[1] <= NastranCards::kMaxProperty)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -126,7 +127,8 @@ app::ReadFault read_STLX(Session& s, const std::string& path) {
     s.script.err_flag = true;
   };
   auto number = [&](const WordEnds& w, const std::string& text, int k, double& v) {
-    if (script::to_real(w.word(text, k), v)) return true;
+    // A value beyond the doubles (1e400), "inf" or "nan" is no coordinate.
+    if (script::to_real(w.word(text, k), v) && std::isfinite(v)) return true;
     say("Ascii STL File number not correct. " + std::string(w.word(text, k)));
     return false;
   };

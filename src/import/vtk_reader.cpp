@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "commands/selection/selection_state.h"
@@ -61,6 +63,9 @@ class Values {
     if (*b == '+') ++b;
     const auto r = std::from_chars(b, e, v);
     if (r.ec != std::errc() || (r.ptr < e && !space(*r.ptr))) return Got::Bad;
+    // "inf" and "nan" convert, but no coordinate or result is one.
+    if constexpr (std::is_floating_point_v<T>)
+      if (!std::isfinite(v)) return Got::Bad;
     pos_ = static_cast<size_t>(r.ptr - line_.data());
     return Got::Value;
   }
@@ -174,6 +179,10 @@ constexpr model::TElemNodeRow kCorners(int n) {
   return r;
 }
 constexpr model::TElemNodeRow kWedge{0, 1, 2, 3, 3, 4, 5, 6, 6, 0, 0};
+// VTK's linear wedge turns its triangles the other way round from the
+// store's (and from the other formats' and its own quadratic wedges'): each
+// is taken backwards, so the solid is not stored inside out.
+constexpr model::TElemNodeRow kVtkWedge{0, 1, 3, 2, 2, 4, 6, 5, 5, 0, 0};
 constexpr model::TElemNodeRow kTriangle{0, 1, 2, 3, 3, 0, 0, 0, 0, 0, 0};
 
 // nullptr for a type the store holds no row for.
@@ -181,7 +190,7 @@ const CellKind* cell_kind(int type, int points) {
   static const CellKind kVertex{1, {}, 0, 0, false}, kPolyVertex{0, {}, 0, 0, false};
   static const CellKind kLine{2, kCorners(2)}, kTri{3, kTriangle}, kQuad{4, kCorners(4), 1},
       kPixel{4, {0, 1, 2, 4, 3, 0, 0, 0, 0, 0, 0}, 1}, kTetra{4, kCorners(4), -1}, kVoxel{8, {0, 1, 2, 4, 3, 5, 6, 8, 7, 0, 0}},
-      kHexa{8, kCorners(8)}, kPrism{6, kWedge}, kPyramid{5, kCorners(5)}, kLine3{3, kCorners(3)}, kTri6{6, kWedge, 0, -1},
+      kHexa{8, kCorners(8)}, kPrism{6, kVtkWedge}, kPyramid{5, kCorners(5)}, kLine3{3, kCorners(3)}, kTri6{6, kWedge, 0, -1},
       kQuad8{8, kCorners(8), 0, -1}, kQuad9{9, kCorners(8), 0, -1}, kTetra10{10, kCorners(10), -1}, kHexa20{20, kCorners(8)},
       kHexa27{27, kCorners(8)}, kPrism15{15, kWedge}, kPrism18{18, kWedge}, kPyramid13{13, kCorners(5)};
   switch (type) {
@@ -292,6 +301,22 @@ bool ReaderVtkReader::mesh() {
                       begins_ci(cw[0], "vertices") || begins_ci(cw[0], "triangle_strips");
     if (!list) {
       if (model::equal_ignoring_case(cw[0], "cell_types")) break;
+      // A METADATA block (VTK 5) runs to its blank line.
+      if (model::equal_ignoring_case(cw[0], "metadata")) {
+        while (line(t) && !blank(t)) {
+        }
+        continue;
+      }
+      // Before any cell list only a data section may stand: any other line
+      // would drop every cell unseen.
+      if (start.size() == 1 && !model::equal_ignoring_case(cw[0], "point_data") &&
+          !model::equal_ignoring_case(cw[0], "cell_data") && !model::equal_ignoring_case(cw[0], "field")) {
+        const std::string n = std::to_string(number);
+        script::Write_Message(s, 0, "ERROR a cell list (CELLS) or a data section was expected, not \"" + t + "\". File " + path + " line " + n,
+                              "エラー セルの一覧 (CELLS) かデータの節があるべき行に \"" + t + "\" があります。ファイル " + path + " の " + n + " 行目");
+        fault = app::ReadFault::Invalid;
+        return false;
+      }
       held = t;
       holding = true;
       return build(start, points, types, type_lines);

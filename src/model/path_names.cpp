@@ -1,5 +1,6 @@
 #include "model/path_names.h"
 
+#include "model/picture_name.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
@@ -79,6 +80,14 @@ std::string Dname_path_ya(std::string_view name) { return std::string(Dname_path
 std::string Dname_path_yn(std::string_view name) { return std::string(Dname_path_yn_view(name)); }
 std::string Aname_A(std::string_view name) { return std::string(Aname_A_view(name)); }
 std::string Aname(std::string_view name) { return std::string(Aname_view(name)); }
+
+std::string para_picture_name(std::string_view out_name) {
+  if (out_name.empty()) return {};
+  const std::string_view file = Aname_A_view(out_name);
+  const std::size_t dot = file.rfind('.');
+  const std::size_t keep = dot == std::string_view::npos ? out_name.size() : out_name.size() - (file.size() - dot);
+  return std::string(out_name.substr(0, keep)) + "_temp.jpg";
+}
 
 std::string Dname(std::string_view name) {
   Separators s = find_separators(name, 0);

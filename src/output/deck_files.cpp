@@ -5,14 +5,106 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <set>
 
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace kv::output {
+
+namespace {
+
+// The journal of a set being put in place: ".kestrovan-save-<process>" in the
+// folder of its first file; "F", the temporary path and the target path on
+// three lines for a rename, "D" and the path for a deletion, "END" last.
+constexpr std::string_view kJournalPrefix = ".kestrovan-save-";
+
+// The process number of a journal's name (of its own temporary file when
+// temp), 0 when entry is none.
+pid_t journal_owner(std::string_view entry, bool& temp) {
+  if (!entry.starts_with(kJournalPrefix)) return 0;
+  entry.remove_prefix(kJournalPrefix.size());
+  pid_t pid = 0;
+  std::size_t k = 0;
+  for (; k < entry.size() && k < 9 && entry[k] >= '0' && entry[k] <= '9'; ++k) pid = pid * 10 + (entry[k] - '0');
+  if (k == 0) return 0;
+  temp = k < entry.size();
+  if (temp && !entry.substr(k).starts_with(".tmp")) return 0;
+  return pid;
+}
+
+bool regular_and_mine(const char* path) {
+  struct stat st {};
+  return ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Carries out the renames and deletions a whole journal lists; false when
+// the journal is not whole (it is then left out).
+bool replay(const std::string& text) {
+  std::vector<std::string_view> l;
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = text.find('\n', from);
+    if (end == std::string::npos) return false;
+    l.emplace_back(std::string_view(text).substr(from, end - from));
+    from = end + 1;
+  }
+  if (l.empty() || l.back() != "END") return false;
+  for (std::size_t k = 0; k + 1 < l.size();) {
+    if (l[k] == "F" && k + 3 < l.size()) {
+      const std::string temp(l[k + 1]), target(l[k + 2]);
+      if (regular_and_mine(temp.c_str())) ::rename(temp.c_str(), target.c_str());
+      k += 3;
+    } else if (l[k] == "D" && k + 2 < l.size()) {
+      const std::string gone(l[k + 1]);
+      if (regular_and_mine(gone.c_str())) ::unlink(gone.c_str());
+      k += 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int finish_interrupted_saves(const std::filesystem::path& folder) {
+  const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return 0;
+  std::vector<std::pair<std::string, bool>> found;
+  while (const dirent* e = ::readdir(d)) {
+    bool temp = false;
+    const pid_t pid = journal_owner(e->d_name, temp);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its save still runs
+    found.emplace_back(e->d_name, temp);
+  }
+  ::closedir(d);
+  int finished = 0;
+  for (const auto& [name, temp] : found) {
+    const std::filesystem::path path = dir / name;
+    if (!regular_and_mine(path.c_str())) continue;
+    std::string text;
+    // A journal is renamed into place whole; its temporary file never is.
+    if (!temp && platform::read_file_bytes(path, text) && replay(text)) ++finished;
+    ::unlink(path.c_str());
+  }
+  return finished;
+}
+
+void DeckFiles::finish_before_writing(const std::filesystem::path& target) {
+  const std::string folder = target.parent_path().string();
+  if (std::find(finished_folders_.begin(), finished_folders_.end(), folder) != finished_folders_.end()) return;
+  finished_folders_.push_back(folder);
+  finish_interrupted_saves(target.parent_path());
+}
 
 void DeckFiles::fail(const std::string& name, const std::string& why) {
   if (!failed_) error_ = name + ": " + why;
@@ -30,6 +122,7 @@ bool DeckFiles::open(const std::string& name, bool utf8) {
   if (failed_) return false;
   auto native = native_or_fail(name);
   if (!native) return false;
+  finish_before_writing(*native);
   auto f = std::make_unique<platform::AtomicFile>(*native);
   if (!f->open()) {
     fail(name, f->error());
@@ -111,6 +204,7 @@ bool DeckFiles::add(const std::string& name, std::string_view bytes, bool owner_
   if (failed_) return false;
   auto native = native_or_fail(name);
   if (!native) return false;
+  finish_before_writing(*native);
   auto f = std::make_unique<platform::AtomicFile>(*native, owner_only);
   if (!f->open() || !f->write(bytes)) {
     fail(name, f->error());
@@ -119,6 +213,14 @@ bool DeckFiles::add(const std::string& name, std::string_view bytes, bool owner_
   }
   pending_.push_back({std::move(f), {}, name});
   return true;
+}
+
+std::vector<std::string> DeckFiles::names() const {
+  std::vector<std::string> out;
+  for (const Pending& p : pending_)
+    if (p.file) out.push_back(p.name);
+  if (current_) out.push_back(current_name_);
+  return out;
 }
 
 namespace {
@@ -161,9 +263,22 @@ bool DeckFiles::commit_all() {
     folders.insert(target.parent_path().empty() ? std::string(".") : target.parent_path().string());
   }
   const FolderLocks locks(folders);
+  // Every file is on the disk before the first target changes, so the set
+  // changes within the renames alone.
+  for (Pending& p : pending_)
+    if (p.file && !p.file->prepare()) {
+      fail(p.name, p.file->error());
+      abandon_all();
+      return false;
+    }
+  const std::optional<std::filesystem::path> journal = write_journal();
+  if (failed_) {
+    abandon_all();
+    return false;
+  }
   for (Pending& p : pending_) {
     if (p.file) {
-      if (!p.file->commit()) {
+      if (!p.file->place()) {
         fail(p.name, p.file->error());
         break;
       }
@@ -175,8 +290,43 @@ bool DeckFiles::commit_all() {
       break;
     }
   }
+  if (journal) ::unlink(journal->c_str());
   abandon_all();
   return !failed_;
+}
+
+std::optional<std::filesystem::path> DeckFiles::write_journal() {
+  // One rename is atomic by itself.
+  if (pending_.size() < 2) return std::nullopt;
+  std::string text;
+  auto path_line = [&](const std::filesystem::path& p) {
+    std::error_code ec;
+    const std::string a = std::filesystem::absolute(p, ec).string();
+    if (ec || a.find('\n') != std::string::npos) return false;
+    text += a;
+    text += '\n';
+    return true;
+  };
+  std::filesystem::path folder;
+  for (const Pending& p : pending_) {
+    const std::filesystem::path& target = p.file ? p.file->target() : p.remove;
+    if (folder.empty()) folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    text += p.file ? "F\n" : "D\n";
+    bool ok = true;
+    if (p.file) ok = path_line((target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path()) / p.file->temp_name());
+    if (!ok || !path_line(target)) {
+      fail(p.name, "a path no journal can hold");
+      return std::nullopt;
+    }
+  }
+  text += "END\n";
+  const std::filesystem::path journal = folder / (std::string(kJournalPrefix) + std::to_string(::getpid()));
+  std::string why;
+  if (!platform::write_file_atomic(journal, text, &why, true)) {
+    fail(pending_.front().name, "cannot write the journal of the save: " + why);
+    return std::nullopt;
+  }
+  return journal;
 }
 
 void DeckFiles::abandon_all() {

@@ -2,6 +2,10 @@
 // kept pending until the whole save has succeeded; deletions wait as well.
 // So a save that is stopped, fails or is refused leaves every target as it
 // was, and a finished save puts all its files in place in plan order.
+// A set of several files is synced whole before the first is renamed, and
+// the renames are listed in a journal beside them first: a save killed while
+// it renames is finished by the next save into that folder (or by
+// finish_interrupted_saves), so the set is never left mixed.
 #pragma once
 
 #include <filesystem>
@@ -18,6 +22,11 @@ struct Session;
 }
 
 namespace kv::output {
+
+// Finishes the saves into folder whose process died while putting their set
+// in place (the renames its journal lists that were not done yet) and
+// removes their leftover journals; the number of saves finished.
+int finish_interrupted_saves(const std::filesystem::path& folder);
 
 class DeckFiles {
  public:
@@ -47,6 +56,9 @@ class DeckFiles {
   // them; false with error() when it cannot be created or written.
   bool add(const std::string& name, std::string_view bytes, bool owner_only);
 
+  // The names of the pending files (deletions left out), in plan order.
+  std::vector<std::string> names() const;
+
   bool failed() const { return failed_; }
   const std::string& error() const { return error_; }
 
@@ -67,6 +79,10 @@ class DeckFiles {
   // The file-system path of a deck name; empty, with the failure noted, when
   // it names none.
   std::optional<std::filesystem::path> native_or_fail(const std::string& name);
+  // The first time a folder is written to: an interrupted save there is finished.
+  void finish_before_writing(const std::filesystem::path& target);
+  // Writes the journal of the pending set; its path, empty when none is needed.
+  std::optional<std::filesystem::path> write_journal();
 
   std::filesystem::path drive_root_;
   std::unique_ptr<platform::AtomicFile> current_;
@@ -76,6 +92,7 @@ class DeckFiles {
   bool failed_ = false;
   std::string error_;
   std::string buffer_;
+  std::vector<std::string> finished_folders_;
 };
 
 }  // namespace kv::output

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "commands/element/elem_define.h"
 #include "common/run_inputs.h"
@@ -13,6 +14,7 @@
 #include "script/info_state.h"
 #include "model/formats.h"
 #include "model/path_names.h"
+#include "model/picture_name.h"
 #include "model/text.h"
 #include "output/deck_files.h"
 #include "script/output_plan.h"
@@ -137,6 +139,42 @@ bool location_check(Session& s, std::string_view buf, std::string* reason) {
 }
 
 namespace {
+
+// The input of this run (the script, an included script, an imported deck)
+// that the output named out is, or nullptr.
+const std::string* input_at(Session& s, const std::string& out) {
+  const auto target = platform::to_native_path(out, s.app.drive_root);
+  if (!target) return nullptr;
+  auto same = [&](const std::string& in) {
+    const auto native = in.size() > 2 ? platform::to_native_path(in, s.app.drive_root) : std::nullopt;
+    return native && platform::same_file(*native, *target);
+  };
+  const script::ScriptState& st = s.script;
+  for (std::size_t k = 1; k <= 3; ++k)
+    if (same(st.script_slot[k])) return &st.script_slot[k];
+  for (int r = 1; r <= std::min(st.read_count, script::kReadLast); ++r)
+    if (same(st.Vname[static_cast<std::size_t>(r)])) return &st.Vname[static_cast<std::size_t>(r)];
+  for (const std::string& in : s.part<app::RunInputs>().imported)
+    if (same(in)) return &in;
+  return nullptr;
+}
+
+// A batch run never writes over a file it read: every file of the save
+// (decks, parameter files, pictures) is checked before any is put in place.
+// True, with the error written, when one of names is an input.
+bool refuses_inputs(Session& s, const std::vector<std::string>& names) {
+  for (const std::string& out : names)
+    if (const std::string* in = input_at(s, out)) {
+      script::Write_Message(s, 0, "ERROR The output file " + out + " is an input of this run (" + *in + "): nothing was saved.",
+                            "エラー　出力ファイル " + out + " はこの実行の入力ファイル（" + *in + "）です。保存しません。");
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+namespace {
 // Rows of the model from which its decks are placed beside the making of its pictures.
 constexpr long long kPlaceBesidePictures = 100000;
 }  // namespace
@@ -185,6 +223,15 @@ SaveResult hozon_j(Session& s) {
     deck.abandon_all();
     return unwritable();
   }
+  {
+    std::vector<std::string> files = deck.names();
+    if (const SaveSeams& seams = s.part<SaveSeams>(); seams.picture)
+      for (int k = 1; k <= n && k <= 3; ++k) files.push_back(model::para_picture_name(o.out_name[static_cast<std::size_t>(k)]));
+    if ((s.app.batch_mode || s.part<SaveStage>().guard_inputs) && refuses_inputs(s, files)) {
+      deck.abandon_all();
+      return SaveResult::Unwritable;
+    }
+  }
   // The decks of a large model are put in place (their sync waits for the
   // disk) while its pictures are made; for a small model a thread's start
   // costs more than the overlap saves, and its decks are placed first. A
@@ -222,29 +269,6 @@ SaveResult hozon_j(Session& s) {
   return s.script.err_flag ? SaveResult::Failed : SaveResult::Saved;
 }
 
-namespace {
-
-// The input of this run (the script, an included script, an imported deck)
-// that the output named out is, or nullptr.
-const std::string* input_at(Session& s, const std::string& out) {
-  const auto target = platform::to_native_path(out, s.app.drive_root);
-  if (!target) return nullptr;
-  auto same = [&](const std::string& in) {
-    const auto native = in.size() > 2 ? platform::to_native_path(in, s.app.drive_root) : std::nullopt;
-    return native && platform::same_file(*native, *target);
-  };
-  const script::ScriptState& st = s.script;
-  for (std::size_t k = 1; k <= 3; ++k)
-    if (same(st.script_slot[k])) return &st.script_slot[k];
-  for (int r = 1; r <= std::min(st.read_count, script::kReadLast); ++r)
-    if (same(st.Vname[static_cast<std::size_t>(r)])) return &st.Vname[static_cast<std::size_t>(r)];
-  for (const std::string& in : s.part<app::RunInputs>().imported)
-    if (same(in)) return &in;
-  return nullptr;
-}
-
-}  // namespace
-
 SaveResult save_after_batch_run(Session& s) {
   OutputPlan& o = s.output;
   o.save_flag[0] = true;
@@ -259,17 +283,19 @@ SaveResult save_after_batch_run(Session& s) {
   const std::string base = first.substr(0, first.size() >= cut ? first.size() - cut : 0);
   for (int k = 2; k <= o.out_range[0].first && k <= 3; ++k)
     o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.solver_pick.data_ext;
-  // A run never writes over a file it read.
-  for (int k = 1; k <= std::max(o.out_range[0].first, 1) && k <= 3; ++k) {
-    const std::string& out = o.out_name[static_cast<std::size_t>(k)];
-    if (const std::string* in = input_at(s, out)) {
-      script::Write_Message(s, 0, "ERROR The output file " + out + " is an input of this run (" + *in + "): nothing was saved.",
-                            "エラー　出力ファイル " + out + " はこの実行の入力ファイル（" + *in + "）です。保存しません。");
+  // A run never writes over a file it read: the decks are checked before
+  // they are written, the files beside them once they are named.
+  {
+    std::vector<std::string> decks;
+    for (int k = 1; k <= std::max(o.out_range[0].first, 1) && k <= 3; ++k) decks.push_back(o.out_name[static_cast<std::size_t>(k)]);
+    if (refuses_inputs(s, decks)) {
       o.save_flag[0] = false;
       return SaveResult::Unwritable;
     }
   }
+  s.part<SaveStage>().guard_inputs = true;
   const SaveResult r = hozon_j(s);
+  s.part<SaveStage>().guard_inputs = false;
   if (r == SaveResult::Saved) script::Write_Message(s, 0, o.status_text);  // the status line, in the log too
   o.save_flag[0] = false;
   return r;

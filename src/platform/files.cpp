@@ -222,7 +222,9 @@ bool AtomicFile::write(std::string_view bytes) {
   return true;
 }
 
-bool AtomicFile::commit() {
+bool AtomicFile::commit() { return prepare() && place(); }
+
+bool AtomicFile::prepare() {
   if (fd_ < 0 || failed_) {
     abandon();
     return false;
@@ -234,8 +236,20 @@ bool AtomicFile::commit() {
   if (::fsync(fd_) != 0) fail("cannot sync");
   if (::close(fd_) != 0) fail("cannot close");
   fd_ = -1;
-  if (!failed_ && ::renameat(dir_fd_, temp_.c_str(), dir_fd_, target_.filename().c_str()) != 0) fail("cannot rename");
   if (failed_) {
+    abandon();
+    return false;
+  }
+  return true;
+}
+
+bool AtomicFile::place() {
+  if (fd_ >= 0 || failed_ || temp_.empty()) {
+    abandon();
+    return false;
+  }
+  if (::renameat(dir_fd_, temp_.c_str(), dir_fd_, target_.filename().c_str()) != 0) {
+    fail("cannot rename");
     abandon();
     return false;
   }

@@ -33,6 +33,12 @@ class AtomicFile {
   bool open();                         // creates the temporary file
   bool write(std::string_view bytes);  // buffered; false once any write failed
   bool commit();                       // flush, sync, rename; false on any failure
+  // commit() in two halves, for a set of files put in place together: all
+  // are flushed and synced first, then renamed one after the other.
+  bool prepare();                      // flush, sync, close; the target untouched
+  bool place();                        // rename a prepared file over the target
+  // The temporary file's name in the target's folder (empty when none).
+  const std::string& temp_name() const { return temp_; }
   void abandon();                      // drop the temporary file, keep the target
 
   const std::string& error() const { return error_; }

@@ -11,6 +11,7 @@
 
 #include "import/deck_state.h"
 #include "import/reader_state.h"
+#include "import/text_lines.h"
 #include "model/frd_lines.h"
 #include "model/numbers.h"
 #include "script/output_plan.h"
@@ -84,6 +85,12 @@ bool node_block_header(std::string_view line) {
 }
 
 enum class Kind { None, Disp, Temp, Stress };
+
+// What the first read of the result file found in all its steps, for the
+// reads of one step that follow.
+struct FrdFileKinds {
+  bool temperatures = false;
+};
 
 class FrdRead {
  public:
@@ -221,7 +228,18 @@ bool FrdRead::node_and_element_blocks() {
   }
   m_.node_count = i;
   for (int n = 1; n <= largest; ++n) m_.node_index[static_cast<std::size_t>(n)] = 0;
-  for (int r = 1; r <= i; ++r) m_.node_index[static_cast<std::size_t>(m_.node_num[static_cast<std::size_t>(r)])] = r;
+  for (int r = 1; r <= i; ++r) {
+    int& at = m_.node_index[static_cast<std::size_t>(m_.node_num[static_cast<std::size_t>(r)])];
+    // A node listed twice: which of its coordinates the results belong to is unknown.
+    if (at != 0) {
+      const std::string n = std::to_string(m_.node_num[static_cast<std::size_t>(r)]), L = std::to_string(k_ - i + r - 1);
+      script::Write_Message(s_, 0, "ERROR Node " + n + " is listed twice in the node block of " + file_ + " (line " + L + "): the file is not read.",
+                            "エラー　節点 " + n + " が " + file_ + " の節点ブロックに二度あります (" + L + " 行目)。ファイルを読込みません。");
+      m_.node_count = 0;
+      return failed(FrdFault::Layout);
+    }
+    at = r;
+  }
   if (target_ == -1) clear_stress_rows();
   if (!next() || !next()) return cut();
   return element_block();
@@ -536,7 +554,9 @@ void FrdRead::clear_missing_kinds() {
   const auto rows = static_cast<std::size_t>(m_.node_count);
   if (!step_disp_)
     for (std::size_t r = 1; r <= rows; ++r) m_.node_vec[r][1] = m_.node_vec[r][2] = m_.node_vec[r][3] = 0;
-  if (!step_temp_ && seen_temp_)
+  // A step without temperatures in a file that has them shows none; the
+  // temperatures of a thermal run read before a file without any stay.
+  if (!step_temp_ && (seen_temp_ || (target_ != -1 && s_.part<FrdFileKinds>().temperatures)))
     for (std::size_t r = 1; r <= rows; ++r) m_.node_vec[r][4] = 0;
   if (!step_stress_ && m_.res_layer.layers() >= 2)
     for (std::size_t r = 1; r <= std::min(rows, m_.res_layer.rows() - 1); ++r)
@@ -554,6 +574,7 @@ void FrdRead::finish(bool first_read) {
   if (!cut_ && !movie_) clear_missing_kinds();
   if (!first_read && l_ >= 2) p_.panel5_raised = false;
   if (first_read) {
+    s_.part<FrdFileKinds>().temperatures = seen_temp_;
     if (seen_temp_ && !seen_disp_ && !seen_stress_) s_.solver_pick.solver_code[10] = 41;
     if (cut_) complete_ = --l_;  // the step the file ends in is not offered
     if (cut_ && complete_ < 1) {
@@ -599,7 +620,17 @@ void FrdRead::run() {
     return;
   }
   const bool first_read = target_ == -1;
+  // UTF-16 text or lines ended by CR alone hold no record the reader finds:
+  // refused with how to save it, rather than read as an empty model.
+  if (first_read && import::refuse_unreadable_text(s_, file_)) {
+    failed(FrdFault::Unreadable);
+    m_.node_count = 0;
+    no_steps();
+    s_.ui.progress(0, 0, "");
+    return;
+  }
   if (first_read) {
+    s_.part<FrdFileKinds>().temperatures = false;
     m_.node_count = 0;
     p_.data_iter.assign(1, 0);
     p_.step_offset.assign(1, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/info_state.h"
+#include "script/messages.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -217,6 +218,14 @@ struct UnvRead : ListingWalk {
     once(node_label_shown, "Node Number " + std::to_string(label) + " not acceptable. The record is skipped.",
          "節点番号 " + std::to_string(label) + " は不適切です。そのデータを読み飛ばします");
   }
+  [[noreturn]] void bad_element_node(long long element, long long node) {
+    const std::string E = std::to_string(element), N = std::to_string(node), L = std::to_string(in.number());
+    script::Write_Message(s, 0, "ERROR Element " + E + " names node " + N + ", which no file can hold (node labels start at 1). File " + path + " line " + L,
+                          "エラー　要素 " + E + " の節点番号 " + N + " は不適切です (節点番号は 1 以上)。ファイル " + path + " の " + L + " 行目");
+    s.script.err_flag = true;
+    fault = app::ReadFault::Invalid;
+    throw EndRead{};
+  }
   void capacity(bool nodes) {
     s.ui.notice(nodes ? (s.app.eng_mode ? "Number of Nodes    Exceed Limitation." : "節点数が　  上限オーバーです")
                       : (s.app.eng_mode ? "Number of Elements Exceed Limitation." : "要素数が  　上限オーバーです"));
@@ -294,7 +303,11 @@ struct UnvRead : ListingWalk {
       std::array<long long, 8> v;
       const size_t n = leading_numbers(l, v);
       if (n == 0 || count + static_cast<long long>(n) > nn) throw BadField{std::string(l)};
-      for (size_t j = 0; j < n; ++j) file[z_universal_file(count++)] = static_cast<int>(v[j]);
+      for (size_t j = 0; j < n; ++j) {
+        // Node labels start at 1: 0 or less names no node.
+        if (v[j] < 1) bad_element_node(label, v[j]);
+        file[z_universal_file(count++)] = static_cast<int>(v[j]);
+      }
     }
     const ElementKind* kind = kind_of(fe, nn);
     if (!kind) {

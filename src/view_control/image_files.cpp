@@ -67,14 +67,6 @@ PixelRect para_picture_rect(const results::TCaptionBox& b, int jyousuu_count) {
   return r;
 }
 
-std::string para_picture_name(std::string_view out_name) {
-  if (out_name.empty()) return {};
-  const std::string_view file = model::Aname_A_view(out_name);
-  const std::size_t dot = file.rfind('.');
-  const std::size_t keep = dot == std::string_view::npos ? out_name.size() : out_name.size() - (file.size() - dot);
-  return std::string(out_name.substr(0, keep)) + "_temp.jpg";
-}
-
 PixelRect zoom_rect(int i, int n, int Wb, int Hb) {
   const int w = static_cast<int>(std::round(static_cast<double>(Wb) * i / n));
   const int h = static_cast<int>(std::round(static_cast<double>(Hb) * i / n));

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/picture_name.h"
 #include "results/contour_state.h"
 
 namespace kv {
@@ -48,9 +49,8 @@ std::string saved_status(bool eng, std::string_view file, PictureKind k);
 // The part of the view under the parameter box that its picture holds: at
 // least 40 x 20 px; 4 px narrower on the left with 20 named parameters or more.
 PixelRect para_picture_rect(const results::TCaptionBox& b, int jyousuu_count);
-// "<output path without its extension>_temp.jpg"; the extension is cut at
-// the last "." of the file-name part only. Empty for an empty output path.
-std::string para_picture_name(std::string_view out_name);
+// The picture beside a deck (model/picture_name).
+using model::para_picture_name;
 
 // Step i of n of the zoom after a save: the picture of Wb x Hb scaled by
 // i / n, centred (halves rounded away from zero).

@@ -1,18 +1,22 @@
 // The readers on the files of their peers: a 20 x 20 x 1 lid-driven cavity
-// meshed by OpenFOAM's blockMesh and converted by its foamToVTK (skipped
-// where OpenFOAM is not installed), and a gmsh box written as legacy VTK by
-// meshio.
+// meshed by OpenFOAM's blockMesh and converted by its foamToVTK, a gmsh mesh
+// of prisms taken into OpenFOAM by gmshToFoam and converted by foamToVTK
+// (both skipped where OpenFOAM is not installed), and a gmsh box written as
+// legacy VTK by meshio.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "commands/selection/set_upkeep.h"
 #include "import/openfoam/foam_case.h"
 #include "import/openfoam/polymesh_reader.h"
 #include "import/vtk_reader.h"
+#include "model/element_geometry.h"
 #include "model/set_store.h"
 #include "session/session.h"
+#include "support/peer_cells.h"
 #include "support/test_support.h"
 
 namespace kv::import {
@@ -34,6 +38,24 @@ const char* const kBlockMesh =
     "frontAndBack\n{\ntype empty;\nfaces\n(\n(0 3 2 1)\n(4 5 6 7)\n);\n}\n"
     ");\nmergePatchPairs\n(\n);\n";
 
+// The small case files foamToVTK needs beside a mesh.
+void write_case_files(const fs::path& cas) {
+  fs::create_directories(cas / "system");
+  test::write_all(cas / "system/controlDict",
+                  std::string(kHead) + "controlDict;\n}\napplication icoFoam;\nstartTime 0;\nendTime 0.5;\n"
+                                       "deltaT 0.005;\nwriteControl timeStep;\nwriteInterval 20;\n");
+  test::write_all(cas / "system/fvSchemes",
+                  std::string(kHead) + "fvSchemes;\n}\nddtSchemes { default Euler; }\ngradSchemes { default Gauss linear; }\n"
+                                       "divSchemes { default none; }\nlaplacianSchemes { default Gauss linear corrected; }\n"
+                                       "interpolationSchemes { default linear; }\nsnGradSchemes { default corrected; }\n");
+  test::write_all(cas / "system/fvSolution", std::string(kHead) + "fvSolution;\n}\n");
+}
+
+bool have_openfoam() {
+  return fs::exists("/usr/bin/blockMesh") && fs::exists("/usr/bin/foamToVTK") && fs::exists("/usr/bin/gmshToFoam") &&
+         fs::exists("/usr/share/openfoam/etc/controlDict");
+}
+
 struct Peers : ::testing::Test {
   test::TempDir dir;
   platform::HeadlessUiHost ui;
@@ -47,20 +69,11 @@ struct Peers : ::testing::Test {
 
 TEST_F(Peers, OpenFoamCavity) {
   const fs::path etc = "/usr/share/openfoam";
-  if (!fs::exists("/usr/bin/blockMesh") || !fs::exists("/usr/bin/foamToVTK") || !fs::exists(etc / "etc/controlDict"))
-    GTEST_SKIP() << "OpenFOAM (Debian package openfoam) is not installed";
+  if (!have_openfoam()) GTEST_SKIP() << "OpenFOAM (Debian package openfoam) is not installed";
   const fs::path cas = dir / "cavity";
-  fs::create_directories(cas / "system");
+  write_case_files(cas);
   fs::create_directories(cas / "0");
   test::write_all(cas / "system/blockMeshDict", std::string(kHead) + kBlockMesh);
-  test::write_all(cas / "system/controlDict",
-                  std::string(kHead) + "controlDict;\n}\napplication icoFoam;\nstartTime 0;\nendTime 0.5;\n"
-                                       "deltaT 0.005;\nwriteControl timeStep;\nwriteInterval 20;\n");
-  test::write_all(cas / "system/fvSchemes",
-                  std::string(kHead) + "fvSchemes;\n}\nddtSchemes { default Euler; }\ngradSchemes { default Gauss linear; }\n"
-                                       "divSchemes { default none; }\nlaplacianSchemes { default Gauss linear corrected; }\n"
-                                       "interpolationSchemes { default linear; }\nsnGradSchemes { default corrected; }\n");
-  test::write_all(cas / "system/fvSolution", std::string(kHead) + "fvSolution;\n}\n");
   const std::vector<std::string> env{"WM_PROJECT_DIR=" + etc.string(), "HOME=" + dir.path().string()};
   const auto mesh = test::run_program("/usr/bin/blockMesh", {"-case", cas.string()}, dir.path(), env);
   ASSERT_EQ(mesh.exit_code, 0) << mesh.out << mesh.err;
@@ -89,6 +102,55 @@ TEST_F(Peers, OpenFoamCavity) {
   EXPECT_EQ(s.model.node_count, 882);
   ASSERT_EQ(s.model.elem_count, 400);
   EXPECT_NE(s.model.elem_node[400][8], 0);
+}
+
+// foamToVTK writes prisms as VTK wedges: each is read with its nodes as
+// meshio reads them and right-handed, as gmsh made it.
+TEST_F(Peers, FoamToVtkPrisms) {
+  if (!have_openfoam()) GTEST_SKIP() << "OpenFOAM (Debian package openfoam) is not installed";
+  const fs::path etc = "/usr/share/openfoam";
+  test::write_all(dir / "w.geo",
+                  "Point(1)={0,0,0,0.5}; Point(2)={2,0,0,0.5}; Point(3)={2,1,0,0.5}; Point(4)={0,1,0,0.5};\n"
+                  "Line(1)={1,2}; Line(2)={2,3}; Line(3)={3,4}; Line(4)={4,1};\n"
+                  "Curve Loop(1)={1,2,3,4}; Plane Surface(1)={1};\n"
+                  "v[] = Extrude {0,0,1} { Surface{1}; Layers{2}; Recombine; };\n"
+                  "Physical Volume(\"fluid\") = {v[1]};\n"
+                  "Physical Surface(\"walls\") = {1, v[0], v[2], v[3], v[4], v[5]};\n");
+  const auto g = test::run_program("/usr/bin/gmsh", {"w.geo", "-3", "-format", "msh22", "-o", "w.msh"}, dir.path());
+  ASSERT_EQ(g.exit_code, 0) << g.err;
+  const fs::path cas = dir / "w";
+  write_case_files(cas);
+  const std::vector<std::string> env{"WM_PROJECT_DIR=" + etc.string(), "HOME=" + dir.path().string()};
+  const auto foam = test::run_program("/usr/bin/gmshToFoam", {"-case", cas.string(), "w.msh"}, dir.path(), env);
+  ASSERT_EQ(foam.exit_code, 0) << foam.out << foam.err;
+  const auto vtk = test::run_program("/usr/bin/foamToVTK", {"-case", cas.string(), "-legacy", "-ascii"}, dir.path(), env);
+  ASSERT_EQ(vtk.exit_code, 0) << vtk.out << vtk.err;
+  const fs::path file = cas / "VTK/w_0.vtk";
+  const auto py = test::run_program(
+      "/usr/bin/python3",
+      {"-c",
+       "import sys, meshio\nm = meshio.read(sys.argv[1])\n"
+       "for b in m.cells:\n  for r in b.data: print(b.type, *[int(p) + 1 for p in r])\n",
+       file.string()},
+      dir.path());
+  ASSERT_EQ(py.exit_code, 0) << py.err;
+  test::write_all(dir / "w.cells", py.out);
+  const auto want = test::peer_truth(dir / "w.cells");
+  ASSERT_GT(want.size(), 20u);
+  Read_Vtk_file(s, file.string(), true);
+  ASSERT_EQ(s.model.elem_count, static_cast<int>(want.size()));
+  int wedges = 0;
+  for (int e = 1; e <= s.model.elem_count; ++e) {
+    const auto& c = want[static_cast<std::size_t>(e - 1)];
+    const auto& row = s.model.elem_node[static_cast<std::size_t>(e)];
+    std::set<int> got(row.begin() + 1, row.end());
+    got.erase(0);
+    EXPECT_EQ(test::kind_of_row(row, s.model.elem_attr[static_cast<std::size_t>(e)]), c.kind) << "cell " << e;
+    EXPECT_EQ(got, std::set<int>(c.nodes.begin(), c.nodes.end())) << "cell " << e;
+    EXPECT_FALSE(model::is_left_handed(s.model, e)) << "cell " << e << " read inside out";
+    wedges += c.kind == "wedge";
+  }
+  EXPECT_EQ(wedges, static_cast<int>(want.size()));
 }
 
 TEST_F(Peers, MeshioVtkOfAGmshBox) {

@@ -108,8 +108,11 @@ TEST_F(Reader, ElementFamilies) {
   } cases[] = {
       {fixed_nastran_reader({"CQUAD4", "1", "2", "10", "11", "12", "13"}), {10, 11, 12, 13, 0, 0, 0, 0, 0, 0}, 1, 2},
       {"ctria3,4,1,5,6,7", {5, 6, 7, 7, 0, 0, 0, 0, 0, 0}, 4, 1},
-      {fixed_nastran_reader({"CTRIAX6", "5", "3", "1", "2", "3", "4", "5", "6"}), {1, 3, 5, 5, 2, 4, 6, 0, 0, 0}, 5, 3},
-      {fixed_nastran_reader({"CTRIA6", "6", "3", "1", "2", "3", "4", "5", "6"}), {1, 2, 3, 3, 4, 5, 6, 0, 0, 0}, 6, 3},
+      {fixed_nastran_reader({"CTRIAX6", "5", "3", "1", "2", "3", "4", "5", "6"}), {1, 3, 5, 5, 2, 4, 6, 6, 0, 0}, 5, 3},
+      {fixed_nastran_reader({"CTRIA6", "6", "3", "1", "2", "3", "4", "5", "6"}), {1, 2, 3, 3, 4, 5, 6, 6, 0, 0}, 6, 3},
+      {fixed_nastran_reader({"CQUAD8", "14", "3", "1", "2", "3", "4", "5", "6", "+Q"}) + "\n" + fixed_nastran_reader({"+Q", "7", "8"}),
+       {1, 2, 3, 4, 5, 6, 7, 8, 0, 0}, 14, 3},
+      {"CQUAD9,15,3,1,2,3,4,5,6,+Q\n+Q,7,8,9", {1, 2, 3, 4, 5, 6, 7, 8, 0, 0}, 15, 3},
       {fixed_nastran_reader({"CPENTA", "7", "4", "1", "2", "3", "4", "5", "6"}), {1, 2, 3, 3, 4, 5, 6, 6, 0, 0}, 7, 4},
       {fixed_nastran_reader({"CTETRA", "8", "5", "1", "2", "3", "4", "5", "6", "+T"}) + "\n" + fixed_nastran_reader({"+T", "7", "8", "9", "10"}),
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 8, -5},
@@ -233,7 +236,7 @@ TEST_F(Reader, DirectedForceWithoutADirectionEndsTheRead) {
   for (const char* c : cards) {
     s.script.err_flag = s.app.stop_flag = false;  // as the next import starts
     EXPECT_FALSE(read("grid,100,,0.,0.,0.\ngrid,101,,1.,0.,0.\ngrid,102,,2.,0.,0.\n" + std::string(c) + "\n$ end\n")) << c;
-    EXPECT_EQ(last_message(), "ERROR Line 4  " + std::string(c)) << c;
+    EXPECT_EQ(last_message(), "ERROR Line 4  " + std::string(c) + "  (a field is blank or holds no number)") << c;
   }
 }
 
@@ -334,7 +337,7 @@ TEST_F(FileInputNastran, BadFieldStopsTheScript) {
   test::write_all(drive / "bad.nas", "BEGIN BULK\n" + fixed_nastran_reader({"GRID", "3", "0", "1.0", "2.0", "3.0"}) + "\n" +
                                          "GRID    4       0       1.0     x.0     0.0\nGRID,5,,0.,0.,0.\nENDDATA\n");
   EXPECT_NE(run("ファイル入力,bad,.nas\nend\n"), 0);
-  EXPECT_TRUE(said("ERROR Line 3  grid    4       0       1.0     x.0     0.0")) << last_message();
+  EXPECT_TRUE(said("ERROR Line 3  grid    4       0       1.0     x.0     0.0  (a field is blank or holds no number)")) << last_message();
   // Nothing of a file whose read stopped is kept.
   EXPECT_EQ(s.model.node_count, 0);
   EXPECT_EQ(at(3)[0], -1e300);
@@ -344,7 +347,7 @@ TEST_F(FileInputNastran, BadFieldStopsTheScript) {
 TEST_F(FileInputNastran, Force1OnAPointNeverDefinedStopsTheScript) {
   test::write_all(drive / "f1.nas", "grid,1,,0.,0.,0.\nforce1,1,1,10.,1,9\ngrid,2,,1.,0.,0.\nenddata\n");
   EXPECT_NE(run("ファイル入力,f1,.nas\nend\n"), 0);
-  EXPECT_TRUE(said("ERROR Line 2  force1,1,1,10.,1,9")) << last_message();
+  EXPECT_TRUE(said("ERROR Line 2  force1,1,1,10.,1,9  (a field is blank or holds no number)")) << last_message();
 }
 
 TEST_F(FileInputNastran, Force1IsReadAlongItsPoints) {
@@ -567,9 +570,10 @@ TEST_F(Reader, MissingContinuationsAndCardsNotRead) {
   const std::string grids = "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\nGRID,4,,0.,1.,0.\nGRID,5,,.5,.5,1.\n";
   EXPECT_FALSE(read("CORD2R,1,0,0.,0.,0.,0.,0.,1.\nMAT1,1,210000.,,.3\n" + grids));
   ASSERT_FALSE(s.script.process_list.empty());
-  EXPECT_EQ(s.script.process_list[0], "ERROR Line 1  cord2r,1,0,0.,0.,0.,0.,0.,1.") << s.script.process_list[0];
+  EXPECT_EQ(s.script.process_list[0], "ERROR Line 1  cord2r,1,0,0.,0.,0.,0.,0.,1.  (the card ends before its fields)")
+      << s.script.process_list[0];
 
-  const std::string deck = grids + "CQUAD4,1,1,1,2,3,4\nCPYRAM,2,1,1,2,3,4,5\nCPYRAM,3,1,1,2,3,4,5\nCQUAD8,4,1,1,2,3,4\nENDDATA\n";
+  const std::string deck = grids + "CQUAD4,1,1,1,2,3,4\nCPYRAM,2,1,1,2,3,4,5\nCPYRAM,3,1,1,2,3,4,5\nCSHEAR,4,1,1,2,3,4\nENDDATA\n";
   for (bool batch : {false, true}) {
     s.script.process_list.clear();
     s.script.err_flag = false;
@@ -581,7 +585,7 @@ TEST_F(Reader, MissingContinuationsAndCardsNotRead) {
     ASSERT_FALSE(s.script.process_list.empty());
     const std::string said = s.script.process_list[s.script.process_list.size() - 1];
     EXPECT_EQ(said, std::string(batch ? "ERROR" : "WARNING") +
-                        " 3 elements of kinds this reader does not read are passed over (2 CPYRAM, 1 CQUAD8; the first in " +
+                        " 3 elements of kinds this reader does not read are passed over (2 CPYRAM, 1 CSHEAR; the first in " +
                         (dir / "d.nas").string() + " line 7).");
   }
 }

@@ -86,6 +86,60 @@ TEST_F(Peer, TwentyNodeHexaKeepsItsCornersInBothForms) {
   }
 }
 
+// gmsh's six-node triangles (CTRIA6) and eight- and nine-node
+// quadrilaterals (CQUAD8, CQUAD9) are read and written out again by the
+// element output with the nodes meshio reads from the same file, in its
+// order (the nine-node one without its centre), element by element.
+TEST_F(Peer, QuadraticShellCardsGoThroughTheElementOutputWhole) {
+  test::TempDir peer;
+  const auto made = test::run_program("/usr/bin/python3", {kData / "peer_kinds.py", peer.path().string(), "0.5", "tri2", "quad8", "quad9"},
+                                      peer.path());
+  ASSERT_EQ(made.exit_code, 0) << made.err;
+  for (const char* c : {"tri2", "quad8", "quad9"}) {
+    SCOPED_TRACE(c);
+    OwnRun r;
+    // The element output wants elements numbered from 1: the shells alone,
+    // renumbered so (gmsh numbers its boundary lines, CBAR, first).
+    std::string shells;
+    int number = 0;
+    std::istringstream lines(test::read_all(peer / (std::string(c) + ".bdf")));
+    for (std::string l; std::getline(lines, l);) {
+      if (l.rfind("CBAR", 0) == 0) continue;
+      if (l.rfind("CTRIA6", 0) == 0 || l.rfind("CQUAD", 0) == 0) l.replace(8, 8, (std::to_string(++number) + "        ").substr(0, 8));
+      shells += l + "\n";
+    }
+    test::write_all(r.drive / "m.bdf", shells);
+    test::write_all(r.drive / "meshio.bdf", "BEGIN BULK\n" + shells);
+    auto want = meshio(r.drive.path(),
+                       "m=meshio.read('meshio.bdf')\n"
+                       "for c in m.cells:\n"
+                       "  if c.type in ('triangle6','quad8','quad9'):\n"
+                       "    for row in c.data: print(*[p+1 for p in row[:8]])\n");
+    ASSERT_GT(want.size(), 5u);
+    const std::string deck = (r.drive / "d.inp").string();
+    ASSERT_EQ(r.run("パラメータファイル名,_param.txt\n計算ソフト,calculix,.inp\nファイル入力,m,.bdf\n要素選択,n,e,1,1000\n桁設定,12,2,,-6\n"
+                    "要素出力,calc\nend\n",
+                    {deck}),
+              0)
+        << r.messages().back();
+    std::vector<std::string> got;
+    std::istringstream written(test::read_all(deck));
+    for (std::string l; std::getline(written, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      std::replace(l.begin(), l.end(), ',', ' ');
+      auto v = ints(l);
+      if (v.size() < 7) continue;
+      v.erase(v.begin());
+      std::ostringstream o;
+      for (std::size_t k = 0; k < v.size(); ++k) o << (k ? " " : "") << v[k];
+      got.push_back(o.str());
+    }
+    std::sort(want.begin(), want.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want);
+  }
+}
+
 // A CHEXA whose blank-separated first line loses a node field ends the read
 // with the bad-card message; no element on a node 0.
 TEST_F(Peer, ABlankSeparatedHexaThatLosesANodeEndsTheRead) {

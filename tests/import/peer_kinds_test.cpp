@@ -1,7 +1,8 @@
 // Every element kind gmsh makes, read from gmsh's .msh, .vtk and .unv files
-// and from meshio's VTK 4.2 and 5.1 files, compared cell by cell (kind and
-// node set) with meshio's reading of gmsh's VTK file (of the .msh file for
-// the .msh reader: gmsh orders its cells otherwise there).
+// and from meshio's VTK 4.2 and 5.1 files, compared cell by cell (kind, node
+// set and handedness: gmsh's solids are all right-handed) with meshio's
+// reading of gmsh's VTK file (of the .msh file for the .msh reader: gmsh
+// orders its cells otherwise there).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "import/gmsh_reader.h"
 #include "import/vtk_reader.h"
+#include "model/element_geometry.h"
 #include "results/universal_file.h"
 #include "session/session.h"
 #include "support/peer_cells.h"
@@ -69,6 +71,9 @@ class PeerKinds : public ::testing::Test {
       if (got_kind != kind || got_nodes != nodes) {
         ++wrong;
         ADD_FAILURE() << "cell " << e << " (" << c.kind << "): read as " << got_kind;
+      } else if (model::is_left_handed(m, static_cast<int>(e))) {
+        ++wrong;
+        ADD_FAILURE() << "cell " << e << " (" << c.kind << "): read inside out";
       }
     }
   }

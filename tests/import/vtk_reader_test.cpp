@@ -55,7 +55,7 @@ TEST_F(Vtk, MeshRules) {
   EXPECT_EQ(s.model.node_index[8], 8);
   ASSERT_EQ(s.model.elem_count, 3);
   EXPECT_EQ(slots(1), (std::vector<int>{1, 2, 3, 3, 0, 0, 0, 0}));
-  EXPECT_EQ(slots(2), (std::vector<int>{1, 2, 3, 3, 5, 6, 7, 7}));
+  EXPECT_EQ(slots(2), (std::vector<int>{1, 3, 2, 2, 5, 7, 6, 6}));  // a wedge, its triangles turned
   EXPECT_EQ(slots(3), (std::vector<int>{1, 2, 3, 5, 0, 0, 0, 0}));
   EXPECT_EQ(s.model.elem_attr[3][1], -1);  // a tetrahedron of a volume list
   EXPECT_EQ(ui.notices, (std::vector<std::string>{"Read only Mesh data."}));
@@ -73,7 +73,7 @@ TEST_F(Vtk, MeshRules) {
         "CELL_TYPES 3\n5\n13\n10\n";
   read(v5, true);
   ASSERT_EQ(s.model.elem_count, 3);
-  EXPECT_EQ(slots(2), (std::vector<int>{1, 2, 3, 3, 5, 6, 7, 7}));
+  EXPECT_EQ(slots(2), (std::vector<int>{1, 3, 2, 2, 5, 7, 6, 6}));  // a wedge, its triangles turned
   EXPECT_EQ(slots(3), (std::vector<int>{1, 2, 3, 5, 0, 0, 0, 0}));
   EXPECT_EQ(s.model.elem_attr[3][1], -1);
   EXPECT_EQ(ui.notices, (std::vector<std::string>{"Read only Mesh data."}));

@@ -3,6 +3,7 @@
 // in is not offered and the values are those of the last whole step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -129,6 +130,73 @@ TEST_F(FrdCut, AStepWithoutDisplacementsShowsNone) {
   EXPECT_DOUBLE_EQ(uz(12), 0.001);
   data_set_Iter_CalculiX(s, 2);
   EXPECT_EQ(uz(12), 0);
+}
+
+}  // namespace
+}  // namespace kv::results
+
+namespace kv::results {
+namespace {
+
+// A result file in UTF-16, with lines ended by CR alone, or with a node
+// listed twice: refused with why, no step offered.
+TEST_F(FrdCut, AnUnreadableFileOrATwiceListedNodeIsRefusedWithWhy) {
+  test::drive_file(drive.path(), "r/two.inp", two_step_deck());
+  const auto run = test::run_program(kCcxFrdCut, {"-i", "two"}, drive / "r");
+  const std::string whole = test::read_all(drive / "r" / "two.frd");
+  ASSERT_NE(whole.find("    2C"), std::string::npos) << run.out << run.err;
+  std::string utf16 = "\xFF\xFE", cr = whole, twice = whole;
+  for (char c : whole) utf16 += std::string{c, '\0'};
+  std::replace(cr.begin(), cr.end(), '\n', '\r');
+  // The first node record once more after the second (the block's count kept).
+  const std::size_t first = twice.find('\n', twice.find("    2C")) + 1;
+  const std::size_t second = twice.find('\n', first) + 1;
+  twice.insert(twice.find('\n', second) + 1, twice.substr(first, second - first));
+  struct Case {
+    const char* what;
+    std::string text, said;
+  };
+  for (const Case& c : {Case{"UTF-16", utf16, "is UTF-16 text, which is not read"},
+                        Case{"CR alone", cr, "ends its lines with CR alone, which is not read"},
+                        Case{"a node twice", twice, "ERROR Node 1 is listed twice in the node block of"}}) {
+    Reading t;
+    test::drive_file(t.drive.path(), "r/two.inp", two_step_deck());
+    test::drive_file(t.drive.path(), "r/two.frd", c.text);
+    t.s.readers.result_file = "C:\\r\\two.frd";
+    app::Read_Result(t.s);
+    EXPECT_TRUE(t.said(c.said)) << c.what;
+    EXPECT_TRUE(t.s.script.err_flag) << c.what;
+    EXPECT_TRUE(t.s.post.iter_items.empty()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace kv::results
+
+namespace kv::results {
+namespace {
+
+// A heat-transfer step without a temperature block (its output RFL only)
+// shows no temperatures, not those of the step read before it.
+TEST_F(FrdCut, AStepWithoutTemperaturesShowsNone) {
+  std::string deck = two_step_deck();
+  deck = deck.substr(0, deck.find("*BOUNDARY\nBOT,1,3\n"));
+  deck.replace(deck.find("*SOLID SECTION"), 0, "*CONDUCTIVITY\n50.\n");
+  deck += "*NSET,NSET=NALL,GENERATE\n1,12\n*INITIAL CONDITIONS,TYPE=TEMPERATURE\nNALL,20.\n";
+  for (const char* out : {"NT", "RFL"})
+    deck += std::string("*STEP\n*HEAT TRANSFER,STEADY STATE\n*BOUNDARY\nBOT,11,11,100.\nTOP,11,11,300.\n*NODE FILE\n") + out +
+            "\n*END STEP\n";
+  test::drive_file(drive.path(), "r/two.inp", deck);
+  const auto run = test::run_program(kCcxFrdCut, {"-i", "two"}, drive / "r");
+  ASSERT_TRUE(fs::exists(drive / "r" / "two.frd")) << run.out << run.err;
+  s.readers.result_file = "C:\\r\\two.frd";
+  app::Read_Result(s);
+  ASSERT_EQ(s.post.iter_items.size(), 2u);
+  auto temp = [&](int node) { return s.model.node_vec[static_cast<std::size_t>(model::node_row(s.model, node))][4]; };
+  data_set_Iter_CalculiX(s, 1);
+  EXPECT_DOUBLE_EQ(temp(12), 300);
+  data_set_Iter_CalculiX(s, 2);
+  EXPECT_EQ(temp(12), 0);
 }
 
 }  // namespace

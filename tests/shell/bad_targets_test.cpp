@@ -188,6 +188,37 @@ TEST_F(Targets, AnImportedDeckAndItsIncludesAreNeverTheOutput) {
   EXPECT_EQ(run(w / "out" / "d.inp"), kExitOk) << said();
 }
 
+// Nor over an input through the files beside its deck: the parameter files
+// named after the deck are checked as the deck is (here against the script);
+// nothing of the save is written.
+TEST_F(Targets, NoFileBesideTheDeckIsAnInput) {
+  struct Case {
+    const char* script;  // the script's name
+    const char* input;   // a file the script reads ("" none)
+    const char* how;     // the script line that reads it
+  };
+  for (const Case& c : {Case{"d_param.txt", "", ""}, Case{"d_Pam.txt", "", ""}}) {
+    SCOPED_TRACE(std::string(c.script) + " " + c.input);
+    Drive t;
+    std::string plan = kPlan;
+    plan.insert(plan.find("出力,"), c.how);
+    test::write_all(t.w / c.script, plan);
+    if (std::string(c.input) == "d_Pam.txt") {
+      test::write_all(t.w / "job.inp", "*INCLUDE, INPUT=d_Pam.txt\n");
+      test::write_all(t.w / "d_Pam.txt", "*NODE\n7, 0, 0, 0\n");
+    } else if (*c.input) {
+      test::write_all(t.w / c.input, "節点,2,1,0,0\nend\n");
+    }
+    const fs::path read = t.w / (*c.input ? c.input : c.script);
+    const std::string before = test::read_all(read);
+    EXPECT_EQ(run_batch(t.s, {(t.w / c.script).string(), (t.w / "d.inp").string()}, "/", t.out, t.err), kExitUsage)
+        << t.said();
+    EXPECT_EQ(test::read_all(read), before);
+    EXPECT_FALSE(fs::exists(t.w / "d.inp"));
+    EXPECT_NE(t.said().find(" is an input of this run ("), std::string::npos) << t.said();
+  }
+}
+
 TEST_F(Targets, AFifoNamedAsTheScriptIsNoRegularFile) {
   ASSERT_EQ(::mkfifo((w / "f.kva").c_str(), 0600), 0);
   EXPECT_EQ(run_batch(s, {(w / "f.kva").string()}, "/", out, err), kExitUsage);
