@@ -301,6 +301,98 @@ TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
   }
 }
 
+// The user moves a window: by its title bar with a window manager, with a
+// window tool without one. `to`: where its outer top left is to go.
+void drag_window(QWidget& w, QPoint to, bool again = true) {
+  const QRect f = w.frameGeometry();
+  const auto n = [](int v) { return std::to_string(v); };
+  if (window_manager() == "none") {
+    run_program("/usr/bin/xdotool", {"windowmove", n(static_cast<int>(w.winId())), n(to.x()), n(to.y())});
+  } else {
+    const QPoint grip(f.left() + f.width() / 2, f.top() + std::max(3, (w.geometry().top() - f.top()) / 2));
+    const QPoint end = grip + (to - f.topLeft());
+    run_program("/usr/bin/xdotool", {"mousemove", n(grip.x()), n(grip.y()), "mousedown", "1", "mousemove", n(grip.x() + 10),
+                                     n(grip.y() + 10), "sleep", "0.2", "mousemove", n(end.x()), n(end.y()), "sleep",
+                                     "0.2", "mouseup", "1"});
+  }
+  settle(800);
+  // A window manager busy with a window it was raising may miss the press: the user tries again.
+  if (again && w.frameGeometry().topLeft() == f.topLeft()) drag_window(w, to, false);
+}
+
+// A window the user put over the model, in both languages, stays where the
+// user put it through a menu item, a run and the reads; the view panel the
+// user moved then (the settings keep its place; the filter bar docks at its
+// right) stays through new starts and a run after them; and the main window
+// opens where it stood, to the pixel, at each new start.
+TEST(Desktop, AWindowTheUserMovedStaysThroughMenusRunsReadsAndARestart) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
+    t.start();
+    t.run_script(t.copy_in(example("beam.kva")));
+    settle(1300);
+    ui::TForm1& form1 = t.program().main_window();
+    const QRect view = global_rect(form1.centralWidget());
+    const QRect screen = form1.screen()->availableGeometry();
+    // The pointer away from the filter bar: moving over it docks the view panel at its left.
+    const auto pointer_away = [&] {
+      run_program("/usr/bin/xdotool", {"mousemove", std::to_string(screen.right() - 5), std::to_string(screen.bottom() - 5)});
+      settle(300);
+    };
+    // The filter bar a run opened, over the middle of the model.
+    QWidget* bar = &t.window("Form4");
+    ASSERT_TRUE(bar->isVisible()) << language;
+    const int bar_w = bar->frameGeometry().width();
+    const QPoint to(std::clamp(view.center().x() - bar_w / 2, screen.left(), screen.right() + 1 - bar_w), view.center().y());
+    drag_window(*bar, to);
+    pointer_away();
+    const QPoint put = bar->pos();
+    EXPECT_LE((put - to).manhattanLength(), 12) << language << ": the filter bar did not follow the drag, it is at "
+                                                << rect_text(bar->frameGeometry());
+    screenshot("moved_by_user_" + language);
+    std::string moved;
+    auto check_at = [&](const std::string& when, const char* name, const QPoint& at) {
+      const QWidget& w = t.window(name);
+      if (w.pos() != at)
+        moved += language + " " + when + ": " + name + " went from " + std::to_string(at.x()) + "," +
+                 std::to_string(at.y()) + " to " + rect_text(w.frameGeometry()) + "\n";
+    };
+    t.menu("h_zahyou_2")->trigger();
+    settle(800);
+    check_at("after a menu item", "Form4", put);
+    run_and_read(t, [&](const std::string& when) { check_at(when, "Form4", put); });
+    screenshot("moved_by_user_after_reads_" + language);
+    // The view panel a little right of where the program put it.
+    QWidget* panel = &t.window("Form7");
+    ASSERT_TRUE(panel->isVisible()) << language;
+    const QPoint panel_to = panel->pos() + QPoint(40, 0);
+    drag_window(*panel, panel_to);
+    pointer_away();
+    settle(1000);
+    const QPoint panel_put = panel->pos();
+    EXPECT_EQ(panel_put, panel_to) << language << ": the view panel did not follow the drag, it is at "
+                                   << rect_text(panel->frameGeometry());
+    const QRect main_at = t.program().main_window().frameGeometry();
+    for (int start = 1; start <= 2; ++start) {
+      answering({}, [&] { t.program().main_window().close(); });
+      ASSERT_FALSE(t.program().main_window().isVisible()) << language << ": the program stayed after the exit";
+      t.restart();
+      settle(1500);
+      const std::string when = "after new start " + std::to_string(start);
+      check_at(when, "Form7", panel_put);
+      if (const QRect m = t.program().main_window().frameGeometry(); m != main_at)
+        moved += language + " " + when + ": the main window went from " + rect_text(main_at) + " to " + rect_text(m) + "\n";
+    }
+    t.run_script(t.copy_in(example("beam.kva")));
+    settle(1300);
+    check_at("after a run after the new starts", "Form7", panel_put);
+    screenshot("moved_by_user_after_restart_" + language);
+    EXPECT_EQ(moved, "");
+  }
+}
+
 // The step box at the right of the main window, in both languages (the
 // English first start's 700 px window, the Japanese one at its own width):
 // each step its boxes reach by clicks on the step buttons on the screen is

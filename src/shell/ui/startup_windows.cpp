@@ -701,7 +701,13 @@ bool StartupWindows::run_startup(bool command_line) {
   if (s_.win.main_width >= 500 && s_.win.main_height >= 200)
     place_main_window(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));
   first_places(!first_start);
+  restored_.clear();
+  // The post panel's place follows the view panel's; the others stand where they were left.
+  if (!first_start)
+    for (const auto& [name, rect] : geometry_slots())
+      if (std::string_view(name) != "Form11") restored_.emplace_back(&window(name), window(name).pos());
   form1_->show();
+  hold_frame_place(*form1_);
   show_view_menu();
   if (done) after_run();  // the start-up script's model
   if (done) load_pictures();
@@ -768,7 +774,9 @@ void StartupWindows::first_places(bool unless_apart) {
   app::SettingsFile& f = s_.app.settings;
   const QRect main_frame = form1_->geometry().adjusted(-kBorder, -kTitle, 2 * kBorder + 4, kBorder);
   if (unless_apart && !main_frame.intersects(QRect(f.f2.left, f.f2.top, f.f2.width, f.f2.height))) return;
-  const int top = std::max(f.f7.top, f.f4.top) + std::max(window("Form7").height(), window("Form4").height()) + kTitle + 4;
+  // A new start keeps the main window's top where the last session left it.
+  const int top = unless_apart ? form1_->y()
+                               : std::max(f.f7.top, f.f4.top) + std::max(window("Form7").height(), window("Form4").height()) + kTitle + 4;
   if (top + 300 > a.bottom()) return;
   const int height = std::min(form1_->height(), a.bottom() - top - kTitle - kBorder);
   // Without room at its right for the script window, the main window moves
