@@ -393,6 +393,35 @@ TEST(Desktop, AWindowTheUserMovedStaysThroughMenusRunsReadsAndARestart) {
   }
 }
 
+// Every window a user opens can be closed from inside it, also without a
+// window manager: the node and element list and the graph window by Escape
+// and by the menu item that opened them.
+TEST(Desktop, TheListAndGraphWindowsCloseByEscapeAndByTheirMenuItems) {
+  ProgramUnderTest t(true);
+  if (!on_x()) GTEST_SKIP() << "needs an X server";
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  settle(1300);
+  for (const auto& [name, item] : {std::pair{"Form6", "jyouhou_h"}, std::pair{"Form10", "h_Graph"}}) {
+    QWidget& w = t.window(name);
+    t.menu(item)->trigger();
+    settle(800);
+    ASSERT_TRUE(w.isVisible()) << item << " opened no window";
+    w.raise();
+    w.activateWindow();
+    settle(500);
+    run_program("/usr/bin/xdotool", {"key", "Escape"});
+    settle(800);
+    EXPECT_FALSE(w.isVisible()) << name << " stayed after Escape";
+    t.menu(item)->trigger();
+    settle(800);
+    EXPECT_TRUE(w.isVisible()) << item << " did not open its window again";
+    t.menu(item)->trigger();
+    settle(800);
+    EXPECT_FALSE(w.isVisible()) << item << " did not close its window";
+  }
+}
+
 // The step box at the right of the main window, in both languages (the
 // English first start's 700 px window, the Japanese one at its own width):
 // each step its boxes reach by clicks on the step buttons on the screen is
