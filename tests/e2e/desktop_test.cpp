@@ -309,7 +309,17 @@ void drag_window(QWidget& w, QPoint to, bool again = true) {
   if (window_manager() == "none") {
     run_program("/usr/bin/xdotool", {"windowmove", n(static_cast<int>(w.winId())), n(to.x()), n(to.y())});
   } else {
-    const QPoint grip(f.left() + f.width() / 2, f.top() + std::max(3, (w.geometry().top() - f.top()) / 2));
+    // A point of its title bar no other window covers.
+    QPoint grip(f.left() + f.width() / 2, f.top() + std::max(3, (w.geometry().top() - f.top()) / 2));
+    for (int x = f.left() + 30; x < f.right() - 80; x += 20) {
+      const QPoint p(x, grip.y());
+      const auto covers = [&](QWidget* o) { return o != &w && o->isVisible() && o->frameGeometry().contains(p); };
+      const QWidgetList tops = QApplication::topLevelWidgets();
+      if (std::none_of(tops.begin(), tops.end(), covers)) {
+        grip = p;
+        break;
+      }
+    }
     const QPoint end = grip + (to - f.topLeft());
     run_program("/usr/bin/xdotool", {"mousemove", n(grip.x()), n(grip.y()), "mousedown", "1", "mousemove", n(grip.x() + 10),
                                      n(grip.y() + 10), "sleep", "0.2", "mousemove", n(end.x()), n(end.y()), "sleep",

@@ -20,10 +20,10 @@ inline QRect fit_on_screen(const QRect& r, const QScreen* screen) {
   return {x, y, w, h};
 }
 
-// A window manager frames a window shown at a place round its inside (the
-// title bar above the place): once the frame is known, the frame goes to
-// the place, which is what the settings keep; else each start would open it
-// a title bar higher. Then `framed` (the frame may need other room).
+// A window manager frames a tool window shown at a place round its inside
+// (the title bar above the place): once the frame is known, the frame goes
+// to the place, which is what the settings keep; else each start would open
+// it a title bar higher. Then `framed` (the frame may need other room).
 inline void hold_frame_place(QWidget& w, const std::function<void()>& framed = {}) {
   const QPoint meant = w.pos();
   const QSize margins = w.frameGeometry().size() - w.geometry().size();

@@ -707,7 +707,6 @@ bool StartupWindows::run_startup(bool command_line) {
     for (const auto& [name, rect] : geometry_slots())
       if (std::string_view(name) != "Form11") restored_.emplace_back(&window(name), window(name).pos());
   form1_->show();
-  hold_frame_place(*form1_);
   show_view_menu();
   if (done) after_run();  // the start-up script's model
   if (done) load_pictures();
@@ -719,9 +718,13 @@ void StartupWindows::copy_geometry_in() {
     s_.app.screen_width = screen->geometry().width();
     s_.app.screen_height = screen->geometry().height();
   }
-  // The place of the outer frame (title bar included), the size of the inside, as they are set.
-  s_.win.main_left = form1_->x();
-  s_.win.main_top = form1_->y();
+  // The place a start moves the main window to: a window manager frames it
+  // round that place (its title bar above it), so the inside's top left is
+  // kept; kept as the outer frame's, each start would open it a title bar
+  // higher. (The tool windows, placed again as they are shown, open with
+  // their frames at their places: theirs is kept.)
+  s_.win.main_left = form1_->geometry().x();
+  s_.win.main_top = form1_->geometry().y();
   s_.win.main_width = form1_->width();
   s_.win.main_height = form1_->height();
   // The tool windows' places (and the sizes the settings file keeps).
