@@ -342,7 +342,7 @@ TEST(Desktop, AWindowTheUserMovedStaysThroughMenusRunsReadsAndARestart) {
     if (!on_x()) GTEST_SKIP() << "needs an X server";
     t.start();
     t.run_script(t.copy_in(example("beam.kva")));
-    settle(1300);
+    settle(3000);  // the windows the run opened framed and placed, as a user sees them
     ui::TForm1& form1 = t.program().main_window();
     const QRect view = global_rect(form1.centralWidget());
     const QRect screen = form1.screen()->availableGeometry();

@@ -31,7 +31,8 @@ inline void hold_frame_place(QWidget& w, const std::function<void()>& framed = {
   for (int ms : {250, 1000, 2500})
     QTimer::singleShot(ms, &w, [w = &w, meant, margins, framed] {
       if (!w->isVisible() || w->frameGeometry().size() - w->geometry().size() == margins) return;
-      if (w->pos() != meant) w->move(meant);
+      // Only where it was framed round the place (the user may have moved it since).
+      if (w->pos() != meant && w->geometry().topLeft() == meant) w->move(meant);
       if (framed) framed();
     });
 }
