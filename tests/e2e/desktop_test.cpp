@@ -374,10 +374,13 @@ TEST(Desktop, AWindowTheUserMovedStaysThroughMenusRunsReadsAndARestart) {
     check_at("after a menu item", "Form4", put);
     run_and_read(t, [&](const std::string& when) { check_at(when, "Form4", put); });
     screenshot("moved_by_user_after_reads_" + language);
-    // The view panel a little right of where the program put it.
+    // The view panel a little lower (above the main window, where the
+    // settings keep it), else right, of where the program put it: a window
+    // manager resists a drag into a window that stands edge to edge with it.
     QWidget* panel = &t.window("Form7");
     ASSERT_TRUE(panel->isVisible()) << language;
-    const QPoint panel_to = panel->pos() + QPoint(40, 0);
+    const int room = t.program().main_window().frameGeometry().top() - 1 - panel->frameGeometry().bottom();
+    const QPoint panel_to = panel->pos() + (room >= 12 ? QPoint(0, 10) : QPoint(40, 0));
     drag_window(*panel, panel_to);
     pointer_away();
     settle(1000);
