@@ -302,6 +302,140 @@ TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
   }
 }
 
+// The user moves a window: by its title bar with a window manager, with a
+// window tool without one. `to`: where its outer top left is to go.
+void drag_window(QWidget& w, QPoint to, bool again = true) {
+  const QRect f = w.frameGeometry();
+  const auto n = [](int v) { return std::to_string(v); };
+  if (window_manager() == "none") {
+    run_program("/usr/bin/xdotool", {"windowmove", n(static_cast<int>(w.winId())), n(to.x()), n(to.y())});
+  } else {
+    // A point of its title bar no other window covers.
+    QPoint grip(f.left() + f.width() / 2, f.top() + std::max(3, (w.geometry().top() - f.top()) / 2));
+    for (int x = f.left() + 30; x < f.right() - 80; x += 20) {
+      const QPoint p(x, grip.y());
+      const auto covers = [&](QWidget* o) { return o != &w && o->isVisible() && o->frameGeometry().contains(p); };
+      const QWidgetList tops = QApplication::topLevelWidgets();
+      if (std::none_of(tops.begin(), tops.end(), covers)) {
+        grip = p;
+        break;
+      }
+    }
+    const QPoint end = grip + (to - f.topLeft());
+    run_program("/usr/bin/xdotool", {"mousemove", n(grip.x()), n(grip.y()), "mousedown", "1", "mousemove", n(grip.x() + 10),
+                                     n(grip.y() + 10), "sleep", "0.2", "mousemove", n(end.x()), n(end.y()), "sleep",
+                                     "0.2", "mouseup", "1"});
+  }
+  settle(800);
+  // A window manager busy with a window it was raising may miss the press: the user tries again.
+  if (again && w.frameGeometry().topLeft() == f.topLeft()) drag_window(w, to, false);
+}
+
+// A window the user put over the model, in both languages, stays where the
+// user put it through a menu item, a run and the reads; the view panel the
+// user moved then (the settings keep its place; the filter bar docks at its
+// right) stays through new starts and a run after them; and the main window
+// opens where it stood, to the pixel, at each new start.
+TEST(Desktop, AWindowTheUserMovedStaysThroughMenusRunsReadsAndARestart) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
+    t.start();
+    t.run_script(t.copy_in(example("beam.kva")));
+    settle(3000);  // the windows the run opened framed and placed, as a user sees them
+    ui::TForm1& form1 = t.program().main_window();
+    const QRect view = global_rect(form1.centralWidget());
+    const QRect screen = form1.screen()->availableGeometry();
+    // The pointer away from the filter bar: moving over it docks the view panel at its left.
+    const auto pointer_away = [&] {
+      run_program("/usr/bin/xdotool", {"mousemove", std::to_string(screen.right() - 5), std::to_string(screen.bottom() - 5)});
+      settle(300);
+    };
+    // The filter bar a run opened, over the middle of the model.
+    QWidget* bar = &t.window("Form4");
+    ASSERT_TRUE(bar->isVisible()) << language;
+    const int bar_w = bar->frameGeometry().width();
+    const QPoint to(std::clamp(view.center().x() - bar_w / 2, screen.left(), screen.right() + 1 - bar_w), view.center().y());
+    drag_window(*bar, to);
+    pointer_away();
+    const QPoint put = bar->pos();
+    EXPECT_LE((put - to).manhattanLength(), 12) << language << ": the filter bar did not follow the drag, it is at "
+                                                << rect_text(bar->frameGeometry());
+    screenshot("moved_by_user_" + language);
+    std::string moved;
+    auto check_at = [&](const std::string& when, const char* name, const QPoint& at) {
+      const QWidget& w = t.window(name);
+      if (w.pos() != at)
+        moved += language + " " + when + ": " + name + " went from " + std::to_string(at.x()) + "," +
+                 std::to_string(at.y()) + " to " + rect_text(w.frameGeometry()) + "\n";
+    };
+    t.menu("h_zahyou_2")->trigger();
+    settle(800);
+    check_at("after a menu item", "Form4", put);
+    run_and_read(t, [&](const std::string& when) { check_at(when, "Form4", put); });
+    screenshot("moved_by_user_after_reads_" + language);
+    // The view panel a little lower (above the main window, where the
+    // settings keep it), else right, of where the program put it: a window
+    // manager resists a drag into a window that stands edge to edge with it.
+    QWidget* panel = &t.window("Form7");
+    ASSERT_TRUE(panel->isVisible()) << language;
+    const int room = t.program().main_window().frameGeometry().top() - 1 - panel->frameGeometry().bottom();
+    const QPoint panel_to = panel->pos() + (room >= 12 ? QPoint(0, 10) : QPoint(40, 0));
+    drag_window(*panel, panel_to);
+    pointer_away();
+    settle(1000);
+    const QPoint panel_put = panel->pos();
+    EXPECT_EQ(panel_put, panel_to) << language << ": the view panel did not follow the drag, it is at "
+                                   << rect_text(panel->frameGeometry());
+    const QRect main_at = t.program().main_window().frameGeometry();
+    for (int start = 1; start <= 2; ++start) {
+      answering({}, [&] { t.program().main_window().close(); });
+      ASSERT_FALSE(t.program().main_window().isVisible()) << language << ": the program stayed after the exit";
+      t.restart();
+      settle(1500);
+      const std::string when = "after new start " + std::to_string(start);
+      check_at(when, "Form7", panel_put);
+      if (const QRect m = t.program().main_window().frameGeometry(); m != main_at)
+        moved += language + " " + when + ": the main window went from " + rect_text(main_at) + " to " + rect_text(m) + "\n";
+    }
+    t.run_script(t.copy_in(example("beam.kva")));
+    settle(1300);
+    check_at("after a run after the new starts", "Form7", panel_put);
+    screenshot("moved_by_user_after_restart_" + language);
+    EXPECT_EQ(moved, "");
+  }
+}
+
+// Every window a user opens can be closed from inside it, also without a
+// window manager: the node and element list and the graph window by Escape
+// and by the menu item that opened them.
+TEST(Desktop, TheListAndGraphWindowsCloseByEscapeAndByTheirMenuItems) {
+  ProgramUnderTest t(true);
+  if (!on_x()) GTEST_SKIP() << "needs an X server";
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  settle(1300);
+  for (const auto& [name, item] : {std::pair{"Form6", "jyouhou_h"}, std::pair{"Form10", "h_Graph"}}) {
+    QWidget& w = t.window(name);
+    t.menu(item)->trigger();
+    settle(800);
+    ASSERT_TRUE(w.isVisible()) << item << " opened no window";
+    w.raise();
+    w.activateWindow();
+    settle(500);
+    run_program("/usr/bin/xdotool", {"key", "Escape"});
+    settle(800);
+    EXPECT_FALSE(w.isVisible()) << name << " stayed after Escape";
+    t.menu(item)->trigger();
+    settle(800);
+    EXPECT_TRUE(w.isVisible()) << item << " did not open its window again";
+    t.menu(item)->trigger();
+    settle(800);
+    EXPECT_FALSE(w.isVisible()) << item << " did not close its window";
+  }
+}
+
 // The step box at the right of the main window, in both languages (the
 // English first start's 700 px window, the Japanese one at its own width):
 // each step its boxes reach by clicks on the step buttons on the screen is

@@ -1,5 +1,7 @@
 #include "help/ui/thelp.h"
 
+#include "main_window/ui/window_keys.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -594,11 +596,7 @@ void THELP::closeEvent(QCloseEvent* e) {
 // Escape closes the window as its close control does (the window has none
 // without a window manager).
 void THELP::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(e);
+  if (!close_on_escape(*this, *e)) QWidget::keyPressEvent(e);
 }
 
 void THELP::resizeEvent(QResizeEvent* e) {

@@ -1,5 +1,7 @@
 #include "results/ui/graph_window.h"
 
+#include "main_window/ui/window_keys.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -272,6 +274,10 @@ void TForm10::paintEvent(QPaintEvent*) {
 void TForm10::resizeEvent(QResizeEvent*) {
   gpanel_set();
   if (s_.graph.menu_checked) cgraph_set(100);
+}
+
+void TForm10::keyPressEvent(QKeyEvent* e) {
+  if (!close_on_escape(*this, *e)) QWidget::keyPressEvent(e);
 }
 
 void TForm10::closeEvent(QCloseEvent* e) {

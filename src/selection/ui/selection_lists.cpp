@@ -21,6 +21,7 @@
 #include "help/info_redisplay.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/kept_choices.h"
+#include "main_window/ui/window_keys.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_layout.h"
@@ -500,6 +501,10 @@ void SelectionLists::closeEvent(QCloseEvent* e) {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (auto* a = top->findChild<QAction*>(QStringLiteral("jyouhou_h"))) a->setChecked(false);
   QWidget::closeEvent(e);
+}
+
+void SelectionLists::keyPressEvent(QKeyEvent* e) {
+  if (!close_on_escape(*this, *e)) QWidget::keyPressEvent(e);
 }
 
 void SelectionLists::showEvent(QShowEvent* e) {

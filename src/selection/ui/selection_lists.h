@@ -56,6 +56,7 @@ class SelectionLists : public QWidget {
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   // The boundary drag between the two lists.
   void mousePressEvent(QMouseEvent* e) override;

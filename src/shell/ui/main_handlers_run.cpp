@@ -276,6 +276,12 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
       after = After::View;
       break;
     case H::h_GraphClick:
+      // The item closes the window it opened: without a window manager the window has no close control.
+      if (QWidget& graph = window("Form10"); graph.isVisible()) {
+        graph.close();
+        if (QAction* a = menu_item("h_Graph")) a->setChecked(false);
+        break;
+      }
       static_cast<TForm10&>(window("Form10")).h_GraphClick();
       if (QAction* a = menu_item("h_Graph")) a->setChecked(true);
       after = After::Nothing;
@@ -292,6 +298,10 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
       break;
     }
     case H::jyouhou_hClick:
+      if (QWidget& lists = window("Form6"); lists.isVisible()) {
+        lists.close();  // its close unchecks the item
+        break;
+      }
       app::jyouhou_hClick(s_);
       if (QAction* a = menu_item("jyouhou_h")) a->setChecked(s_.view_panel.jyouhou_h_checked);
       after = After::Draw;

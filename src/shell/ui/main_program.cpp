@@ -54,6 +54,7 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     : session_(ui_, std::move(drive_root)),
       view_(session_, view::kStartViewWidth, view::kStartViewHeight),
       markers_(std::move(markers)) {
+  clock_.start();
   Session& s = session_;
   view::connect_element_view(s, view_);
   view::connect_node_marks(s, view_);
@@ -149,6 +150,7 @@ bool MainProgram::start() {
   }
   const bool go = w.run_startup(false);
   if (!go) return false;
+  for (const auto& [window, at] : w.restored_places()) restored_[window] = at;
   w.sync();  // the title and menus as the start-up left them, also while the size panel waits
   TForm2& form2 = script_window();
   form2.show();
@@ -341,26 +343,68 @@ void MainProgram::follow_state() {
   QTimer::singleShot(400, this, clear_all);
 }
 
-// New windows open inside the screen and leave the main menu bar free.
+// New windows open inside the screen and leave the main menu bar free; a
+// window the user moved or sized is known by a place or size the program did
+// not give it.
 bool MainProgram::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+  const QEvent::Type t = e->type();
+  if ((t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize) || !o->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(o);
   const Qt::WindowType type = w->windowType();
   if (!w->isWindow() || w == &windows_->form1() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
     return false;
+  if (t != QEvent::Show) {
+    if (w->isVisible()) note_geometry(*w, e->spontaneous());
+    return false;
+  }
+  // A new start's window that opens where the last session left it keeps that place.
+  if (const auto r = restored_.find(w); r != restored_.end()) {
+    if (w->pos() == r->second) kept_.insert(w);
+    restored_.erase(r);
+  }
+  // A window manager frames it and may move it while it maps: that is not the user's.
+  framing_.insert(w);
   keep_clear(*w);
+  QTimer::singleShot(1100, w, [this, w] {
+    framing_.erase(w);
+    note_geometry(*w, false);
+  });
   return false;
+}
+
+void MainProgram::note_geometry(QWidget& w, bool spontaneous) {
+  const auto [entry, first] = given_.try_emplace(&w);
+  Given& g = entry->second;
+  // Dialogs come and go: a new one at a dead one's address starts afresh.
+  if (first)
+    QObject::connect(&w, &QObject::destroyed, this, [this, p = &w] {
+      given_.erase(p), kept_.erase(p), framing_.erase(p), restored_.erase(p);
+    });
+  const qint64 now = clock_.elapsed();
+  const QPoint at = w.pos(), inner = w.geometry().topLeft();
+  const QSize size = w.size();
+  // What was given over 5 s ago is answered by now (the last stays).
+  auto forget = [now](auto& list) {
+    while (list.size() > 1 && now - list.front().first > 5000) list.erase(list.begin());
+  };
+  forget(g.places);
+  forget(g.sizes);
+  if (!spontaneous || framing_.count(&w)) {
+    g.places.emplace_back(now, at);
+    g.sizes.emplace_back(now, size);
+    return;
+  }
+  const bool our_place =
+      std::any_of(g.places.begin(), g.places.end(), [&](const auto& p) { return p.second == at || p.second == inner; });
+  const bool our_size = std::any_of(g.sizes.begin(), g.sizes.end(), [&](const auto& p) { return p.second == size; });
+  if (!g.places.empty() && (!our_place || !our_size)) kept_.insert(&w);
 }
 
 void MainProgram::keep_clear(QWidget& w) {
   keep_on_screen(w);
   // A window manager frames a window after it is shown: once its title bar
   // and borders are known they are kept on the screen too.
-  const QSize margins = w.frameGeometry().size() - w.geometry().size();
-  for (int ms : {250, 1000})
-    QTimer::singleShot(ms, &w, [this, w = &w, margins] {
-      if (w->isVisible() && w->frameGeometry().size() - w->geometry().size() != margins) keep_on_screen(*w);
-    });
+  hold_frame_place(w, [this, w = &w] { keep_on_screen(*w); });
 }
 
 // The window's place: inside the screen, off what a user needs to see of the
@@ -368,6 +412,13 @@ void MainProgram::keep_clear(QWidget& w) {
 // place to where it stands. A large window with no free place is cut (not
 // below 500 x 300 nor its own smallest size) when that frees it.
 void MainProgram::keep_on_screen(QWidget& w) {
+  // Where the user put it, it stays while it is on the screen.
+  if (kept(w)) {
+    const QRect f = w.frameGeometry(), g = fit_on_screen(f, w.screen());
+    if (g.size() != f.size()) w.resize(w.size() - (f.size() - g.size()));
+    if (g.topLeft() != f.topLeft()) w.move(g.topLeft());
+    return;
+  }
   // The help window stands beside the main window where its menu item put
   // it (again, once a window manager has framed it).
   if (auto* help = qobject_cast<THELP*>(&w); help && help->stands_placed()) {

@@ -6,8 +6,11 @@
 // on the screen and off the main menu bar. The tests start the same object.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
+#include <map>
+#include <set>
 #include <vector>
 #include <filesystem>
 #include <memory>
@@ -50,12 +53,30 @@ class MainProgram : public QObject {
   std::vector<QRect> main_controls(const QWidget& except);
   // keep_on_screen now, and again once a window manager has framed it.
   void keep_clear(QWidget& w);
+  // The user moved or sized it (or the last session left it there): it is
+  // only kept on the screen from now on.
+  bool kept(const QWidget& w) const { return kept_.count(&w) > 0; }
 
  private:
   void connect_view();
   void connect_output_menu();
   void follow_size();   // BakBMP at the re-layout's size, the model drawn again
   void follow_state();  // windows shown as the state says, after every action
+  // A move or size the window got: the program's own, or the user's.
+  void note_geometry(QWidget& w, bool spontaneous);
+
+  // The places and sizes the program gave each window lately (a window
+  // system answers a move and a resize one after the other, each late), and
+  // the windows the user moved or sized; those a window manager is framing.
+  struct Given {
+    std::vector<std::pair<qint64, QPoint>> places;
+    std::vector<std::pair<qint64, QSize>> sizes;
+  };
+  std::map<const QWidget*, Given> given_;
+  std::set<const QWidget*> kept_, framing_;
+  // Where a new start put the windows the last session left (until shown).
+  std::map<const QWidget*, QPoint> restored_;
+  QElapsedTimer clock_;
 
   QtUiHost ui_;
   Session session_;

@@ -705,6 +705,11 @@ bool StartupWindows::run_startup(bool command_line) {
   if (s_.win.main_width >= 500 && s_.win.main_height >= 200)
     place_main_window(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));
   first_places(!first_start);
+  restored_.clear();
+  // The post panel's place follows the view panel's; the others stand where they were left.
+  if (!first_start)
+    for (const auto& [name, rect] : geometry_slots())
+      if (std::string_view(name) != "Form11") restored_.emplace_back(&window(name), window(name).pos());
   form1_->show();
   show_view_menu();
   if (done) after_run();  // the start-up script's model
@@ -717,9 +722,13 @@ void StartupWindows::copy_geometry_in() {
     s_.app.screen_width = screen->geometry().width();
     s_.app.screen_height = screen->geometry().height();
   }
-  // The place of the outer frame (title bar included), the size of the inside, as they are set.
-  s_.win.main_left = form1_->x();
-  s_.win.main_top = form1_->y();
+  // The place a start moves the main window to: a window manager frames it
+  // round that place (its title bar above it), so the inside's top left is
+  // kept; kept as the outer frame's, each start would open it a title bar
+  // higher. (The tool windows, placed again as they are shown, open with
+  // their frames at their places: theirs is kept.)
+  s_.win.main_left = form1_->geometry().x();
+  s_.win.main_top = form1_->geometry().y();
   s_.win.main_width = form1_->width();
   s_.win.main_height = form1_->height();
   // The tool windows' places (and the sizes the settings file keeps).
@@ -772,7 +781,9 @@ void StartupWindows::first_places(bool unless_apart) {
   app::SettingsFile& f = s_.app.settings;
   const QRect main_frame = form1_->geometry().adjusted(-kBorder, -kTitle, 2 * kBorder + 4, kBorder);
   if (unless_apart && !main_frame.intersects(QRect(f.f2.left, f.f2.top, f.f2.width, f.f2.height))) return;
-  const int top = std::max(f.f7.top, f.f4.top) + std::max(window("Form7").height(), window("Form4").height()) + kTitle + 4;
+  // A new start keeps the main window's top where the last session left it.
+  const int top = unless_apart ? form1_->y()
+                               : std::max(f.f7.top, f.f4.top) + std::max(window("Form7").height(), window("Form4").height()) + kTitle + 4;
   if (top + 300 > a.bottom()) return;
   const int height = std::min(form1_->height(), a.bottom() - top - kTitle - kBorder);
   // Without room at its right for the script window, the main window moves

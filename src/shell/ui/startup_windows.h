@@ -78,6 +78,9 @@ class StartupWindows {
   void sync();
   // Runs start-up slot n (1..30) as its button and run item do.
   void run_slot(int n);
+  // The windows a new start put at the places the settings kept (outer top
+  // left): the places the last session left them at.
+  const std::vector<std::pair<QWidget*, QPoint>>& restored_places() const { return restored_; }
 
  private:
   void connect_main_menu();
@@ -103,6 +106,7 @@ class StartupWindows {
   std::vector<std::unique_ptr<QWidget>> others_;
   std::unique_ptr<ColourPainter> painter_;
   CapacityPanel* capa_ = nullptr;
+  std::vector<std::pair<QWidget*, QPoint>> restored_;
 };
 
 }  // namespace kv::ui
