@@ -14,7 +14,7 @@ enum class MainHandler : unsigned char {
   TeisiClick, combo4_click, Combo_staticClick, combo_meClick, Combo_menClick, push_surface, Para_redClick,
   para_blueClick, Edit2DChange, Edit3DChange, combo_shouClick, BitBtn_KHYOUJIClick, touroku_zz, e_macClick,
   BitBtn1Click, BitBtn2Click, BitBtn_hidaClick, BitBtn_migiClick, BitBtn_ueueClick, BitBtn_sitaClick,
-  BitBtn_chuoClick, Panel_setmp, Edit2DClick, Label6Click, StatusBar1Click,
+  BitBtn_chuoClick, Panel_setmp, Edit2DClick, Label6Click, StatusBar1Click, Edit_input_fileClick,
   // The main menu.
   spanel_Click, panel_size, gokan_setClick, font_size_set_b, Pane_Click, Version_information_StartClick, output_3Click,
   N38Click, out_kinkyuuClick, k_hihyoujiClick, k_hyoujiClick, size_set_2Click, size_set_3Click, web_page_item,
@@ -48,6 +48,7 @@ inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
     // A click on a digit box checks the digits, one on the caption applies them.
     {Ctl::Edit2D, Event::Click, MainHandler::Edit2DClick},
     {Ctl::Edit3D, Event::Click, MainHandler::Edit2DClick},
+    {Ctl::Edit_input_file, Event::Click, MainHandler::Edit_input_fileClick},
     {Ctl::Label6, Event::Click, MainHandler::Label6Click},
     // The processing-display bar shown or hidden.
     {Ctl::StatusBar1, Event::Click, MainHandler::StatusBar1Click},

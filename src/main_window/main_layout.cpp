@@ -120,7 +120,7 @@ const Designed kDesigned[] = {
     // The start panel's toggle, the message field and the input-file field.
     {Ctl::BitBtn_KHYOUJI, {2, 526, 22, 22, true}},
     {Ctl::Edit11, {26, 526, 300, 22, false}},
-    {Ctl::Edit_input_file, {26, 526, 300, 22, false}},
+    {Ctl::Edit_input_file, {33, 526, 600, 22, false}},
     {Ctl::foam_mesh_panel, {120, 230, 300, 80, false}},
     // The text panel and its controls.
     {Ctl::e_panel, {120, 80, 520, 420, false}},

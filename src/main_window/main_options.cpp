@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "commands/node/node_state.h"
@@ -16,10 +19,13 @@
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
+#include "model/text.h"
 #include "model/waits.h"
 #include "platform/gcc12.h"
+#include "platform/paths.h"
 #include "script/evaluator.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
@@ -130,6 +136,26 @@ void Edit2DClick(Session& s) {
   to_int(c.edit2d, w);
   to_int(c.edit3d, d);
   if (w != c.num_width || d != c.num_decimals) s.win.form.keta_raised = true;
+}
+
+bool Edit_input_fileClick(Session& s) {
+  std::string& box = s.script.input_file_text;
+  if (box.size() < 4) return false;
+  const std::string ext = box.substr(box.size() - 4);
+  std::string lower = ext;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  OpenRequest r;
+  r.filter = "Input files (*" + ext + ")|*" + lower;
+  r.filter_index = 1;
+  const std::string& folder = s.app.settings.data_folder;
+  std::error_code ec;
+  if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
+    r.initial_folder = folder;
+  const std::optional<std::string> path = ask_file_to_open(s, r);
+  if (!path || path->size() < 4 || !model::equal_ignoring_case(path->substr(path->size() - 4), ext)) return false;
+  box = *path + " 拡張子=" + ext;
+  s.script.input_file_font = 0;
+  return true;
 }
 
 bool Label6Click(Session& s) {

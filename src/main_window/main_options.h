@@ -49,6 +49,12 @@ void set_min_max_f4Click(Session& s, int index);
 void Edit2DClick(Session& s);
 bool Label6Click(Session& s);
 
+// Edit_input_fileClick: the script's input-file box clicked: a file with the
+// extension the box names (its last four characters) is picked, and the box
+// then reads its path + " 拡張子=" + extension in black. Another extension or
+// no choice leaves the box as it is. True when a file was taken.
+bool Edit_input_fileClick(Session& s);
+
 // StatusBar1Click: the processing-display bar between always shown and hidden.
 void StatusBar1Click(Session& s);
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -32,6 +34,7 @@
 #include "editor/ui/script_window.h"
 #include "help/help_window.h"
 #include "help/ui/thelp.h"
+#include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/ui/main_window.h"
@@ -39,6 +42,7 @@
 #include "results/contour_state.h"
 #include "selection/bar_state.h"
 #include "session/session.h"
+#include "solver/solver_state.h"
 #include "shell/ui/startup_windows.h"
 #include "support/layout_faults.h"
 #include "view/qt_text.h"
@@ -1416,6 +1420,66 @@ TEST(Desktop, TheProcessStatusBarComesUpWhenARunStarts) {
   EXPECT_TRUE(run());
   EXPECT_FALSE(bar3->isVisible());
   screenshot("process_bar_during_runs");
+}
+
+// The input-file box of a script's file command takes a click where it shows
+// and reads the picked file back; the batch file made last shows whole over
+// the run-slot panel's headings. Both languages.
+TEST(Desktop, TheInputFileBoxPicksAFileAndTheBatchFileShowsOverTheSlots) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    t.start();
+    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
+    Session& s = t.session();
+    ui::TForm1& form1 = t.program().main_window();
+    choose_menu(t, "bpanel_h");
+    s.script.input_file_text = "クリックしてファイル名を指定します 拡張子=.inp";
+    s.script.input_file_font = 2;
+    s.script.input_file_shown = true;
+    s.solver.batch_label_b = "/tmp/kv_work/kesto_bat.sh";
+    s.solver.batch_label_shown = true;
+    const std::string picked = (t.drive() / "model.inp").string();
+    int asked = 0;
+    s.win.form.open_dialog = [&](Session&, const app::OpenRequest&) -> std::optional<std::string> {
+      ++asked;
+      return picked;
+    };
+    form1.panels().sync();
+    settle();
+    auto* box = form1.findChild<QLineEdit*>(QStringLiteral("Edit_input_file"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible()) << language;
+    ASSERT_TRUE(click_at(centre_of(box))) << language;
+    settle();
+    form1.panels().sync();
+    settle();
+    EXPECT_EQ(asked, 1) << language;
+    EXPECT_EQ(s.script.input_file_text, picked + " 拡張子=.inp") << language;
+    EXPECT_EQ(box->text(), view::to_qstring(picked + " 拡張子=.inp")) << language;
+    // Whole on the screen: inside the main window and drawn there.
+    const QRect client = form1.centralWidget()->rect();
+    for (const char* n : {"Edit_input_file", "batch_label_A", "batch_label_B"}) {
+      QWidget* w = form1.findChild<QWidget*>(QString::fromLatin1(n));
+      ASSERT_TRUE(w && w->isVisible()) << language << " " << n;
+      const QRect on(w->mapTo(form1.centralWidget(), QPoint(0, 0)), w->size());
+      EXPECT_TRUE(client.contains(on)) << language << " " << n;
+      if (auto* l = qobject_cast<QLabel*>(w)) {
+        EXPECT_GE(l->width(), l->sizeHint().width()) << language << " " << n;
+      }
+    }
+    auto* a = form1.findChild<QLabel*>(QStringLiteral("batch_label_A"));
+    EXPECT_EQ(a->text(), english ? QStringLiteral("Batch file") : QString::fromUtf16(u"バッチファイル"));
+    // What the screen shows there is the caption as drawn (nothing over it).
+    const QImage shown = screen_picture(QRect(a->mapToGlobal(QPoint(0, 0)), a->size())).convertToFormat(QImage::Format_RGB32);
+    const QImage own = a->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), own.size()) << language;
+    int same = 0;
+    for (int y = 0; y < own.height(); ++y)
+      for (int x = 0; x < own.width(); ++x) same += shown.pixel(x, y) == own.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(same, own.width() * own.height() * 9 / 10) << language << " the caption is covered";
+    screenshot("input_file_and_batch_labels_" + language);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
 #include "import/reader_state.h"
@@ -59,6 +61,29 @@ TEST_F(MainOptionsTest, MessageFieldNeverNarrowerThan300) {
   EXPECT_EQ(place(s, Ctl::Edit11).top, place(s, Ctl::BitBtn_KHYOUJI).top - 27);
   EXPECT_EQ(place(s, Ctl::Edit_input_file).top, place(s, Ctl::BitBtn_KHYOUJI).top);
   EXPECT_EQ(place(s, Ctl::Edit_input_file).width, 800 - 26 - 5);
+}
+
+TEST_F(MainOptionsTest, TheInputFileBoxTakesOnlyAFileOfItsExtension) {
+  const std::string prompt = "クリックしてファイル名を指定します 拡張子=.INP";
+  struct Case {
+    std::optional<std::string> picked;
+    bool taken;
+  };
+  const Case cases[] = {{"/d/model.inp", true}, {"/d/model.msh", false}, {std::nullopt, false}};
+  for (const Case& c : cases) {
+    s.script.input_file_text = prompt;
+    s.script.input_file_font = 2;
+    OpenRequest asked;
+    s.win.form.open_dialog = [&](Session&, const OpenRequest& r) {
+      asked = r;
+      return c.picked;
+    };
+    EXPECT_EQ(Edit_input_fileClick(s), c.taken);
+    EXPECT_EQ(asked.filter, "Input files (*.INP)|*.inp");
+    EXPECT_EQ(asked.filter_index, 1);
+    EXPECT_EQ(s.script.input_file_text, c.taken ? *c.picked + " 拡張子=.INP" : prompt);
+    EXPECT_EQ(s.script.input_file_font, c.taken ? 0 : 2);
+  }
 }
 
 TEST_F(MainOptionsTest, VtkPanelStaysWhileARunShowsTheStopButton) {

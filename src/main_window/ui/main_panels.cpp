@@ -122,6 +122,7 @@ const Control kControls[] = {
     {"frame", "Macro_Panel", "", u""},
     {"button", "BitBtn_KHYOUJI", "", u"▼"},
     {"edit", "Edit11", "", u""},
+    {"edit", "Edit_input_file", "", u""},
     {"frame", "StatusBar3", "", u""},
     {"frame", "StatusBar1", "", u""},
     {"frame", "kyoyou_panel", "", u""},
@@ -343,6 +344,7 @@ void MainPanels::sync() {
   // The right-hand column laid out again when the step box needs another width.
   if (step_box_->measure() && s_.win.form.client_width > 0) app::FormResize(s_);
   sync_error_box();
+  sync_input_file_box();
   place_side_panels();
   fit_launch_captions();
   sync_places();
@@ -422,6 +424,26 @@ void MainPanels::sync() {
     }
   }
   if (after_sync) after_sync();
+}
+
+void MainPanels::sync_input_file_box() {
+  const script::ScriptState& st = s_.script;
+  app::Place& p = app::place(s_, app::Ctl::Edit_input_file);
+  if (p.visible != st.input_file_shown) {
+    p.visible = st.input_file_shown;
+    app::macro_panel_hyouji(s_);  // the message line moves up over it
+  }
+  auto* box = static_cast<QLineEdit*>(own_["Edit_input_file"].data());
+  box->setReadOnly(true);
+  const QString text = view::to_qstring(st.input_file_text);
+  if (box->text() != text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+  }
+  // Black once picked; green or blue while the run reads a path it found.
+  static constexpr const char* kFont[] = {"black", "green", "blue"};
+  const QString css = QStringLiteral("QLineEdit#Edit_input_file{color:%1;}").arg(QLatin1String(kFont[std::clamp(st.input_file_font, 0, 2)]));
+  if (box->styleSheet() != css) box->setStyleSheet(css);
 }
 
 void MainPanels::sync_error_box() {

@@ -73,6 +73,7 @@ class MainPanels : public QObject {
   void sync_digits();  // the digit panel PaneL_KetaD
   void sync_registration();  // t_Panel and its view registration buttons
   void sync_error_box();  // Edit11: the run's last error, or the quality check's report
+  void sync_input_file_box();  // Edit_input_file: the file a script's input command reads
   void build_display_panels();  // property, face, solid, axis and output panels, mark toggles
   void sync_display_panels();
   void run_display(app::DisplayHandler h, app::Ctl c, const Fired& f);  // a handler of the display panels' table

@@ -149,6 +149,7 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
     case H::Edit2DClick: app::Edit2DClick(s_); break;
     case H::Label6Click: app::Label6Click(s_); break;
     case H::StatusBar1Click: app::StatusBar1Click(s_); break;
+    case H::Edit_input_fileClick: app::Edit_input_fileClick(s_); break;
     case H::Panel_setmp: static_cast<TForm4&>(window("Form4")).Panel_setmp(c == Ctl::Panel_UP ? 1 : -1); break;
     case H::spanel_Click: app::spanel_Click(s_, nth(Ctl::spanel_1)); break;
     case H::panel_size: app::panel_size(s_); break;

@@ -18,6 +18,7 @@
 #include "main_window/ui/panel_button.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
+#include "results/contour_captions.h"
 #include "shell/batch_start.h"
 #include "shell/ui/handler_links.h"
 #include "shell/shell_state.h"
@@ -95,6 +96,13 @@ SlotPanelWidget::SlotPanelWidget(Session& s, QWidget* parent) : QObject(parent),
   label("batch_label_2", inner2, rn ? u"熱応力解析" : u"バッチ編集ファイル");
   label("Batch_label_Y2", inner2, rn ? u"ダブルクリック読込 容量(KB)" : u"バッチファイル");
   label("batch_label_c", inner2, u"Iterative ScaLING");
+  // The batch file made last: a caption and its path over the heading row.
+  for (const char* n : {"batch_label_A", "batch_label_B"}) {
+    QLabel* l = label(n, inner, u"バッチファイル");
+    l->setAutoFillBackground(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->hide();
+  }
   for (int k = 1; k <= 8; ++k) {
     add<QCheckBox>("check", "cdata_" + num(k), inner);
     // A double click on a slot's box is its handler's alone.
@@ -210,6 +218,27 @@ void SlotPanelWidget::place(const std::string& name, int left, int top, int widt
   }
 }
 
+void SlotPanelWidget::place_batch_labels() {
+  const SolverState& sv = s_.solver;
+  auto* a = static_cast<QLabel*>(control("batch_label_A"));
+  auto* b = static_cast<QLabel*>(control("batch_label_B"));
+  const std::string& path = sv.batch_label_b;
+  const QString shown = view::to_qstring(platform::has_drive_prefix(path) ? platform::shown_path(path, s_.app.drive_root) : path);
+  if (sv.batch_label_shown && b->text() != shown) b->setText(shown);
+  // Both reach down to the first slot box; the caption keeps its design
+  // width unless its words need more.
+  const int h = sv.slot_tab.panel.file_top - 1;
+  const int aw = std::max(62, a->sizeHint().width());
+  place("batch_label_A", 135, 1, aw, h);
+  const int bw = std::max(results::define_waku_nagasa(b->font().pointSize(), static_cast<int>(path.size()), b->font().pointSize()),
+                          b->sizeHint().width());
+  place("batch_label_B", 135 + aw + 1, 1, bw, h);
+  for (QLabel* l : {a, b}) {
+    show(l, sv.batch_label_shown);
+    if (sv.batch_label_shown) l->raise();
+  }
+}
+
 void SlotPanelWidget::refresh() {
   filling_ = true;
   const SlotTable& st = s_.solver.slot_tab;
@@ -278,6 +307,7 @@ void SlotPanelWidget::refresh() {
   const int y2w = control("Batch_label_Y2")->sizeHint().width();
   place("Batch_label_Y2", p.inner2_width - y2w - 5, p.heading_top, y2w, 14);
   place("batch_label_c", 6, p.heading_top, control("batch_label_c")->sizeHint().width(), 14);
+  place_batch_labels();
   // The button row under the rows.
   const int top = p.button_top + 2;
   place("B_shokyo", 5, top, p.button_width, 18);

@@ -37,6 +37,7 @@ class SlotPanelWidget : public QObject {
   void after();
   void handle(SlotHandler h, SlotCtl c, bool on);
   void place(const std::string& name, int left, int top, int width, int height);
+  void place_batch_labels();
 
   Session& s_;
   std::map<std::string, QPointer<QWidget>> controls_;

@@ -73,6 +73,11 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   title->installEventFilter(this);
   handle_ = title;
   grid->addWidget(title, 0, 0, 1, 5);
+  // The panel's second title bar: its layout keeps it hidden under the first.
+  auto* title3 = new QLabel(QStringLiteral("ソルバー設定"), this);
+  title3->setObjectName(QStringLiteral("a_panel3"));
+  title3->setAutoFillBackground(true);
+  title3->hide();
 
   const auto str = [](std::string& (*f)(Session&)) { return Text(f); };
   add_row({SolverRadio::Nei, "T_Nei", "rsol_nei", "c_NEi", "e_NEi", "P_NEi", list(kNeiEntries),
@@ -398,6 +403,10 @@ void SolverPanelWidget::refresh() {
     if (p.pressed.count(n)) b->setStyleSheet(b->styleSheet() + QStringLiteral("border: 2px inset grey;"));
   }
   handle_->setProperty("text", eng ? QStringLiteral("Set Solver") : QStringLiteral("ソルバー設定"));
+  if (auto* t3 = qobject_cast<QLabel*>(control("a_panel3"))) {
+    t3->setText(handle_->property("text").toString());
+    t3->setGeometry(handle_->x(), handle_->y() + handle_->height(), handle_->width(), handle_->height());
+  }
   set_->setText(eng ? QStringLiteral("Set") : QStringLiteral("設定(保存)"));
   close_->setText(eng ? QStringLiteral("Close") : QStringLiteral("閉じる"));
   // The read-only folder and batch boxes name their files as this system does.

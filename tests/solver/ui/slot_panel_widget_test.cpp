@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "solver/batch_files.h"
 #include "solver/slot_panel.h"
 #include "solver/solver_state.h"
 #include "support/qt_app.h"
@@ -85,6 +87,38 @@ TEST_F(SlotPanelWidgetTest, RowsShowTheSlotsAndAllClearCompacts) {
   EXPECT_TRUE(w.control("bfe3")->isVisible());
   EXPECT_TRUE(w.control("bfe4")->isHidden());
   EXPECT_TRUE(w.control("cdata_3")->isHidden());
+}
+
+TEST_F(SlotPanelWidgetTest, TheBatchFileMadeLastShowsOverTheHeadings) {
+  for (const bool eng : {false, true}) {
+    s.app.eng_mode = eng;
+    s.solver.batch_label_shown = false;
+    QWidget own;
+    own.resize(1300, 500);
+    SlotPanelWidget w(s, &own);
+    register_slot(1, true);
+    if (!s.solver.slot_tab.panel_shown) bpanel_hClick(s);
+    w.refresh();
+    own.show();
+    QLabel* a = get<QLabel>(w, "batch_label_A");
+    QLabel* b = get<QLabel>(w, "batch_label_B");
+    EXPECT_TRUE(a->isHidden());
+    EXPECT_TRUE(b->isHidden());
+    Make_BatchFile(s, 1);
+    w.refresh();
+    ASSERT_FALSE(s.solver.batch_file_path.empty());
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+    const std::string& made = s.solver.batch_file_path;
+    EXPECT_TRUE(b->text().endsWith(QString::fromStdString(made.substr(made.find_last_of("/\\") + 1)))) << b->text().toStdString();
+    // Caption at 135, the path just right of it; both reach down to the first slot box, whole.
+    EXPECT_EQ(a->geometry().topLeft(), QPoint(135, 1));
+    EXPECT_EQ(b->x(), a->x() + a->width() + 1);
+    EXPECT_EQ(a->geometry().bottom() + 1, w.control("bfe1")->y());
+    EXPECT_EQ(b->height(), a->height());
+    for (QLabel* l : {a, b}) EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+    EXPECT_GE(a->width(), 62);
+  }
 }
 
 TEST_F(SlotPanelWidgetTest, DoubleClickRegistersAFile) {
