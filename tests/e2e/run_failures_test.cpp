@@ -1,11 +1,14 @@
 // Runs that do not end well, as a user meets them in both languages: a
 // CalculiX deck with a fatal error, a deck that names files beside it, the
 // copy choice of the solver set-up panel, a stop pressed at once after the
-// start and an OpenFOAM mesh run on a broken dictionary. The controls are
+// start or while the solver works, and an OpenFOAM mesh run on a broken
+// dictionary. The controls are
 // clicked where they show on the screen; what the rows, the message line and
 // the files say is checked.
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "main_window/main_form.h"
 #include "main_window/ui/main_window.h"
 #include "session/session.h"
 #include "solver/solver_state.h"
@@ -257,6 +261,74 @@ TEST(RunSlots, AStopPressedAtOnceAfterTheStartStartsNoSolverAndLeavesNoEmergency
       EXPECT_FALSE(b->isVisible()) << name;
     }
     EXPECT_FALSE(fs::exists(r.deck.parent_path() / "beam.frd"));
+  }
+}
+
+// A stop while the solver works: the "■" buttons show during the run (the
+// run's own refreshes show them) and go with it, whatever else the end of the
+// series lays out again. A slow stand-in solver gives the time.
+TEST(RunSlots, AStopWhileTheSolverRunsTakesTheEmergencyButtonsAwayWithTheRun) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    SlotRun r(english);
+    const fs::path slow = r.t.drive() / "slow" / "ccx";
+    fs::create_directories(slow.parent_path());
+    write_all(slow, "#!/bin/sh\nsleep 30\n");
+    fs::permissions(slow, fs::perms::owner_all);
+    r.t.session().solver.calculix.e_cal = r.t.session().solver.calculix.e_spooles = slow.string();
+    auto* stop = r.form1->findChild<QPushButton*>(QStringLiteral("Teisi"));
+    auto* left = r.form1->findChild<QPushButton*>(QStringLiteral("kinkyuu_panel_L1"));
+    auto* right = r.form1->findChild<QPushButton*>(QStringLiteral("kinkyuu_panel_R1"));
+    ASSERT_TRUE(stop && left && right);
+    bool pressed = false, shown_in_run = false;
+    QRect place;
+    QImage seen_in_run, own_look;
+    QElapsedTimer since;
+    since.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (pressed || !stop->isVisible()) return;
+      if (left->isVisible() && right->isVisible() && solver_seen_in(r.t.drive())) {
+        poll.stop();  // no second round while the picture is taken
+        shown_in_run = true;
+        events_for(100);  // painted on the screen
+        place = QRect(left->mapToGlobal(QPoint(0, 0)), left->size());
+        seen_in_run = screen_picture(place);
+        own_look = left->grab().toImage();
+      } else if (since.elapsed() < 8000) {
+        return;  // not yet: the solver or the buttons
+      }
+      pressed = true;
+      click_at(centre_of(stop));
+    });
+    poll.start(20);
+    const std::vector<std::string> said = r.start();
+    poll.stop();
+    events_for(500);
+    keep_screen("stopped_in_run_" + r.lang());
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(shown_in_run) << "no emergency buttons while the solver ran";
+    ASSERT_FALSE(said.empty());
+    EXPECT_TRUE(QString::fromStdString(said.front()).startsWith(english ? QStringLiteral("Calculation") : QStringLiteral("計算を停止させました")))
+        << said.front();
+    EXPECT_FALSE(solver_seen_in(r.t.drive()));
+    for (QPushButton* b : {left, right}) {
+      EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+      EXPECT_FALSE(app::place_named(r.t.session(), b->objectName().toStdString()).visible) << b->objectName().toStdString();
+    }
+    // Another layout pass (a resize of the window) brings none back.
+    r.form1->resize(r.form1->width() - 40, r.form1->height());
+    events_for(300);
+    r.form1->resize(r.form1->width() + 40, r.form1->height());
+    events_for(300);
+    EXPECT_FALSE(left->isVisible() || right->isVisible());
+    if (on_x_screen() && shown_in_run) {
+      // On the screen: the button's own look at its place during the run, the
+      // view there afterwards.
+      const int all = place.width() * place.height();
+      EXPECT_LT(pixels_changed(seen_in_run, own_look), all / 10);
+      EXPECT_GT(pixels_changed(seen_in_run, screen_picture(place)), all / 4);
+    }
   }
 }
 

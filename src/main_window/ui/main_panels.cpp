@@ -151,6 +151,9 @@ const Control kControls[] = {
 // The toolbar's controls the parameter row does not make.
 const char* const kRowExtras[] = {"ProgressBar1", "BitBtn1", "BitBtn2"};
 
+// Controls made elsewhere whose showing follows their place in the state.
+bool shown_by_state(const QWidget& w) { return w.property("kv_shown_by_state").toBool(); }
+
 bool is_row_control(const std::string& n) {
   for (const char* r : {"Panel26", "para_combo", "Button1", "Button4", "Button8", "renzoku"})
     if (n == r) return true;
@@ -320,13 +323,14 @@ void MainPanels::resized() {
 }
 
 // Panels other parts own keep the place and visibility those parts gave
-// them, except where the layout moves them.
+// them, except where the layout moves them. A control whose showing the
+// state decides keeps the state's: its widget may not have caught up yet.
 void MainPanels::take_other_places() {
   for (auto& [name, p] : s_.win.form.places)
     if (!own_.count(name))
       if (QWidget* w = find(name)) {
         const QRect g = w->geometry();
-        p = app::Place{g.left(), g.top(), g.width(), g.height(), !w->isHidden()};
+        p = app::Place{g.left(), g.top(), g.width(), g.height(), shown_by_state(*w) ? p.visible : !w->isHidden()};
       }
 }
 
@@ -775,7 +779,7 @@ void MainPanels::sync_places() {
       w->setGeometry(r);
       changed = true;
     }
-    if (own && w->isHidden() == p.visible) {
+    if ((own || shown_by_state(*w)) && w->isHidden() == p.visible) {
       w->setVisible(p.visible);
       changed = true;
     }

@@ -47,11 +47,14 @@ RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::functio
     auto* b = new QPushButton(QStringLiteral("■"), &client);
     b->setObjectName(QString::fromLatin1(name));
     b->setFixedSize(24, 21);
+    // Shown while a solver runs: the main panels' sync, which the run's
+    // pump also calls, follows the state's place.
+    b->setProperty("kv_shown_by_state", true);
     b->hide();
     return b;
   };
-  left_ = button("kinkyuu_panel_L1");
-  right_ = button("kinkyuu_panel_R1");
+  button("kinkyuu_panel_L1");
+  button("kinkyuu_panel_R1");
   // The continuous-run switch sits in the parameter row.
   if (auto* combo = form1_.findChild<QWidget*>(QStringLiteral("para_combo")); combo && combo->parentWidget()) {
     renzoku_ = new QPushButton(QStringLiteral("連続処理"), combo->parentWidget());
@@ -103,10 +106,6 @@ void RunMenus::sync() {
       {"FIX1", s_.params.file.fix1_checked}, {"scrip_sets", s_.win.scrip_sets}, {"macro_h2", s_.win.macro_h2}};
   for (const auto& [name, on] : marks)
     if (QAction* a = item(name); a && a->isChecked() != on) a->setChecked(on);
-  for (QPushButton* b : {left_, right_}) {
-    const bool shown = app::place_named(s_, b->objectName().toStdString()).visible;
-    if (b->isHidden() == shown) b->setVisible(shown);
-  }
   if (renzoku_) {
     const app::Place& p = app::place(s_, app::Ctl::renzoku);
     const QRect g(p.left, p.top, p.width, p.height);

@@ -27,7 +27,8 @@ class RunMenus : public QObject {
  public:
   // Child of form1; after_click refreshes the windows after each handler.
   RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::function<void()> after_click);
-  // Check marks and the emergency buttons as the state has them.
+  // Check marks and the continuous-run switch as the state has them (the
+  // emergency buttons follow the main panels' sync).
   void sync();
 
  private:
@@ -38,8 +39,6 @@ class RunMenus : public QObject {
   Session& s_;
   QMainWindow& form1_;
   std::function<void()> after_;
-  QPushButton* left_;
-  QPushButton* right_;
   QPushButton* renzoku_ = nullptr;
 };
 
