@@ -485,7 +485,6 @@ bool FrdRead::data_block(Kind kind, int comps) {
   for (int j = 0; j < m_.node_count; ++j) {
     if (!next()) return cut();
     if (line_.size() <= 10) return true;
-    // A field that does not read on the file's last line is a cut line.
     int num = 0;
     if (!int_at(line_, 13, num)) return unreadable();
     if (num >= num_max || num < 1) {
