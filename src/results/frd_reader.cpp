@@ -105,7 +105,13 @@ class FrdRead {
  private:
   bool next() {
     off_ = rd_.offset();
-    if (!rd_.next(line_)) return false;
+    // ccx closes every file with a "9999" record: the record before the end
+    // tells a whole file from one cut between blocks.
+    closed_ = line_.size() >= 4 && line_.size() <= 8 && trimmed_frd_reader(line_) == "9999";
+    if (!rd_.next(line_)) {
+      at_end_ = true;
+      return false;
+    }
     ++k_;
     if (++m_count_ >= kBarMax) m_count_ = 1;
     if (m_count_ % 190000 == 1) s_.ui.progress(std::min(m_count_, kBarMax), kBarMax, "");
@@ -113,6 +119,8 @@ class FrdRead {
     return true;
   }
   bool unreadable() {
+    // A record that does not read on the file's last line is a cut record.
+    if (ends_here()) return cut();
     const std::string n = std::to_string(k_);
     script::Write_Message(s_, 0, "ERROR number cannot be read. File " + file_ + " line " + n,
                           "エラー　数値に変換できません。ファイル " + file_ + " の " + n + " 行目");
@@ -126,6 +134,24 @@ class FrdRead {
     script::Write_Message(s_, 0, "ERROR The result file ends inside a block (step " + n + "): the values read are incomplete.",
                           "エラー 結果ファイルがブロックの途中で終わっています（ステップ " + n + "）。読み込んだ値は不完全です。");
     return failed(FrdFault::Cut);
+  }
+  // The file ended between blocks without its closing "9999" record: cut
+  // in its head, after its elements, inside a block that is passed over or
+  // on its last line.
+  bool unclosed() {
+    cut_ = true;
+    const std::string n = std::to_string(std::max(l_, 1)), L = std::to_string(k_);
+    script::Write_Message(s_, 0,
+                          "ERROR The result file " + file_ + " ends at line " + L + " without its closing 9999 record (step " + n +
+                              "): the file is cut, and the step it ends in is not read.",
+                          "エラー 結果ファイル " + file_ + " が " + L + " 行目で終わり、最後の 9999 行がありません（ステップ " + n +
+                              "）。ファイルが途中で切れています。その終わるステップは読込みません。");
+    return failed(FrdFault::Cut);
+  }
+  // True when the line held is the file's last (the read ends either way).
+  bool ends_here() {
+    std::string rest;
+    return !rd_.next(rest);
   }
   // The run stops on a fault as on any error.
   bool failed(FrdFault f) {
@@ -171,6 +197,7 @@ class FrdRead {
   int disp_blocks_ = 0, stress_blocks_ = 0, temp_blocks_ = 0;
   bool shells_ = false, elements_read_ = false, capacity_fault_ = false;
   bool movie_ = false, cut_ = false, outside_said_ = false, not_read_ = false;
+  bool closed_ = false, at_end_ = false;
   // A movie step was read and is not on the screen yet.
   bool frame_due_ = false;
   void movie_frame();
@@ -219,7 +246,7 @@ bool FrdRead::node_and_element_blocks() {
   }
   if (line_.size() != 3) {
     // A record cut short at the end of the file is a cut file.
-    if (std::string rest; !rd_.next(rest)) return cut();
+    if (ends_here()) return cut();
     // Only records of 49 characters are read; any other layout is refused
     // here rather than its nodes taken for elements.
     say("The node records of " + file_ + " (line " + std::to_string(k_) + ") are " + std::to_string(line_.size()) +
@@ -317,6 +344,7 @@ bool FrdRead::element_block() {
         for (int q = 1; q <= 4; ++q) put(bot, q, q), put(top, q, 4 + q);
       }
     } else {
+      if (ends_here()) return cut();
       // Bars, triangles, quadrilaterals, tetrahedra, wedges, hexahedra and
       // expanded shells are read; an element of another node count is not.
       const std::string N = std::to_string(n), L = std::to_string(record_line), E = std::to_string(attr[4]);
@@ -328,6 +356,8 @@ bool FrdRead::element_block() {
     }
   }
   if (i != ec) {
+    // A last record cut short is a cut file, not another model.
+    if (ends_here()) return cut();
     // Layered shells written once a layer, a changed model, expanded cyclic
     // sectors: the rows no longer match the deck's elements.
     say("The result file " + file_ + " has " + std::to_string(i) + " elements, its deck " + std::to_string(ec) +
@@ -455,11 +485,6 @@ bool FrdRead::data_block(Kind kind, int comps) {
   for (int j = 0; j < m_.node_count; ++j) {
     if (!next()) return cut();
     if (line_.size() <= 10) return true;
-    // A field that does not read on the file's last line is a cut line.
-    auto unreadable = [this] {
-      std::string rest;
-      return rd_.next(rest) ? this->unreadable() : cut();
-    };
     int num = 0;
     if (!int_at(line_, 13, num)) return unreadable();
     if (num >= num_max || num < 1) {
@@ -565,7 +590,7 @@ void FrdRead::clear_missing_kinds() {
 
 void FrdRead::finish(bool first_read) {
   if (shells_ && first_read && elements_read_ && !capacity_fault_) face_layers();
-  if (not_read_ || (first_read && !elements_read_ && fault_ != FrdFault::None)) {
+  if (not_read_ || (first_read && (!elements_read_ || l_ < 1) && fault_ != FrdFault::None)) {
     // The elements are not the deck's, or were never read: no step is offered.
     no_steps();
     s_.ui.progress(0, 0, "");
@@ -645,6 +670,7 @@ void FrdRead::run() {
         if (go) go = result_header();
       }
     }
+    if (at_end_ && !closed_ && !cut_ && fault_ == FrdFault::None && !not_read_) unclosed();
   } else {
     movie_ = p_.movie_down;
     movie_start_ = target_;

@@ -201,3 +201,63 @@ TEST_F(FrdCut, AStepWithoutTemperaturesShowsNone) {
 
 }  // namespace
 }  // namespace kv::results
+
+namespace kv::results {
+namespace {
+
+// ccx's two-step file (displacements read, reaction forces passed over) cut
+// at every line's start, inside every line, in its head, after its
+// elements, inside a block passed over and on its last line: each cut is
+// refused with its reason, or read whole - never read in part without a word.
+TEST_F(FrdCut, EveryCutIsRefusedOrReadWhole) {
+  std::string deck = two_step_deck();
+  for (std::size_t at = deck.find("*NODE FILE\nU\n"); at != std::string::npos; at = deck.find("*NODE FILE\nU\n", at + 1))
+    deck.replace(at, 13, "*NODE FILE\nU,RF\n");
+  test::drive_file(drive.path(), "r/two.inp", deck);
+  const auto run = test::run_program(kCcxFrdCut, {"-i", "two"}, drive / "r");
+  const std::string whole = test::read_all(drive / "r" / "two.frd");
+  ASSERT_NE(whole.find("FORC"), std::string::npos) << run.out << run.err;
+  ASSERT_TRUE(whole.ends_with("9999\n"));
+  std::vector<std::size_t> cuts;
+  for (std::size_t at = 0; at < whole.size(); at = whole.find('\n', at) + 1)
+    for (std::size_t in : {0, 1, 7, 30}) cuts.push_back(std::min(at + in, whole.size() - 1));
+  const std::size_t forc = whole.find("FORC"), elements_end = whole.find(" -3\n", whole.find("    3C")) + 4;
+  for (std::size_t cut : {std::size_t{40}, elements_end, forc + 100, whole.size() - 3, whole.size() - 1, whole.size()}) cuts.push_back(cut);
+  ASSERT_GT(cuts.size(), 200u);
+  int refused = 0, whole_reads = 0;
+  for (std::size_t cut : cuts) {
+    Reading t;
+    test::drive_file(t.drive.path(), "r/two.inp", deck);
+    test::drive_file(t.drive.path(), "r/two.frd", whole.substr(0, cut));
+    t.s.readers.result_file = "C:\\r\\two.frd";
+    app::Read_Result(t.s);
+    const auto& items = t.s.post.iter_items;
+    if (!t.s.script.err_flag) {
+      ++whole_reads;
+      ASSERT_EQ(items.size(), 2u) << "read in part without a word, cut at " << cut << " after:\n" << whole.substr(cut - std::min<std::size_t>(cut, 100), std::min<std::size_t>(cut, 100));
+      for (int n = 7; n <= 12; ++n) EXPECT_DOUBLE_EQ(t.uz(n), 0.002) << cut << " node " << n;
+      continue;
+    }
+    ++refused;
+    std::string said;
+    for (const auto& m : t.s.script.process_list) said += m + "\n";
+    EXPECT_TRUE(t.said("ERROR ")) << cut << "\n" << said;
+    ASSERT_LE(items.size(), 1u) << cut;
+  }
+  EXPECT_GE(whole_reads, 2);  // the whole file, and without its last line end
+  EXPECT_GT(refused, 200);
+  // Named cases: the reason and the line.
+  for (std::size_t cut : {std::size_t{40}, elements_end, forc + 100}) {
+    Reading t;
+    test::drive_file(t.drive.path(), "r/two.inp", deck);
+    test::drive_file(t.drive.path(), "r/two.frd", whole.substr(0, whole.find('\n', cut) + 1));
+    t.s.readers.result_file = "C:\\r\\two.frd";
+    app::Read_Result(t.s);
+    const std::string line = std::to_string(std::count(whole.begin(), whole.begin() + static_cast<long>(whole.find('\n', cut) + 1), '\n'));
+    EXPECT_TRUE(t.said("ERROR The result file C:\\r\\two.frd ends at line " + line + " without its closing 9999 record")) << cut;
+    EXPECT_TRUE(cut == forc + 100 ? t.s.post.iter_items.size() <= 1u : t.s.post.iter_items.empty()) << cut;
+  }
+}
+
+}  // namespace
+}  // namespace kv::results
