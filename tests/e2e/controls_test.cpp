@@ -22,7 +22,7 @@ const std::set<std::string> kNotBuilt = {
     "h_zahyou_0",
     // Panels and boxes of the main window not made.
     "a_panel3", "batch_label_A", "batch_label_B", "Edit32", "Edit_input_file",
-    "Panel26", "Panel50", "Panel53", "yusen_panel", "zah_set_end", "zah_set_hozon",
+    "Panel26", "Panel50", "Panel53", "yusen_panel",
     // The help window's copy of the floating edit box.
     "HELP.edit_max_d", "HELP.Edit_mid_d", "HELP.Edit_min_D"};
 
