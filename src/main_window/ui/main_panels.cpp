@@ -199,16 +199,16 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   for (const char16_t* t : {u"指数表示部", u"小数表示部"}) shou->addItem(QString::fromUtf16(t));
   // The view registration buttons, three rows of two in their frame on t_Panel.
   QWidget* frame = make("frame", "zah_set_Pa2", own_["t_Panel"]);
-  frame->setGeometry(4, 4, 142, 68);
+  frame->setGeometry(4, 2, 142, 58);
   for (int k = 1; k <= 6; ++k) {
     const std::string name = "tr" + std::to_string(k);
     QWidget* b = make("button", name.c_str(), frame);
-    b->setGeometry(2 + 69 * ((k - 1) % 2), 2 + 21 * ((k - 1) / 2), 68, 20);
+    b->setGeometry(2 + 69 * ((k - 1) % 2), 1 + 19 * ((k - 1) / 2), 68, 18);
   }
   // Below the frame: save the registered views, close the panel.
   for (const auto& [name, caption, x] : {std::tuple{"zah_set_hozon", u"保存", 4}, std::tuple{"zah_set_end", u"終　了", 76}}) {
     auto* b = static_cast<QPushButton*>(make("button", name, own_["t_Panel"]));
-    b->setGeometry(x, 76, 70, 22);
+    b->setGeometry(x, 60, 70, 18);
     b->setText(QString::fromUtf16(caption));
   }
   // The thirty start-up buttons; a single click runs the slot.
