@@ -241,12 +241,12 @@ TEST(ToolWindows, TheViewStepsSurviveARestart) {
 // its 保存 button is offered again after an exit and a new start; without
 // 保存, in a settings state the end of the program does not save, it is not.
 TEST(ToolWindows, AViewSavedFromTheRegistrationPanelIsThereAfterARestart) {
-  for (const bool saved : {true, false}) {
-    SCOPED_TRACE(saved ? "saved" : "not saved");
+  for (const auto& [english, saved] : {std::pair{false, true}, std::pair{false, false}, std::pair{true, true}}) {
+    SCOPED_TRACE(std::string(english ? "English, " : "Japanese, ") + (saved ? "saved" : "not saved"));
     TempDir kept;
     std::array<int, 6> stored{};
     {
-      ProgramUnderTest t;
+      ProgramUnderTest t(english);
       // A program that closed asked the event loops to end, and a question's
       // loop opened later would end at once: a loop of its own takes that back.
       QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -285,14 +285,14 @@ TEST(ToolWindows, AViewSavedFromTheRegistrationPanelIsThereAfterARestart) {
         EXPECT_TRUE(e2e::click_on_screen(on1("zah_set_hozon")));
       }
       settle(200);
-      keep_screen(std::string("registration_panel_") + (saved ? "saved" : "not_saved"));
+      keep_screen(std::string("registration_panel_") + (english ? "English_" : "Japanese_") + (saved ? "saved" : "not_saved"));
       EXPECT_TRUE(e2e::click_on_screen(on1("zah_set_end")));
       settle(200);
       EXPECT_FALSE(panel->isVisible());
       answering({}, [&] { form1.close(); });
       fs::copy(t.drive() / "KESTOTEMP", kept.path() / "KESTOTEMP", fs::copy_options::recursive);
     }
-    ProgramUnderTest again;
+    ProgramUnderTest again(english);
     fs::copy(kept.path() / "KESTOTEMP", again.drive() / "KESTOTEMP",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     again.start();
