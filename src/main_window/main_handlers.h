@@ -25,7 +25,8 @@ enum class MainHandler : unsigned char {
   rireki_set_noClick, zahyou_set, jik_YClick, jik_ZClick, h_GraphClick, Start_KSTClick, V_infoClick, Output_1Click,
   Output_2Click, kidou_touroku, k_sakujyo, kidou_jikkou_j, SHELPClick, HELP_EXClick, Macro_hClick, para_tomoClick,
   para_nomiClick, para_nashiClick, P_PremClick, P_PreClick, p_PostClick, h_boundClick, gcopyClick, jyouhou_hClick,
-  color_pClick, jiku_hClick, Exit1Click, Pset_FMClick, k_setClick, DisplacementClick, Count
+  color_pClick, jiku_hClick, Exit1Click, Pset_FMClick, k_setClick, DisplacementClick, zah_set_hozonClick,
+  zah_set_endClick, Count
 };
 
 inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
@@ -56,6 +57,8 @@ inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
     // start-up buttons.
     {Ctl::BitBtn_KHYOUJI, Event::Click, MainHandler::BitBtn_KHYOUJIClick},
     {Ctl::tr1, Event::Click, MainHandler::touroku_zz, 6},
+    {Ctl::zah_set_hozon, Event::Click, MainHandler::zah_set_hozonClick},
+    {Ctl::zah_set_end, Event::Click, MainHandler::zah_set_endClick},
     {Ctl::e_mac_1, Event::Click, MainHandler::e_macClick, 30},
     // The main buttons and the move buttons.
     {Ctl::BitBtn1, Event::Click, MainHandler::BitBtn1Click},

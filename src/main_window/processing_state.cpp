@@ -8,6 +8,7 @@
 #include "common/editor_state.h"
 #include "common/settings_record.h"
 #include "common/shell_asks.h"
+#include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
@@ -259,5 +260,13 @@ std::optional<std::filesystem::path> web_page_file(Session& s) {
 }
 
 void N38Click(Session& s) { ask_shell(s, &ShellAsks::write_settings); }
+
+void zah_set_hozonClick(Session& s) {
+  // From a settings state of 1 the settings, registered views included, are
+  // written at the end of the program; the button is disabled then.
+  if (s.app.settings_state >= 1) return;
+  N38Click(s);
+  s.view_panel.panel.hozon_lowered = true;
+}
 
 }  // namespace kv::app

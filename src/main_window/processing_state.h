@@ -49,5 +49,7 @@ void stop_showcase(Session& s);
 std::optional<std::filesystem::path> web_page_file(Session& s);
 
 void N38Click(Session& s);
+// 保存 of the view registration panel: the settings written now.
+void zah_set_hozonClick(Session& s);
 
 }  // namespace kv::app

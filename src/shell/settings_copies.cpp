@@ -445,6 +445,7 @@ void Readfile_F2(Session& s) {
   sh.version_info.edit26 = (s.app.eng_mode ? " Init.=" : " 設定=") + std::to_string(s.app.settings_state);
   // Settings that the program writes when it ends need no save by hand.
   app::sw(s, app::Ctl::N38).enabled = s.app.settings_state < 1;
+  s.view_panel.panel.hozon_grey = s.app.settings_state >= 1;
   shoki_color_rgb(s.view_panel.colours);
   shoki_color(s.view_panel.colours, 0);
   settings_from_session(s);

@@ -476,6 +476,13 @@ void Panel15Click(Session& s) {
   }
 }
 
+// 終　了 of the registration panel: the panel closes as Panel15 closes it.
+void zah_set_endClick(Session& s) {
+  ViewPanelWindow& p = s.view_panel.panel;
+  p.t_panel_shown = false;
+  p.reg_open.color = W::kFace;
+}
+
 // ---- registration ----
 
 int registration_group(const Session& s) {

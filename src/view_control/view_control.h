@@ -47,6 +47,7 @@ void panel_set_red(Session& s);
 void touroku_color_pa(Session& s, int k);
 void Form7_True(Session& s, bool enable);
 void Panel15Click(Session& s);
+void zah_set_endClick(Session& s);  // the registration panel's 終　了
 // A row of the table counts as empty when its three angles are 0.
 bool view_row_empty(const Session& s, int r);
 

@@ -21,7 +21,7 @@ const std::set<std::string> kNotBuilt = {
     // Menu items of the settings and display menus not made.
     "h_zahyou_0",
     // Panels and boxes of the main window not made.
-    "Edit32", "Panel26", "Panel50", "Panel53", "yusen_panel", "zah_set_end", "zah_set_hozon",
+    "Edit32", "Panel26", "Panel50", "Panel53", "yusen_panel",
     // The help window's copy of the floating edit box.
     "HELP.edit_max_d", "HELP.Edit_mid_d", "HELP.Edit_min_D"};
 

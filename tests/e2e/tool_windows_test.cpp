@@ -14,8 +14,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -233,6 +235,71 @@ TEST(ToolWindows, TheViewStepsSurviveARestart) {
   again.start();
   settle(300);
   EXPECT_EQ(steps(again), set);
+}
+
+// A view registered on the main window's registration panel and saved with
+// its 保存 button is offered again after an exit and a new start; without
+// 保存, in a settings state the end of the program does not save, it is not.
+TEST(ToolWindows, AViewSavedFromTheRegistrationPanelIsThereAfterARestart) {
+  for (const auto& [english, saved] : {std::pair{false, true}, std::pair{false, false}, std::pair{true, true}}) {
+    SCOPED_TRACE(std::string(english ? "English, " : "Japanese, ") + (saved ? "saved" : "not saved"));
+    TempDir kept;
+    std::array<int, 6> stored{};
+    {
+      ProgramUnderTest t(english);
+      // A program that closed asked the event loops to end, and a question's
+      // loop opened later would end at once: a loop of its own takes that back.
+      QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+      QCoreApplication::exec();
+      t.start();
+      settle(300);
+      // The view panel shows with a model.
+      t.run_script(t.copy_in(example("beam.kva")));
+      settle(300);
+      // The state in which only the save buttons write the settings.
+      t.session().app.settings_state = 0;
+      ui::TForm1& form1 = t.program().main_window();
+      QWidget& form7 = t.window("Form7");
+      auto on7 = [&](const char* n) { return form7.findChild<QWidget*>(QString::fromLatin1(n)); };
+      auto on1 = [&](const char* n) { return form1.findChild<QWidget*>(QString::fromLatin1(n)); };
+      // A standard view and a rotation step turn the model; the registration panel opens.
+      form7.raise();
+      settle(100);
+      ASSERT_TRUE(e2e::click_on_screen(on7("Panel11")));
+      settle(200);
+      // One rotation step more, a view no preset holds.
+      ASSERT_TRUE(e2e::click_on_screen(on7("BitBtn1")));
+      settle(200);
+      ASSERT_TRUE(e2e::click_on_screen(on7("Panel15")));
+      settle(200);
+      QWidget* panel = on1("t_Panel");
+      ASSERT_TRUE(t.session().view_panel.panel.t_panel_shown);
+      ASSERT_TRUE(panel->isVisible());
+      const std::array<int, 6> before = t.session().app.settings.view_preset[1];
+      // 登録1, the question answered Yes.
+      answering({}, [&] { EXPECT_TRUE(e2e::click_on_screen(on1("tr1"))); });
+      settle(200);
+      stored = t.session().app.settings.view_preset[1];
+      ASSERT_NE(stored, before) << "nothing registered";
+      if (saved) {
+        EXPECT_TRUE(e2e::click_on_screen(on1("zah_set_hozon")));
+      }
+      settle(200);
+      keep_screen(std::string("registration_panel_") + (english ? "English_" : "Japanese_") + (saved ? "saved" : "not_saved"));
+      EXPECT_TRUE(e2e::click_on_screen(on1("zah_set_end")));
+      settle(200);
+      EXPECT_FALSE(panel->isVisible());
+      answering({}, [&] { form1.close(); });
+      fs::copy(t.drive() / "KESTOTEMP", kept.path() / "KESTOTEMP", fs::copy_options::recursive);
+    }
+    ProgramUnderTest again(english);
+    fs::copy(kept.path() / "KESTOTEMP", again.drive() / "KESTOTEMP",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    again.start();
+    settle(300);
+    const std::array<int, 6>& read = again.session().app.settings.view_preset[1];
+    EXPECT_EQ(read == stored, saved) << read[0] << " " << read[1] << " " << read[2] << " " << stored[0] << " " << stored[1] << " " << stored[2];
+  }
 }
 
 }  // namespace tool_windows

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include "commands/element/elem_check.h"
 #include "common/view_panel_state.h"
@@ -202,11 +203,17 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   for (const char16_t* t : {u"指数表示部", u"小数表示部"}) shou->addItem(QString::fromUtf16(t));
   // The view registration buttons, three rows of two in their frame on t_Panel.
   QWidget* frame = make("frame", "zah_set_Pa2", own_["t_Panel"]);
-  frame->setGeometry(4, 4, 142, 68);
+  frame->setGeometry(4, 2, 142, 58);
   for (int k = 1; k <= 6; ++k) {
     const std::string name = "tr" + std::to_string(k);
     QWidget* b = make("button", name.c_str(), frame);
-    b->setGeometry(2 + 69 * ((k - 1) % 2), 2 + 21 * ((k - 1) / 2), 68, 20);
+    b->setGeometry(2 + 69 * ((k - 1) % 2), 1 + 19 * ((k - 1) / 2), 68, 18);
+  }
+  // Below the frame: save the registered views, close the panel.
+  for (const auto& [name, caption, x] : {std::tuple{"zah_set_hozon", u"保存", 4}, std::tuple{"zah_set_end", u"終　了", 76}}) {
+    auto* b = static_cast<QPushButton*>(make("button", name, own_["t_Panel"]));
+    b->setGeometry(x, 60, 70, 18);
+    b->setText(QString::fromUtf16(caption));
   }
   // The thirty start-up buttons; a single click runs the slot.
   for (int n = 1; n <= 30; ++n) {
@@ -641,6 +648,8 @@ void MainPanels::sync_digits() {
 
 void MainPanels::sync_registration() {
   const ViewPanelWindow& p = s_.view_panel.panel;
+  // Its place follows it, so the layout neither hides it again nor draws under it.
+  app::place(s_, app::Ctl::t_Panel).visible = p.t_panel_shown;
   if (QWidget* t = own_["t_Panel"]; t && t->isHidden() == p.t_panel_shown) t->setVisible(p.t_panel_shown);
   for (int k = 1; k <= 6; ++k) {
     auto* b = static_cast<QPushButton*>(own_["tr" + std::to_string(k)].data());
@@ -655,6 +664,13 @@ void MainPanels::sync_registration() {
                             .arg(look.font & 0xFF).arg((look.font >> 8) & 0xFF).arg((look.font >> 16) & 0xFF);
     if (b->styleSheet() != css) b->setStyleSheet(css);
   }
+  auto* save = static_cast<QPushButton*>(own_["zah_set_hozon"].data());
+  if (save->isEnabled() != p.hozon_enabled) save->setEnabled(p.hozon_enabled);
+  // Lowered once the views are saved; grey text where the end of the program saves them.
+  const QString save_css = QStringLiteral("QPushButton#zah_set_hozon{%1%2}")
+                               .arg(p.hozon_grey ? QStringLiteral("color:rgb(150,150,150);") : QString())
+                               .arg(p.hozon_lowered ? QStringLiteral("border-style:inset;border-width:2px;") : QString());
+  if (save->styleSheet() != save_css) save->setStyleSheet(save_css);
 }
 
 void MainPanels::sync_face_sets() {

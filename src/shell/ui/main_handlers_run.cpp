@@ -180,6 +180,11 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
       copy_geometry_in();
       app::N38Click(s_);
       break;
+    case H::zah_set_hozonClick:
+      copy_geometry_in();
+      app::zah_set_hozonClick(s_);
+      break;
+    case H::zah_set_endClick: app::zah_set_endClick(s_); break;
     case H::out_kinkyuuClick: params::out_kinkyuuClick(s_); break;
     case H::k_hihyoujiClick: app::k_hihyoujiClick(s_); break;
     case H::k_hyoujiClick: app::k_hyoujiClick(s_); break;

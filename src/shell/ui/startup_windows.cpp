@@ -496,6 +496,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     others_.push_back(std::move(w));
   }
   static_cast<TForm4&>(window("Form4")).strip_changed = [this] { sync(); };
+  static_cast<TForm7&>(window("Form7")).main_changed = [this] { sync(); };
   static_cast<TForm4&>(window("Form4")).set_docked(&window("Form7"), &window("Form11"), form1_.get());
   static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };
   static_cast<TForm2&>(window("Form2")).exit_program = [this] { form1_->close(); };

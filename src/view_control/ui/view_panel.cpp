@@ -136,6 +136,7 @@ TForm7::TForm7(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
 
 void TForm7::after() {
   sync();
+  if (main_changed) main_changed();
   if (auto* p = parentWidget()) p->update();
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "session/session.h"
 
@@ -27,6 +28,9 @@ class TForm7 : public QWidget {
   QPushButton* page(int k) { return page_[static_cast<std::size_t>(k)]; }
   QPushButton* set_button() { return set_; }
   QLineEdit* box(int k) { return box_[static_cast<std::size_t>(k)]; }
+  // After a click: the main window shows what it changed there (the
+  // registration panel and its buttons).
+  std::function<void()> main_changed;
 
  protected:
   void closeEvent(QCloseEvent* e) override;  // the close item is greyed for good
