@@ -295,6 +295,11 @@ void english_layout(Session& s) {
   auto& f = s.win.form;
   // The version item's English caption is the start-up's own, beside the table.
   text_of(f, Ctl::Version_information_Start).caption = "Version information";
+  // The auto-focus and result-read settings items read in English too.
+  text_of(f, Ctl::AutoFucus_set).caption = " Auto Focus Setting&";
+  text_of(f, Ctl::Displacement_ON).caption = "With Displacement&";
+  text_of(f, Ctl::Displacement_OF).caption = "Without Displacement&";
+  text_of(f, Ctl::Reading_Result_Data).caption = " Nonlinear/Transient/Vibration Read Setting&";
   // Cylindrical display and the view-step panel.
   size(s, Ctl::j_Panel_2, 108, 82);
   size(s, Ctl::KI_panel_2, 108, 67);

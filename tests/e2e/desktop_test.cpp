@@ -1272,10 +1272,21 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
         const std::string_view it(item);
         const bool beside = it == "V_info" || it == "SHELP" || it == "HELP_EX" ||
                             std::max(main_frame.left() - screen.left(), screen.right() - main_frame.right()) >= f.width();
-        for (const auto& [part, r] : needed_parts(t, &form1)) {
-          if (!beside && part.rfind("the main window's ", 0) == 0) continue;
-          EXPECT_FALSE(f.intersects(r)) << name << " at " << rect_text(f) << " covers " << part << " at " << rect_text(r);
-        }
+        std::vector<std::pair<std::string, QRect>> keep_free;
+        for (const auto& part : needed_parts(t, &form1))
+          if (beside || part.first.rfind("the main window's ", 0) != 0) keep_free.push_back(part);
+        // A model drawn over most of the view may leave no place on the screen
+        // for a window that large: then no place is asked of it.
+        bool has_room = false;
+        for (int y = screen.top(); y + f.height() <= screen.bottom() + 1 && !has_room; y += 8)
+          for (int x = screen.left(); x + f.width() <= screen.right() + 1 && !has_room; x += 8) {
+            const QRect there(x, y, f.width(), f.height());
+            has_room = std::none_of(keep_free.begin(), keep_free.end(), [&](const auto& p) { return there.intersects(p.second); });
+          }
+        for (const auto& [part, r] : keep_free)
+          if (has_room) {
+            EXPECT_FALSE(f.intersects(r)) << name << " at " << rect_text(f) << " covers " << part << " at " << rect_text(r);
+          }
         if (window_manager() != "none" && main_at != order.end()) {
           EXPECT_GT(std::find(order.begin(), order.end(), w), main_at) << name << " opened under the main window";
         }

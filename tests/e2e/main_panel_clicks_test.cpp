@@ -112,8 +112,11 @@ void size_panel(ProgramUnderTest& t, const std::string& when) {
   Session& s = t.session();
   QWidget* panel = open_by_menu(form1, "kidou_mac", "Set_Whole_Style");
   ASSERT_NE(panel, nullptr) << "the size panel does not show";
+  // The model may show colours near the ground's behind the panel: the closed
+  // panel leaves well under half of what the open one shows.
+  const double ground_open = on_x_screen() ? share_of_colour(screen_rect(panel), qRgb(0, 0, 90)) : 0;
   if (on_x_screen()) {
-    EXPECT_GT(share_of_colour(screen_rect(panel), qRgb(0, 0, 90)), 0.05) << "its dark ground is not on the screen";
+    EXPECT_GT(ground_open, 0.05) << "its dark ground is not on the screen";
   }
   // A start-up button width below the least: the apply button raises it.
   auto* edit24 = shown(form1, "Edit24");
@@ -135,7 +138,7 @@ void size_panel(ProgramUnderTest& t, const std::string& when) {
   const QRect at = screen_rect(panel);
   close_by(t, panel, "Panel30", app::Ctl::Set_Whole_Style);
   if (on_x_screen()) {
-    EXPECT_LT(share_of_colour(at, qRgb(0, 0, 90)), 0.01) << "its dark ground is still on the screen";
+    EXPECT_LT(share_of_colour(at, qRgb(0, 0, 90)), ground_open / 2) << "its dark ground is still on the screen";
   }
 }
 

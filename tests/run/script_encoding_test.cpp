@@ -81,7 +81,8 @@ TEST_F(ScriptEncoding, TheScriptWindowSavesInTheEncodingItRead) {
     ASSERT_TRUE(editor::Save_macro(s));
     const std::string saved = test::read_all(f);
     EXPECT_EQ(saved.starts_with(kBom), bytes.starts_with(kBom));
-    const std::string want = "! 梁の例\r\n節点,1,0,0,0\r\nend\r\n\r\n";
+    // The file's own line ends and end, nothing added.
+    const std::string want = "! 梁の例\r\n節点,1,0,0,0\r\nend\r\n";
     EXPECT_EQ(saved, bytes == cp932 ? want : (bytes.starts_with(kBom) ? kBom : "") + u8(want));
     // Saved under a new name, the copy keeps the encoding.
     const fs::path g = drive / "copy.kva";

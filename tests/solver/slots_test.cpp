@@ -122,6 +122,7 @@ TEST_F(Slots, UserChosenFiles) {
 TEST_F(Slots, RefusalNamesItsReason) {
   file("w/b.inp", "*STATIC\n");
   file("w/b.dat", "x\n");
+  file("w/c%.inp", "*STATIC\n");
   file("w x/c.inp", "*STATIC\n");
   struct {
     const char* ext;
@@ -134,7 +135,7 @@ TEST_F(Slots, RefusalNamesItsReason) {
        "（計算ソフトが未設定です。計算ソフト命令のあるスクリプトを実行するか、ソルバー設定で選んでください）"},
       {".nas", "C:\\w\\b.inp", "(The extension must be .nas, that of the chosen solver.)",
        "（拡張子は .nas が必要です。選ばれている計算ソフトの拡張子です）"},
-      {".inp", "C:\\w x\\c.inp", "(Its name is not fit.)", "（ファイル名が不適切です）"},
+      {".inp", "C:\\w\\c%.inp", "(Its name is not fit.)", "（ファイル名が不適切です）"},
   };
   s.win.combo4_text = "";
   for (const auto& c : cases)
@@ -154,6 +155,9 @@ TEST_F(Slots, RefusalNamesItsReason) {
   s.solver_pick.data_ext = ".inp";
   touroku_bfile_Dyomi(s, 1, (drive.path() / "w" / "b.inp").string());
   EXPECT_EQ(s.solver.slot_tab.slot_file[1][1], "C:\\w\\b.inp");
+  // A folder with a blank in its name is taken, as a save takes it.
+  touroku_bfile_Dyomi(s, 2, std::string("C:\\w x\\c.inp"));
+  EXPECT_EQ(s.solver.slot_tab.slot_file[2][1], "C:\\w x\\c.inp");
 }
 
 TEST_F(Slots, RowColours) {

@@ -39,6 +39,7 @@ inline constexpr KeptText kKeptInEnglish[] = {
     {"Form6.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
     {"Form17.Label3", u8"", "the hidden fixed/variable switch: its captions are the state it toggles"},
     {"Form17.Label4", u8"", "the hidden fixed/variable switch: its captions are the state it toggles"},
+    {"Form1.bch_wait", u8"Copyしない", "the copy-wait choice's last item keeps its designed text in English"},
 };
 
 // Message calls whose Japanese text English mode shows on purpose, with the

@@ -70,7 +70,7 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   };
   button("read_mac_2", u"読込");
   // The mark that the text shown is an init file read by the read button.
-  auto* vssz = new QLabel(QStringLiteral("VSS保存"), this);
+  auto* vssz = new QLabel(this);
   vssz->setObjectName(QStringLiteral("vssz"));
   vssz->setAlignment(Qt::AlignCenter);
   vssz->setStyleSheet(QStringLiteral("background:rgb(255,255,200);"));
@@ -194,6 +194,9 @@ void TextPanel::sync() {
     if (w->isHidden() == v) w->setVisible(v);
   };
   show(this, "e_panel");
+  // The language is set after the panel is made.
+  if (auto* vssz = findChild<QLabel*>(QStringLiteral("vssz")))
+    vssz->setText(s_.app.eng_mode ? QStringLiteral("VSS Save") : QStringLiteral("VSS保存"));
   // Its controls' names are shared with other panels' (Edit17): the
   // main window's placing finds those, so the panel places its own.
   place_children();
