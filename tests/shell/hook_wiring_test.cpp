@@ -382,6 +382,7 @@ const Elsewhere kElsewhere[] = {
     {"editor/ui/script_window.h", "exit_program", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"selection/ui/filter_bar.h", "strip_changed", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"view_control/ui/colour_dialog.h", "closed", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"view_control/ui/view_panel.h", "main_changed", "set with the windows at start-up (shell/ui/startup_windows.cpp): the main window follows a view-panel click"},
     {"params/ui/repeat_panel.h", "after_", "given by the panel's maker (params/ui/repeat_panel.cpp)"},
     {"main_window/ui/run_menus.h", "after_", "given by the menus' maker (main_window/ui/run_menus.cpp)"},
     {"main_window/ui/size_panel.h", "changed", "set by the panels it sits in (main_window/ui/main_panels.cpp)"},
