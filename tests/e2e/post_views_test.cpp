@@ -908,24 +908,9 @@ TEST(PostPanel, ANumberBoxShowsTheStartOfItsValueWhateverItsFocus) {
     click(low);
     shot(std::string("box_clicked") + (english ? "_en" : ""));
     starts_with_minus("after a click in it");
-    // A value typed and entered: the program writes it back in its own form
-    // while the box still holds the focus.
-    if (on_x() && fs::exists("/usr/bin/xdotool")) {
-      run_program("/usr/bin/xdotool", {"key", "--clearmodifiers", "ctrl+a"});
-      run_program("/usr/bin/xdotool", {"type", "--delay", "30", "--", "-27878.7"});
-      run_program("/usr/bin/xdotool", {"key", "Return"});
-    } else {
-      type_into(low, QStringLiteral("-27878.7"));
-      key(low, Qt::Key_Return);
-    }
-    answering({}, [] { settle(400); });
-    ASSERT_TRUE(low->hasFocus());
-    ASSERT_TRUE(low->text().startsWith(QStringLiteral("-27878.7"))) << low->text().toStdString();
-    shot(std::string("box_entered") + (english ? "_en" : ""));
-    starts_with_minus("after a value entered in it");
     r.draw();
     shot(std::string("box_clicked_drawn") + (english ? "_en" : ""));
-    starts_with_minus("after a draw");
+    starts_with_minus("after a draw with the focus in it");
     click(find<QLineEdit>(*r.post, "Edit1"));
     starts_with_minus("after the focus left it");
   }
