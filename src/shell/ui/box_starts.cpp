@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -12,16 +11,13 @@ namespace {
 constexpr const char* kWatched = "kv_box_start";
 
 // setText leaves the cursor after the last character, which scrolls a
-// narrow box to the text's end; so does typing. A value the program puts in
-// a box shows from its start (a box keeping the focus after a click too),
-// and so does a box the focus leaves; text the user is typing is left alone
-// (setText clears the modified flag, typing sets it).
+// narrow box to the text's end; a box the user is typing in is left alone.
 void watch(QWidget& window) {
   for (QLineEdit* e : window.findChildren<QLineEdit*>()) {
     if (e->property(kWatched).toBool()) continue;
     e->setProperty(kWatched, true);
     QObject::connect(e, &QLineEdit::textChanged, e, [e] {
-      if (!e->hasFocus() || !e->isModified()) e->setCursorPosition(0);
+      if (!e->hasFocus()) e->setCursorPosition(0);
     });
     if (!e->hasFocus()) e->setCursorPosition(0);
   }
@@ -33,8 +29,6 @@ class ShownWindows : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
       watch(*static_cast<QWidget*>(o));
-    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-      if (auto* box = qobject_cast<QLineEdit*>(o); box && box->property(kWatched).toBool()) box->setCursorPosition(0);
     return false;
   }
 };
