@@ -40,7 +40,6 @@
 #include "script/messages.h"
 #include "model/set_store.h"
 #include "session/session.h"
-#include "solver/solver_state.h"
 #include "script/solver_pick.h"
 
 namespace kv::import {
@@ -52,8 +51,6 @@ bool starts(std::string_view t, std::string_view w) { return t.substr(0, w.size(
 
 // Files nested deeper than this are not opened (a file that includes itself).
 constexpr std::size_t kMaxOpenFiles = 16;
-
-// The texts of the wait-after-copy choice, by item index.
 
 // The fields of a compressed data line: texts between commas, the end of
 // the line closing the last one.
@@ -1062,7 +1059,11 @@ app::ReadFault Read_aba_file(Session& s, std::string_view NISAFile, bool node_on
   app::set_kousoku_max(s);
   const app::ReadFault fault = r.fault;
   const bool included = r.included;
-  if (included && !s.app.batch_mode && model::cal_copy(s.solver.bch_wait, s.solver.bch_wait_text))
+  const int wait = s.app.settings.bch_wait;
+  const std::string_view wait_text = wait >= 0 && static_cast<std::size_t>(wait) < model::kCopyWaitItems.size()
+                                         ? model::kCopyWaitItems[static_cast<std::size_t>(wait)]
+                                         : "";
+  if (included && !s.app.batch_mode && model::cal_copy(wait, wait_text))
     s.ui.notice(s.app.eng_mode
                     ? "Using both include & copy is not aceptable.  Please Set CalculiX copy_time to no_copy_method at batch calculation"
                     : "include 使用のため、ワ-クにコピ-する設定では計算不可。　設定/スクリプ登録⇒ソルバ設定⇒待時間(Copyしない) 設定変更必要。");

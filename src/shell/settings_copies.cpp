@@ -512,10 +512,6 @@ void Readfile_F2(Session& s) {
     f.view_rot[1] = s.app.edition == Edition::QLarinMesh ? -50 : 10;
     f.view_rot[2] = 160;
     settings_to_session(s);
-    // The first model in the windows is drawn at these angles, not head-on;
-    // a batch run keeps the view its script sets.
-    if (!s.app.batch_mode)
-      for (std::size_t a = 1; a <= 3; ++a) s.view_panel.geo.rec.view_rot[a][1] = f.view_rot[a];
     // The step box shows the steps the view turns and zooms by, from the
     // first start on.
     Kpanel_Set(s);

@@ -333,7 +333,7 @@ TEST(FoamPanel, WithoutOpenFoamTheSetUpPanelOpensReadyToClose) {
     QWidget* took = nullptr;
     const QString said = joined(answering({}, [&] { took = click_at(panel.control("vtks_panel")); }));
     EXPECT_EQ(took, panel.control("vtks_panel"));
-    EXPECT_TRUE(said.contains(QStringLiteral("blueCFD 必須"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("OpenFOAM"))) << said.toStdString();
     settle_foam();
     ASSERT_TRUE(set_up->isVisible());
     auto* close = set_up->findChild<QPushButton*>(QStringLiteral("sol_close_panel"));

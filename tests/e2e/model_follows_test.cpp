@@ -1,6 +1,5 @@
 // What the windows say follows the model the user has: the status line's
-// counts after a rebuild from the parameter row, the angles the first model
-// of a first start is drawn at, the result name after a new run, the
+// counts after a rebuild from the parameter row, the result name after a new run, the
 // parameter window's undo, and the script a run after a result read builds,
 // which is the one the script window shows. Clicked at their places on the
 // screen under Xvfb (tests/e2e/desktop.sh), in both languages.
@@ -55,6 +54,8 @@ TEST(ModelFollows, TheStatusCountsAfterAParameterRebuildAreTheModels) {
   for (const bool english : {false, true}) {
     SCOPED_TRACE(english ? "English" : "Japanese");
     ProgramUnderTest t(english);
+    // Typed through the X server, as a user types (tests/e2e/desktop.sh).
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
     t.start();
     t.run_script(t.copy_in(follows_fixture("plate_mesh.kva")));
     Session& s = t.session();
@@ -79,34 +80,6 @@ TEST(ModelFollows, TheStatusCountsAfterAParameterRebuildAreTheModels) {
     if (!english) {
       EXPECT_EQ(follows_status_counts(t), QStringLiteral("節点=170 最大番号=11605 要素=64"));
     }
-  }
-}
-
-// The first start turns the view 10 degrees about x and 160 about y: the
-// beam's front and back faces (z = 0 and z = 1) fall apart on the picture,
-// where head-on they lie on each other.
-TEST(ModelFollows, TheFirstModelOfAFirstStartIsNotDrawnHeadOn) {
-  for (const bool english : {false, true}) {
-    SCOPED_TRACE(english ? "English" : "Japanese");
-    ProgramUnderTest t(english);
-    t.start();
-    Session& s = t.session();
-    EXPECT_DOUBLE_EQ(s.view_panel.geo.rec.view_rot[1][1], 10);
-    EXPECT_DOUBLE_EQ(s.view_panel.geo.rec.view_rot[2][1], 160);
-    t.run_script(t.copy_in(example("beam.kva")));
-    events_for(300);
-    keep_screen(english ? "first_model_en" : "first_model_ja");
-    const model::ModelStore& m = s.model;
-    // Nodes 1 (0, 0, 0) and 7 (0, 0, 1): their places on the picture.
-    const double dx = m.node_xyz[7][4] - m.node_xyz[1][4], dy = m.node_xyz[7][5] - m.node_xyz[1][5];
-    EXPECT_GT(std::hypot(dx, dy), 10) << "the beam is drawn head-on";
-    // The picture shows faces beyond the front rectangle: more ink than the
-    // beam's front face alone, which is as wide as nodes 1 and 3 and as high
-    // as nodes 1 and 4 are apart.
-    const double w = std::abs(m.node_xyz[3][4] - m.node_xyz[1][4]), h = std::abs(m.node_xyz[4][5] - m.node_xyz[1][5]);
-    const QRect drawn = measure(t.picture()).drawn;
-    ASSERT_TRUE(drawn.isValid());
-    EXPECT_GT(drawn.width() * drawn.height(), 1.2 * w * h) << drawn.width() << " x " << drawn.height();
   }
 }
 

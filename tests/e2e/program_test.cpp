@@ -100,9 +100,6 @@ TEST(Program, AScriptRunFromTheScriptWindowDrawsTheModelFittedAndTheButtonsMoveI
   for (QAction* a : t.program().main_window().menuBar()->actions())
     if (a->isVisible()) before << a->objectName();
 
-  // Head-on, as a user's earlier session left the view: turned to the first
-  // start's angles, the axes' arrows come into the picture as it shrinks.
-  for (std::size_t a = 1; a <= 3; ++a) t.session().view_panel.geo.rec.view_rot[a][1] = 0;
   t.run_script(t.copy_in(example("hexa_box.kva")));
   ASSERT_GT(t.session().model.elem_count, 0);
   const QImage p = t.picture();

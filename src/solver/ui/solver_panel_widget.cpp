@@ -298,6 +298,9 @@ void SolverPanelWidget::add_index_combo(const char* name, int row, const std::ve
     h->setSpacing(2);
     h->addWidget(c);
     h->addWidget(option, 1);
+    // The pair shares the column the other rows' options set: the panel
+    // keeps its width, so its right-hand buttons stay inside the main window.
+    pair->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid->addWidget(pair, row, 2);
   } else {
     grid->addWidget(c, row, 2);
