@@ -90,21 +90,18 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     if (own) own();
     follow_state();
   };
-  solver::ui::SlotPanelWidget& slot_panel = form1.slot_panel();
-  slot_panel.changed = [this, own = slot_panel.changed] {
-    if (own) own();
-    windows_->sync();
-    follow_state();
-    windows_->form1().update();
+  // The run-slot and OpenFOAM panels' handlers (a result read opens the
+  // post-processing panel as a menu's does): the windows follow.
+  auto follow_panel = [this](std::function<void()>& changed) {
+    changed = [this, own = changed] {
+      if (own) own();
+      windows_->sync();
+      follow_state();
+      windows_->form1().update();
+    };
   };
-  // The OpenFOAM panel's reads open the post-processing panel as a menu's do.
-  solver::ui::FoamPanelWidget& foam_panel = form1.foam_panel();
-  foam_panel.changed = [this, own = foam_panel.changed] {
-    if (own) own();
-    windows_->sync();
-    follow_state();
-    windows_->form1().update();
-  };
+  follow_panel(form1.slot_panel().changed);
+  follow_panel(form1.foam_panel().changed);
   if (auto* post = dynamic_cast<TForm11*>(&windows_->window("Form11"))) post->after_act = [this] { windows_->sync(); };
   // A build or an undo from the parameter row or the parameter window
   // changes what the other windows show.
