@@ -73,6 +73,7 @@ TEST(StatusLine, TheThirdPanelNamesTheStartUpScriptAtTheNextStartAndAfterItsButt
     t.start();
     const fs::path script = t.copy_in(example("beam.kva"));
     ui::TForm1* form1 = &t.program().main_window();
+    const QRect main_place = form1->geometry();
     const std::vector<std::string> said = answering(script, [&] { EXPECT_TRUE(click_menu(*form1, "set_kidou1")); });
     events_for(300);
     ASSERT_GE(said.size(), 2u);
@@ -83,6 +84,8 @@ TEST(StatusLine, TheThirdPanelNamesTheStartUpScriptAtTheNextStartAndAfterItsButt
     ASSERT_EQ(t.session().app.settings.kidou_script[1], script.string());
     ASSERT_GE(t.session().model.node_count, 1) << "the start-up script did not run";
     form1 = &t.program().main_window();
+    // The registration wrote the settings: the main window opens where it stood.
+    EXPECT_EQ(form1->geometry().topLeft(), main_place.topLeft());
     // The English start leaves the main window narrow beside the script
     // window; there (880 px or less) the panel names the script without its
     // heading.

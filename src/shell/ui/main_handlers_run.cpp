@@ -339,6 +339,9 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
     case H::Output_1Click: app::Output_1Click(s_); break;
     case H::Output_2Click: app::Output_2Click(s_); break;
     case H::kidou_touroku:
+      // Slot 1's registration writes the settings and ends the program: the
+      // windows' places go with them as they stand.
+      copy_geometry_in();
       app::kidou_touroku(s_, nth(Ctl::set_kidou1));
       sync();
       if (s_.app.close_requested) form1_->close();
