@@ -12,13 +12,23 @@
 namespace kv::model {
 namespace {
 
-int pix(double v) { return static_cast<int>(round_half_even(v)); }
+// Nearest whole pixel, halves to even. Adding and taking away 2^52 rounds
+// that way in the default rounding mode and keeps the library's rounding
+// calls out of the eight corners of every face; far or odd values take the
+// general path.
+int pix(double v) {
+  constexpr double kBig = 4503599627370496.0;  // 2^52
+  if (v >= 0 && v < 2147483647.0) return static_cast<int>((v + kBig) - kBig);
+  if (v < 0 && v > -2147483648.0) return static_cast<int>((v - kBig) + kBig);
+  return static_cast<int>(round_half_even(v));
+}
 
 // Floor kept inside the Integer range (values far off the scale, NaN low).
 int floor_i(double x) {
   if (!(x > -1e9)) return -1000000000;
   if (x > 1e9) return 1000000000;
-  return static_cast<int>(std::floor(x));
+  const int t = static_cast<int>(x);  // towards zero
+  return t > x ? t - 1 : t;
 }
 
 // The corner a triangle segment cuts off (0 first, 1 second, 2 third), or -1
@@ -105,7 +115,16 @@ void Scan_xyd(ScanTab& tab, int k, int xi, int yi, int typ, bool at_corner) {
   }
 }
 
+ContourFacePainter::ContourFacePainter(const ContourScale& sc, bool fill, bool black, bool lines)
+    : sc_(sc), fill_(fill), black_(black), lines_(lines) {
+  for (int j = 1; j < kColours; ++j) colour_[static_cast<std::size_t>(j)] = ramp_colour(j);
+}
+
 int ContourFacePainter::level_colour(int j) const {
+  return j >= 1 && j < kColours ? colour_[static_cast<std::size_t>(j)] : ramp_colour(j);
+}
+
+int ContourFacePainter::ramp_colour(int j) const {
   if (sc_.unscaled) return BColor_f(sc_.um + (j - 1) * sc_.uw, sc_.um, sc_.uM);
   return BColor_f(level(j), sc_.m, sc_.M);
 }
@@ -120,9 +139,10 @@ void ContourFacePainter::set_corners(const double (&v)[4], const double (&x)[4],
     cy[i] = y[o];
     cp[i] = {pix(x[o]), pix(y[o])};
   }
+  fmin_ = std::min({cv[0], cv[1], cv[2], cv[3]});
+  fmax_ = std::max({cv[0], cv[1], cv[2], cv[3]});
   if (sc_.w > 1e-10) {
-    const double fmin = std::min({cv[0], cv[1], cv[2], cv[3]});
-    const double fmax = std::max({cv[0], cv[1], cv[2], cv[3]});
+    const double fmin = fmin_, fmax = fmax_;
     first = std::max(1, floor_i((fmin - sc_.m) / sc_.w) - 1);
     // The scale maximum is scanned too when the face goes beyond it: the
     // part above takes the maximum's colour, the band below it its own.
@@ -295,8 +315,7 @@ void ContourFacePainter::face(const double (&v)[4], const double (&x)[4], const 
   if (fill_) {
     // No level reaches the face's values: nothing crosses it, and the scan
     // passes would find nothing.
-    const double fmin = std::min({cv[0], cv[1], cv[2], cv[3]});
-    const double fmax = std::max({cv[0], cv[1], cv[2], cv[3]});
+    const double fmin = fmin_, fmax = fmax_;
     bool clear = true;
     for (int j = first; j < last && clear; ++j) clear = level(j) <= fmin || level(j) > fmax;
     const int c0 = clear ? one_colour(kTri[0]) : -1;

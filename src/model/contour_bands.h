@@ -80,8 +80,7 @@ struct ContourScale {
 
 class ContourFacePainter {
  public:
-  ContourFacePainter(const ContourScale& sc, bool fill, bool black, bool lines)
-      : sc_(sc), fill_(fill), black_(black), lines_(lines) {}
+  ContourFacePainter(const ContourScale& sc, bool fill, bool black, bool lines);
 
   // Corner values v and screen points x, y of corners 1..4 (a triangle repeats
   // its third corner as the fourth).
@@ -104,9 +103,15 @@ class ContourFacePainter {
   void bands(const int (&c)[3], ContourSink& sink);
   bool convex() const;
   int level_colour(int j) const;
+  int ramp_colour(int j) const;
 
   ContourScale sc_;
   bool fill_, black_, lines_;
+  double fmin_ = 0, fmax_ = 0;  // the face's values
+  // The colours of levels 1 .. kColours - 1, worked out once a draw: most
+  // faces ask for one or two of them.
+  static constexpr int kColours = 130;
+  std::array<int, kColours> colour_{};
 };
 
 }  // namespace kv::model

@@ -83,6 +83,43 @@ TEST(ModelFollows, TheStatusCountsAfterAParameterRebuildAreTheModels) {
   }
 }
 
+// Keys typed through the X server into the parameter row's boxes, whose
+// text the program takes at every key, land in the order typed; a box the
+// focus leaves shows the start of its value, its sign first.
+TEST(ModelFollows, TypingIntoTheParameterRowIsExactAndABoxLeftShowsItsStart) {
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    ProgramUnderTest t(english);
+    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
+    t.start();
+    t.run_script(t.copy_in(follows_fixture("plate_mesh.kva")));
+    Session& s = t.session();
+    ui::TForm1& form1 = t.program().main_window();
+    auto* nx = form1.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* ny = form1.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    ASSERT_TRUE(nx && ny);
+    auto type = [&](QLineEdit* e, const QString& text) {
+      ASSERT_TRUE(click_on_screen(e));
+      run_program("/usr/bin/xdotool", {"key", "--clearmodifiers", "ctrl+a"});
+      run_program("/usr/bin/xdotool", {"type", "--delay", "40", "--", text.toStdString()});
+      events_for(300);
+      EXPECT_EQ(e->text(), text);
+      EXPECT_EQ(e->cursorPosition(), text.size()) << "typing goes on at its end";
+    };
+    type(ny, QStringLiteral("16"));
+    EXPECT_EQ(s.params.row.edit_text[2], "16");
+    const QString wide = QStringLiteral("-1234567.8901234567");
+    type(nx, wide);
+    ASSERT_GT(nx->fontMetrics().horizontalAdvance(wide), nx->width()) << "the value fits: nothing to scroll";
+    EXPECT_EQ(s.params.row.edit_text[1], wide.toStdString());
+    ASSERT_TRUE(click_on_screen(ny));
+    events_for(200);
+    keep_screen(english ? "row_box_left_en" : "row_box_left_ja");
+    EXPECT_EQ(nx->cursorPosition(), 0) << "the box the focus left shows its end";
+    EXPECT_EQ(nx->text(), wide);
+  }
+}
+
 QString follows_file_status(ProgramUnderTest& t) {
   auto* panel = t.program().main_window().findChild<QLabel*>(QStringLiteral("StatusBar1_panel2"));
   return panel ? panel->text() : QStringLiteral("(no panel)");

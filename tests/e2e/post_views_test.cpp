@@ -884,7 +884,8 @@ int first_glyph_rows(QLineEdit* e) {
 }
 
 // The minimum box shows the start of its value, its sign first, after a
-// click in it, a draw while it holds the focus, and the focus leaving it.
+// click in it, a draw while it holds the focus, and the focus leaving it,
+// also after a value typed into it.
 TEST(PostPanel, ANumberBoxShowsTheStartOfItsValueWhateverItsFocus) {
   if (!have_ccx()) GTEST_SKIP() << "no CalculiX solver";
   for (bool english : {false, true}) {
@@ -913,6 +914,26 @@ TEST(PostPanel, ANumberBoxShowsTheStartOfItsValueWhateverItsFocus) {
     starts_with_minus("after a draw with the focus in it");
     click(find<QLineEdit>(*r.post, "Edit1"));
     starts_with_minus("after the focus left it");
+    // A value typed through the X server lands as typed, key after key, and
+    // the box shows its start once the focus leaves it.
+    click(low);
+    const QString typed = QStringLiteral("-27878.7123");
+    if (on_x() && fs::exists("/usr/bin/xdotool")) {
+      run_program("/usr/bin/xdotool", {"key", "--clearmodifiers", "ctrl+a"});
+      run_program("/usr/bin/xdotool", {"type", "--delay", "40", "--", typed.toStdString()});
+    } else {
+      type_into(low, typed);
+    }
+    settle(300);
+    EXPECT_EQ(low->text(), typed) << lang;
+    EXPECT_EQ(low->cursorPosition(), typed.size()) << lang << ": typing goes on at its end";
+    shot(std::string("box_typed") + (english ? "_en" : ""));
+    click(find<QLineEdit>(*r.post, "Edit1"));
+    shot(std::string("box_typed_left") + (english ? "_en" : ""));
+    starts_with_minus("after a value typed in it and the focus leaving");
+    r.draw();
+    EXPECT_TRUE(low->text().startsWith(QStringLiteral("-27878.7"))) << low->text().toStdString();
+    starts_with_minus("after a draw of the typed value");
   }
 }
 
