@@ -708,6 +708,48 @@ struct Reader {
     --m.elem_count;
   }
 
+  // The first field of a fixed element card (nee nodes; an RBAR's two
+  // without a property) that holds no whole number, in the order the card is
+  // read: which field, its columns, and what it should hold.
+  bool bad_fixed_element(int nee) {
+    struct Field {
+      bool on_cont;
+      int at;  // field 1..9 after the name or the continuation marker
+      std::string name;
+      const char* en;
+      const char* ja;
+    };
+    std::vector<Field> order{{false, 1, "EID", "an element number", "要素番号"}};
+    const int m6 = std::min(nee, 6);
+    if (nee == 1) {
+      order.push_back({false, 2, "GA", "a node number", "節点番号"});
+      order.push_back({false, 3, "GB", "a node number", "節点番号"});
+    } else {
+      order.push_back({false, 2, "PID", "a property number", "プロパティ番号"});
+      for (int k = 1; k <= m6; ++k) order.push_back({false, 2 + k, "G" + std::to_string(k), "a node number", "節点番号"});
+      if (nee - m6 >= 2)
+        for (int k = 1; k <= nee - m6 && m6 + k <= 10; ++k)
+          order.push_back({true, k, "G" + std::to_string(m6 + k), "a node number", "節点番号"});
+    }
+    for (const Field& fd : order) {
+      const std::string& t = fd.on_cont ? cont : line;
+      const size_t from = 8 * static_cast<size_t>(fd.at);
+      const string_view text = trimmed(from < t.size() ? string_view(t).substr(from, 8) : string_view());
+      int v = 0;
+      if (!text.empty() && field_to_int(text, v)) continue;
+      const std::string cols = std::to_string(from + 1) + "-" + std::to_string(from + 8);
+      const std::string where = fd.on_cont ? "the " + fd.name + " field of the continuation line, columns " + cols
+                                           : "the " + fd.name + " field, columns " + cols;
+      const std::string where_ja = (fd.on_cont ? "継続行の " : "") + fd.name + " 欄 (" + cols + " 桁目)";
+      if (text.empty())
+        return bad_line(where + ", is blank: " + fd.en + " is expected", where_ja + "が空欄です。" + fd.ja + "の欄です");
+      const std::string held(text);
+      return bad_line(where + ", holds \"" + held + "\": " + fd.en + " is expected",
+                      where_ja + "の \"" + held + "\" は" + fd.ja + "ではありません");
+    }
+    return bad_line();
+  }
+
   bool refuse(Family f, int r) {
     const FamilyRule& rule = kRules[f];
     if (rule.shape != nullptr)
@@ -753,8 +795,8 @@ struct Reader {
     cont.clear();
     if (continued) next_line(cont);
     bool ok;
+    const int mm = f == kHexa || f == kQuad8 ? 8 : f == kTetra ? (r == 6 ? 10 : 4) : rule.n;
     if (run_fixed[f]) {
-      const int mm = f == kHexa || f == kQuad8 ? 8 : f == kTetra ? (r == 6 ? 10 : 4) : rule.n;
       ok = set_elem_Fix(s, mm, line, cont) == CardRead::Ok;
     } else if (continued) {
       ok = set_elem_comma_2(s, line, cont) != kBadNumberResult;
@@ -763,7 +805,7 @@ struct Reader {
     }
     if (!ok) {
       give_back_element();
-      return bad_line();
+      return run_fixed[f] ? bad_fixed_element(mm) : bad_line();
     }
     model::TElemNodeRow& n = m.elem_node[E];
     model::TElemAttrRow& a = m.elem_attr[E];
