@@ -218,13 +218,26 @@ struct Reader {
         failed = true;
       }
     }
-    // Letters A to Z only; a double-byte character is kept as written.
-    for (size_t i = 0; i < into.size(); ++i) {
-      const char c = into[i];
-      if (platform::is_cp932_lead(static_cast<unsigned char>(c))) ++i;
-      else into[i] = model::lower_ascii(c);
-    }
+    lower_letters(into);
     return true;
+  }
+
+  // Letters A to Z only; a double-byte character is kept as written. Almost
+  // every line is single-byte text, lowered in one pass without the lead
+  // byte test.
+  static void lower_letters(std::string& t) {
+    char* const p = t.data();
+    const size_t n = t.size();
+    unsigned char high = 0;
+    for (size_t i = 0; i < n; ++i) high |= static_cast<unsigned char>(p[i]);
+    if (high < 0x80) {
+      for (size_t i = 0; i < n; ++i) p[i] = model::lower_ascii(p[i]);
+      return;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      if (platform::is_cp932_lead(static_cast<unsigned char>(p[i]))) ++i;
+      else p[i] = model::lower_ascii(p[i]);
+    }
   }
 
   int make_set(const char* name, int kind) {
@@ -858,6 +871,10 @@ struct Reader {
     if (line.empty() || line[0] == '$') return true;
     if (at(line, 0, "pshell") || at(line, 0, "psolid") || at(line, 0, "pbar")) return property();
     if (prop_only) return true;
+    // The cards of a large mesh first: a GRID or CHEXA name at the line's
+    // start is no other card the tests below would find.
+    if (at(line, 0, "grid")) return grid();
+    if (at(line, 0, "chexa")) return !node_only && element(kHexa);
     if (at(line, 0, "cord2r") || at(line, 0, "cord2c") || at(line, 0, "cord2s")) return cord2();
     // "SPC = 1", "FORCE = ALL": case control, not cards.
     // SPCADD is the union of SPC sets; their nodes are in the one SPC set already.
@@ -996,7 +1013,8 @@ struct Reader {
     line.reserve(256);
     while (next_line(line)) {
       if (line_no % progress_step == 1) s.ui.progress(line_no % progress_max, progress_max, "");
-      if (pump.due()) s.ui.pump();
+      // The clock is asked every 256 lines (some microseconds of reading).
+      if ((line_no & 255) == 0 && pump.due()) s.ui.pump();
       if (failed || s.app.stop_flag || limit_reached(false)) break;
       if (!card()) break;
     }
