@@ -1,6 +1,6 @@
 // The decks and meshes a run imported (CP932 paths, each once), so
 // that its save can refuse to write over one of them. Reached as
-// s.part<RunInputs>(); the command-line run empties it at its start.
+// s.part<RunInputs>(); every script run empties it at its start.
 #pragma once
 
 #include <set>

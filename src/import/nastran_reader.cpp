@@ -218,13 +218,26 @@ struct Reader {
         failed = true;
       }
     }
-    // Letters A to Z only; a double-byte character is kept as written.
-    for (size_t i = 0; i < into.size(); ++i) {
-      const char c = into[i];
-      if (platform::is_cp932_lead(static_cast<unsigned char>(c))) ++i;
-      else into[i] = model::lower_ascii(c);
-    }
+    lower_letters(into);
     return true;
+  }
+
+  // Letters A to Z only; a double-byte character is kept as written. Almost
+  // every line is single-byte text, lowered in one pass without the lead
+  // byte test.
+  static void lower_letters(std::string& t) {
+    char* const p = t.data();
+    const size_t n = t.size();
+    unsigned char high = 0;
+    for (size_t i = 0; i < n; ++i) high |= static_cast<unsigned char>(p[i]);
+    if (high < 0x80) {
+      for (size_t i = 0; i < n; ++i) p[i] = model::lower_ascii(p[i]);
+      return;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      if (platform::is_cp932_lead(static_cast<unsigned char>(p[i]))) ++i;
+      else p[i] = model::lower_ascii(p[i]);
+    }
   }
 
   int make_set(const char* name, int kind) {
@@ -708,6 +721,48 @@ struct Reader {
     --m.elem_count;
   }
 
+  // The first field of a fixed element card (nee nodes; an RBAR's two
+  // without a property) that holds no whole number, in the order the card is
+  // read: which field, its columns, and what it should hold.
+  bool bad_fixed_element(int nee) {
+    struct Field {
+      bool on_cont;
+      int at;  // field 1..9 after the name or the continuation marker
+      std::string name;
+      const char* en;
+      const char* ja;
+    };
+    std::vector<Field> order{{false, 1, "EID", "an element number", "要素番号"}};
+    const int m6 = std::min(nee, 6);
+    if (nee == 1) {
+      order.push_back({false, 2, "GA", "a node number", "節点番号"});
+      order.push_back({false, 3, "GB", "a node number", "節点番号"});
+    } else {
+      order.push_back({false, 2, "PID", "a property number", "プロパティ番号"});
+      for (int k = 1; k <= m6; ++k) order.push_back({false, 2 + k, "G" + std::to_string(k), "a node number", "節点番号"});
+      if (nee - m6 >= 2)
+        for (int k = 1; k <= nee - m6 && m6 + k <= 10; ++k)
+          order.push_back({true, k, "G" + std::to_string(m6 + k), "a node number", "節点番号"});
+    }
+    for (const Field& fd : order) {
+      const std::string& t = fd.on_cont ? cont : line;
+      const size_t from = 8 * static_cast<size_t>(fd.at);
+      const string_view text = trimmed(from < t.size() ? string_view(t).substr(from, 8) : string_view());
+      int v = 0;
+      if (!text.empty() && field_to_int(text, v)) continue;
+      const std::string cols = std::to_string(from + 1) + "-" + std::to_string(from + 8);
+      const std::string where = fd.on_cont ? "the " + fd.name + " field of the continuation line, columns " + cols
+                                           : "the " + fd.name + " field, columns " + cols;
+      const std::string where_ja = (fd.on_cont ? "継続行の " : "") + fd.name + " 欄 (" + cols + " 桁目)";
+      if (text.empty())
+        return bad_line(where + ", is blank: " + fd.en + " is expected", where_ja + "が空欄です。" + fd.ja + "の欄です");
+      const std::string held(text);
+      return bad_line(where + ", holds \"" + held + "\": " + fd.en + " is expected",
+                      where_ja + "の \"" + held + "\" は" + fd.ja + "ではありません");
+    }
+    return bad_line();
+  }
+
   bool refuse(Family f, int r) {
     const FamilyRule& rule = kRules[f];
     if (rule.shape != nullptr)
@@ -753,8 +808,8 @@ struct Reader {
     cont.clear();
     if (continued) next_line(cont);
     bool ok;
+    const int mm = f == kHexa || f == kQuad8 ? 8 : f == kTetra ? (r == 6 ? 10 : 4) : rule.n;
     if (run_fixed[f]) {
-      const int mm = f == kHexa || f == kQuad8 ? 8 : f == kTetra ? (r == 6 ? 10 : 4) : rule.n;
       ok = set_elem_Fix(s, mm, line, cont) == CardRead::Ok;
     } else if (continued) {
       ok = set_elem_comma_2(s, line, cont) != kBadNumberResult;
@@ -763,7 +818,7 @@ struct Reader {
     }
     if (!ok) {
       give_back_element();
-      return bad_line();
+      return run_fixed[f] ? bad_fixed_element(mm) : bad_line();
     }
     model::TElemNodeRow& n = m.elem_node[E];
     model::TElemAttrRow& a = m.elem_attr[E];
@@ -816,6 +871,10 @@ struct Reader {
     if (line.empty() || line[0] == '$') return true;
     if (at(line, 0, "pshell") || at(line, 0, "psolid") || at(line, 0, "pbar")) return property();
     if (prop_only) return true;
+    // The cards of a large mesh first: a GRID or CHEXA name at the line's
+    // start is no other card the tests below would find.
+    if (at(line, 0, "grid")) return grid();
+    if (at(line, 0, "chexa")) return !node_only && element(kHexa);
     if (at(line, 0, "cord2r") || at(line, 0, "cord2c") || at(line, 0, "cord2s")) return cord2();
     // "SPC = 1", "FORCE = ALL": case control, not cards.
     // SPCADD is the union of SPC sets; their nodes are in the one SPC set already.
@@ -954,7 +1013,8 @@ struct Reader {
     line.reserve(256);
     while (next_line(line)) {
       if (line_no % progress_step == 1) s.ui.progress(line_no % progress_max, progress_max, "");
-      if (pump.due()) s.ui.pump();
+      // The clock is asked every 256 lines (some microseconds of reading).
+      if ((line_no & 255) == 0 && pump.due()) s.ui.pump();
       if (failed || s.app.stop_flag || limit_reached(false)) break;
       if (!card()) break;
     }

@@ -145,9 +145,11 @@ namespace {
 const std::string* input_at(Session& s, const std::string& out) {
   const auto target = platform::to_native_path(out, s.app.drive_root);
   if (!target) return nullptr;
+  // An input is found as its reader opened it: a name that differs from the
+  // file's in ASCII case only (a deck's lowered *INCLUDE line) is that file.
   auto same = [&](const std::string& in) {
     const auto native = in.size() > 2 ? platform::to_native_path(in, s.app.drive_root) : std::nullopt;
-    return native && platform::same_file(*native, *target);
+    return native && platform::same_file(platform::resolve_case_insensitive(*native, s.app.folder_listings), *target);
   };
   const script::ScriptState& st = s.script;
   for (std::size_t k = 1; k <= 3; ++k)
@@ -159,14 +161,17 @@ const std::string* input_at(Session& s, const std::string& out) {
   return nullptr;
 }
 
-// A batch run never writes over a file it read: every file of the save
-// (decks, parameter files, pictures) is checked before any is put in place.
-// True, with the error written, when one of names is an input.
+// A save never writes over a file its run read: every file of the save
+// (decks, parameter files, pictures) is checked before any is put in place,
+// in the window as on the command line. True, with the error written (and
+// shown in the window), when one of names is an input.
 bool refuses_inputs(Session& s, const std::vector<std::string>& names) {
   for (const std::string& out : names)
     if (const std::string* in = input_at(s, out)) {
-      script::Write_Message(s, 0, "ERROR The output file " + out + " is an input of this run (" + *in + "): nothing was saved.",
-                            "エラー　出力ファイル " + out + " はこの実行の入力ファイル（" + *in + "）です。保存しません。");
+      const std::string en = "ERROR The output file " + out + " is an input of this run (" + *in + "): nothing was saved.";
+      const std::string ja = "エラー　出力ファイル " + out + " はこの実行の入力ファイル（" + *in + "）です。保存しません。";
+      script::Write_Message(s, 0, en, ja);
+      if (!s.app.batch_mode) s.ui.notice(s.app.eng_mode ? en : ja);
       return true;
     }
   return false;
@@ -227,7 +232,7 @@ SaveResult hozon_j(Session& s) {
     std::vector<std::string> files = deck.names();
     if (const SaveSeams& seams = s.part<SaveSeams>(); seams.picture)
       for (int k = 1; k <= n && k <= 3; ++k) files.push_back(model::para_picture_name(o.out_name[static_cast<std::size_t>(k)]));
-    if ((s.app.batch_mode || s.part<SaveStage>().guard_inputs) && refuses_inputs(s, files)) {
+    if (refuses_inputs(s, files)) {
       deck.abandon_all();
       return SaveResult::Unwritable;
     }
@@ -293,9 +298,7 @@ SaveResult save_after_batch_run(Session& s) {
       return SaveResult::Unwritable;
     }
   }
-  s.part<SaveStage>().guard_inputs = true;
   const SaveResult r = hozon_j(s);
-  s.part<SaveStage>().guard_inputs = false;
   if (r == SaveResult::Saved) script::Write_Message(s, 0, o.status_text);  // the status line, in the log too
   o.save_flag[0] = false;
   return r;

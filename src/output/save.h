@@ -39,9 +39,6 @@ struct SaveStage {
   // them: this waits until they are, false when they could not be (the
   // picture files are then left as they were). Unset outside a save.
   std::function<bool()> placed;
-  // The command line's save: no file of it may be an input of the run (a
-  // batch run's saves are always checked so).
-  bool guard_inputs = false;
 };
 
 // True when the output may be written at buf; otherwise false with the

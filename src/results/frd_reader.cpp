@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "import/deck_state.h"
 #include "import/reader_state.h"
@@ -101,6 +102,14 @@ class FrdRead {
   bool was_cut() const { return cut_; }
   // Steps read whole (on a first read).
   int complete_steps() const { return complete_; }
+  // A read of one step that reached the step's end (the next step's header
+  // or the file's end) without a fault.
+  bool step_read_whole() const { return fault_ == FrdFault::None && !cut_ && l_ >= target_; }
+  // No step offered and no value kept.
+  void offer_none() {
+    no_steps();
+    s_.ui.progress(0, 0, "");
+  }
 
  private:
   bool next() {
@@ -700,11 +709,15 @@ FrdFault Read_Result_CalculiX_frd(Session& s, int iter_target, const app::ReadSh
   FrdRead r(s, iter_target, show);
   r.run();
   // The arrays hold the part of the cut step that was read: the last whole
-  // step is read into them again.
+  // step is read into them again. The cut's error stopped the run, which
+  // must not stop this re-read (the stop stays for the run); a re-read
+  // that does not reach the step's end leaves no step and no value.
   if (iter_target == -1 && r.was_cut() && r.complete_steps() >= 1) {
+    const bool stopped = std::exchange(s.app.stop_flag, false);
     FrdRead again(s, r.complete_steps(), show);
     again.run();
-    if (r.fault() == FrdFault::None) return again.fault();
+    if (!again.step_read_whole()) again.offer_none();
+    s.app.stop_flag = s.app.stop_flag || stopped;
   }
   return r.fault();
 }

@@ -11,6 +11,7 @@
 #include "common/editor_state.h"
 #include "common/output_file_boxes.h"
 #include "common/prepost_state.h"
+#include "common/run_inputs.h"
 #include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
@@ -311,7 +312,10 @@ void Macro_jikkou(Session& s) {
   if (st.script_slot[1].size() <= 2) {
     Write_Message(s, 0, platform::in_language(s.app.eng_mode, "エラー　1つ目に、スクリプトファイルを登録して下さい。"));
   } else {
+    // The files this run reads are its inputs, which its save may not
+    // write over: those of an earlier run are not.
     st.read_count = 0;
+    s.part<app::RunInputs>().imported.clear();
     int n = 0;
     for (int k = 1; k <= 3; ++k) n += registered(k, 2);
     const bool slot6 = st.tandoku_post;

@@ -15,10 +15,10 @@ bool Floatcheck(std::string_view b) {
   const std::size_t n = b.size();
   if (n == 0) return false;
   int points = 0;
+  // Each character lowered once, carried along as the next one's previous.
+  char prev = '\0', c = lower_ascii(b[0]);
   for (std::size_t k = 0; k < n; ++k) {
-    char c = lower_ascii(b[k]);
-    char prev = k > 0 ? lower_ascii(b[k - 1]) : '\0';
-    char next = k + 1 < n ? lower_ascii(b[k + 1]) : '\0';
+    const char next = k + 1 < n ? lower_ascii(b[k + 1]) : '\0';
     bool ok;
     if (is_digit(c)) {
       ok = true;
@@ -38,6 +38,8 @@ bool Floatcheck(std::string_view b) {
       ok = false;
     }
     if (!ok) return false;
+    prev = c;
+    c = next;
   }
   return points < 2;
 }

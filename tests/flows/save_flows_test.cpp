@@ -194,5 +194,46 @@ TEST(OverwriteCaption, NamesTheFileCutAfterThirtyCharacters) {
   for (const auto& c : cases) EXPECT_EQ(overwrite_caption(c.saved, c.eng), c.caption) << c.saved;
 }
 
+// A save from the window never writes over an input of the run it rebuilds
+// (the deck the script read, a file that deck included) through any file of
+// the save: nothing of it is written, and the user is told why in the words
+// a command-line run uses.
+TEST_F(SaveFlows, NoFileOfTheSaveIsAnInputOfTheRun) {
+  const std::string job_text = "*NODE, NSET=NALL\n1, 0, 0, 0\n*INCLUDE, INPUT=case_beam_Pam.txt\n";
+  const std::string pam = "*NODE\n7, 0, 0, 1\n";
+  kv::test::write_all(drive / "job_beam.inp", job_text);
+  kv::test::write_all(drive / "case_beam_Pam.txt", pam);
+  std::string plan = script();
+  plan.insert(plan.find("節点,"), "ファイル入力,job_beam,.inp\n");
+  ASSERT_EQ(run_window(plan), 0) << out.str();
+  ui.default_answer = true;
+  struct Case {
+    const char* saved;  // the deck saved
+    const char* input;  // the file of the save that is an input
+  };
+  for (const Case& c : {Case{"case_beam.inp", "case_beam_Pam.txt"}, Case{"job_beam.inp", "job_beam.inp"}}) {
+    SCOPED_TRACE(c.saved);
+    ui.notices.clear();
+    EXPECT_NE(save_rename(s, (drive / c.saved).string()), output::SaveResult::Saved);
+    // The command line's words (the input named as the deck's line names it).
+    const std::string head = "エラー　出力ファイル " + (drive / c.input).string() + " はこの実行の入力ファイル（";
+    std::string why, list;
+    for (const std::string& m : messages()) {
+      list += m + "\n";
+      if (m.starts_with(head) && m.ends_with("）です。保存しません。")) why = m;
+    }
+    ASSERT_FALSE(why.empty()) << list;
+    ASSERT_FALSE(ui.notices.empty());
+    EXPECT_EQ(ui.notices.back(), why);
+  }
+  EXPECT_EQ(kv::test::read_all(drive / "job_beam.inp"), job_text);
+  EXPECT_EQ(kv::test::read_all(drive / "case_beam_Pam.txt"), pam);
+  EXPECT_FALSE(fs::exists(drive / "case_beam.inp"));
+  EXPECT_FALSE(fs::exists(drive / "case_beam_param.txt"));
+  // Under another name the same run saves.
+  EXPECT_EQ(save_rename(s, (drive / "other_beam.inp").string()), output::SaveResult::Saved);
+  EXPECT_TRUE(fs::exists(drive / "other_beam_Pam.txt"));
+}
+
 }  // namespace
 }  // namespace kv::app

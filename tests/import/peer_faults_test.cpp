@@ -49,6 +49,11 @@ Edit bdf_node(const std::string& w) {
     return change_line(t, t.rfind("\nCPENTA") + 1, [&](std::string l) { return l.replace(24, 8, (w + "        ").substr(0, 8)); });
   };
 }
+// The last CPENTA card's property field (columns 17-24) left blank, as
+// meshio writes every element card.
+Edit bdf_no_property() {
+  return [](const std::string& t) { return change_line(t, t.rfind("\nCPENTA") + 1, [](std::string l) { return l.replace(16, 8, 8, ' '); }); };
+}
 // UTF-16 (little-endian, with its mark) of an ASCII text.
 std::string utf16(const std::string& t) {
   std::string u = "\xFF\xFE";
@@ -86,6 +91,8 @@ TEST(PeerFaults, EachSpoiltFileIsReadWholeOrRefusedWithItsReason) {
       {"wedge1.unv", "node 0", unv_node("0"), "names node 0"},
       {"wedge1.unv", "node -1", unv_node("-1"), "names node -1"},
       {"wedge1.bdf", "node -1", bdf_node("-1"), "a node number below 1"},
+      {"wedge1.bdf", "a blank property field", bdf_no_property(), "(the PID field, columns 17-24, is blank: a property number is expected)"},
+      {"wedge1.bdf", "a node field not a number", bdf_node("1x"), "(the G1 field, columns 25-32, holds \"1x\": a node number is expected)"},
       {"wedge1.vtk", "a stray line before CELLS",
        [](const std::string& t) { return t.substr(0, t.find("\nCELLS") + 1) + "stray\n" + t.substr(t.find("\nCELLS") + 1); },
        "a cell list (CELLS) or a data section was expected"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -224,7 +225,20 @@ TEST_F(FrdCut, EveryCutIsRefusedOrReadWhole) {
   const std::size_t forc = whole.find("FORC"), elements_end = whole.find(" -3\n", whole.find("    3C")) + 4;
   for (std::size_t cut : {std::size_t{40}, elements_end, forc + 100, whole.size() - 3, whole.size() - 1, whole.size()}) cuts.push_back(cut);
   ASSERT_GT(cuts.size(), 200u);
-  int refused = 0, whole_reads = 0;
+  // Step 1's displacements as the whole file gives them: a refused read
+  // that offers step 1 holds these and no value of the step it was cut in.
+  s.readers.result_file = "C:\\r\\two.frd";
+  test::drive_file(drive.path(), "r/two.frd", whole);
+  app::Read_Result(s);
+  ASSERT_EQ(s.post.iter_items.size(), 2u);
+  data_set_Iter_CalculiX(s, 1);
+  std::vector<std::array<double, 3>> step1;
+  for (int n = 1; n <= 12; ++n) {
+    const auto& v = s.model.node_vec[static_cast<std::size_t>(model::node_row(s.model, n))];
+    step1.push_back({v[1], v[2], v[3]});
+  }
+  ASSERT_DOUBLE_EQ(step1[11][2], 0.001);
+  int refused = 0, whole_reads = 0, step1_offered = 0;
   for (std::size_t cut : cuts) {
     Reading t;
     test::drive_file(t.drive.path(), "r/two.inp", deck);
@@ -243,7 +257,14 @@ TEST_F(FrdCut, EveryCutIsRefusedOrReadWhole) {
     for (const auto& m : t.s.script.process_list) said += m + "\n";
     EXPECT_TRUE(t.said("ERROR ")) << cut << "\n" << said;
     ASSERT_LE(items.size(), 1u) << cut;
+    step1_offered += items.size() == 1 ? 1 : 0;
+    for (int n = 1; n <= 12; ++n) {
+      const auto& v = t.s.model.node_vec[static_cast<std::size_t>(model::node_row(t.s.model, n))];
+      const std::array<double, 3> none{}, held{v[1], v[2], v[3]};
+      EXPECT_EQ(held, items.empty() ? none : step1[static_cast<std::size_t>(n - 1)]) << "cut at " << cut << " node " << n;
+    }
   }
+  EXPECT_GT(step1_offered, 20);  // the cuts inside step 2's blocks
   EXPECT_GE(whole_reads, 2);  // the whole file, and without its last line end
   EXPECT_GT(refused, 200);
   // Named cases: the reason and the line.

@@ -189,7 +189,8 @@ TEST_F(Targets, AnImportedDeckAndItsIncludesAreNeverTheOutput) {
 }
 
 // Nor over an input through the files beside its deck: the parameter files
-// named after the deck are checked as the deck is (here against the script);
+// named after the deck are checked as the deck is (against the script, and a
+// file an imported deck included, its name lowered by the deck's line);
 // nothing of the save is written.
 TEST_F(Targets, NoFileBesideTheDeckIsAnInput) {
   struct Case {
@@ -197,7 +198,7 @@ TEST_F(Targets, NoFileBesideTheDeckIsAnInput) {
     const char* input;   // a file the script reads ("" none)
     const char* how;     // the script line that reads it
   };
-  for (const Case& c : {Case{"d_param.txt", "", ""}, Case{"d_Pam.txt", "", ""}}) {
+  for (const Case& c : {Case{"d_param.txt", "", ""}, Case{"d_Pam.txt", "", ""}, Case{"s.kva", "d_Pam.txt", "ファイル入力,job,.inp\n"}}) {
     SCOPED_TRACE(std::string(c.script) + " " + c.input);
     Drive t;
     std::string plan = kPlan;
