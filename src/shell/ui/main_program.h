@@ -8,7 +8,10 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
+#include <QTimer>
+#include <QWindow>
 #include <map>
 #include <set>
 #include <vector>
@@ -77,6 +80,12 @@ class MainProgram : public QObject {
   // Where a new start put the windows the last session left (until shown).
   std::map<const QWidget*, QPoint> restored_;
   QElapsedTimer clock_;
+  // The window of the program that last had the focus.
+  QPointer<QWindow> last_focus_;
+  // The fit after the main window was maximised or restored, once its size
+  // has stood still; when that change came.
+  QTimer refit_;
+  qint64 state_changed_at_ = -1;
 
   QtUiHost ui_;
   Session session_;
