@@ -524,50 +524,6 @@ TEST(Desktop, MinimisingAToolWindowLeavesTheMainWindowOnTheScreen) {
   }
 }
 
-// The user maximises the main window with a result shown, and restores it:
-// the tool windows leave its menu bar and the legend in sight, and the model
-// is fitted to the new view; in both languages.
-TEST(Desktop, AMaximisedMainWindowKeepsItsMenusAndLegendInSightAndFitsTheModel) {
-  if (window_manager() == "none") GTEST_SKIP() << "no window manager: no maximise";
-  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "needs the solver for a result";
-  for (const bool english : {false, true}) {
-    const std::string language = english ? "English" : "Japanese";
-    SCOPED_TRACE(language);
-    ProgramUnderTest t(english);
-    if (!on_x()) GTEST_SKIP() << "needs an X server";
-    t.start();
-    const fs::path deck = run_beam_and_write_deck(t);
-    run_program("/usr/bin/ccx", {"-i", "beam"}, deck.parent_path());
-    answering(t.drive() / "w" / "beam.frd", [&] { t.menu("Dread")->trigger(); });
-    settle(1300);
-    ui::TForm1& form1 = t.program().main_window();
-    const QRect model_before = measure(t.picture()).drawn;
-    ASSERT_TRUE(model_before.isValid());
-    auto check = [&](const std::string& when) {
-      screenshot("main_" + shot_name(when) + "_" + language);
-      for (const auto& [part, r] : needed_parts(t, &form1)) {
-        if (part != "the main menu bar" && part != "the legend") continue;
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (w != &form1 && w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) {
-            EXPECT_FALSE(w->frameGeometry().intersects(r))
-                << when << ": " << w->objectName().toStdString() << " at " << rect_text(w->frameGeometry()) << " covers "
-                << part << " at " << rect_text(r);
-          }
-      }
-    };
-    form1.showMaximized();
-    settle(2000);
-    ASSERT_GT(form1.width(), form1.screen()->availableGeometry().width() - 20) << "not maximised";
-    check("maximised");
-    const QRect model_after = measure(t.picture()).drawn;
-    EXPECT_GT(model_after.width(), model_before.width() * 5 / 4)
-        << "the model was not fitted to the larger view: " << rect_text(model_before) << " -> " << rect_text(model_after);
-    form1.showNormal();
-    settle(2000);
-    check("restored");
-  }
-}
-
 // The step box at the right of the main window, in both languages (the
 // English first start's 700 px window, the Japanese one at its own width):
 // each step its boxes reach by clicks on the step buttons on the screen is

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QMenu>
-#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -119,13 +118,6 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     windows_->sync();
   };
   qApp->installEventFilter(this);
-  refit_.setSingleShot(true);
-  refit_.setInterval(300);
-  QObject::connect(&refit_, &QTimer::timeout, this, [this] {
-    app::BitBtn_chuoClick(session_);
-    follow_state();
-    windows_->form1().update();
-  });
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
     if (w) last_focus_ = w;
   });
@@ -209,8 +201,6 @@ void MainProgram::connect_view() {
 void MainProgram::follow_size() {
   Session& s = session_;
   TForm1& form1 = windows_->form1();
-  // A window manager sizes a maximised window in steps: the fit waits for the last.
-  if (state_changed_at_ >= 0 && clock_.elapsed() - state_changed_at_ < 2000) refit_.start();
   // The fit takes the main window's outer size.
   const QRect outer = form1.frameGeometry();
   s.win.main_width = outer.width();
@@ -364,14 +354,6 @@ bool MainProgram::eventFilter(QObject* o, QEvent* e) {
   // with it. Minimised from its own title bar it stays minimised.
   if (t == QEvent::WindowStateChange && o == &windows_->form1()) {
     TForm1& form1 = windows_->form1();
-    // Maximised or back: once the new layout stands, the model is fitted to
-    // the view as the centre button fits it, and the tool windows make way
-    // for the menus and what the view shows.
-    const Qt::WindowStates changed = static_cast<QWindowStateChangeEvent*>(e)->oldState() ^ form1.windowState();
-    if (changed & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-      state_changed_at_ = clock_.elapsed();
-      refit_.start();
-    }
     if (form1.isMinimized() && last_focus_ && last_focus_->type() == Qt::Tool)
       QTimer::singleShot(0, &form1, [&form1] {
         if (!form1.isMinimized()) return;

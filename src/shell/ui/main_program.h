@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QTimer>
 #include <QWindow>
 #include <map>
 #include <set>
@@ -82,10 +81,6 @@ class MainProgram : public QObject {
   QElapsedTimer clock_;
   // The window of the program that last had the focus.
   QPointer<QWindow> last_focus_;
-  // The fit after the main window was maximised or restored, once its size
-  // has stood still; when that change came.
-  QTimer refit_;
-  qint64 state_changed_at_ = -1;
 
   QtUiHost ui_;
   Session session_;
