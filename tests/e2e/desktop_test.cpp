@@ -440,6 +440,90 @@ TEST(Desktop, TheListAndGraphWindowsCloseByEscapeAndByTheirMenuItems) {
   }
 }
 
+// The node/element list window, as wide as most of the screen, opens where
+// the model and the main menu bar stay in sight when the screen has such a
+// place: in both languages, opened and closed by clicks on its menu item.
+TEST(Desktop, TheListWindowOpensOffTheModelWhereTheScreenHasRoom) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    SCOPED_TRACE(language);
+    ProgramUnderTest t(english);
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
+    t.start();
+    t.run_script(t.copy_in(example("beam.kva")));
+    settle(1300);
+    ui::TForm1& form1 = t.program().main_window();
+    QWidget& lists = t.window("Form6");
+    answering({}, [&] { EXPECT_TRUE(click_menu(form1, "jyouhou_h")); });
+    settle(1300);
+    ASSERT_TRUE(lists.isVisible());
+    screenshot("list_window_open_" + language);
+    const QRect f = lists.frameGeometry(), screen = lists.screen()->availableGeometry();
+    EXPECT_TRUE(lists.screen()->geometry().contains(f)) << rect_text(f) << " runs off the screen";
+    EXPECT_FALSE(f.intersects(global_rect(form1.menuBar()))) << rect_text(f) << " covers the main menu bar";
+    const QRect model = measure(t.picture()).drawn.translated(form1.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(model.isValid());
+    bool room = false;
+    for (int y = screen.top(); y + f.height() <= screen.bottom() + 1 && !room; y += 8)
+      for (int x = screen.left(); x + f.width() <= screen.right() + 1 && !room; x += 8) {
+        const QRect there(x, y, f.width(), f.height());
+        room = !there.intersects(model) && !there.intersects(global_rect(form1.menuBar()));
+      }
+    if (room) {
+      EXPECT_FALSE(f.intersects(model)) << rect_text(f) << " covers the model at " << rect_text(model);
+    }
+    answering({}, [&] { EXPECT_TRUE(click_menu(form1, "jyouhou_h")); });
+    settle(1300);
+    EXPECT_FALSE(lists.isVisible());
+  }
+}
+
+// Whether the X server shows the window (mapped, not minimised).
+bool x_viewable(const QWidget& w) {
+  const std::string info = run_program("/usr/bin/xwininfo", {"-id", std::to_string(w.internalWinId())}).out;
+  return info.find("IsViewable") != std::string::npos;
+}
+
+// The user minimises the post panel (its "_" focuses it first, then the
+// window manager is asked): the main window stays on the screen, in both
+// languages; minimised from its own title bar the main window goes.
+TEST(Desktop, MinimisingAToolWindowLeavesTheMainWindowOnTheScreen) {
+  if (window_manager() == "none") GTEST_SKIP() << "no window manager: no minimise";
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "needs the solver for a result";
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    SCOPED_TRACE(language);
+    ProgramUnderTest t(english);
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
+    t.start();
+    const fs::path deck = run_beam_and_write_deck(t);
+    run_program("/usr/bin/ccx", {"-i", "beam"}, deck.parent_path());
+    answering(t.drive() / "w" / "beam.frd", [&] { t.menu("Dread")->trigger(); });
+    settle(1300);
+    ui::TForm1& form1 = t.program().main_window();
+    QWidget& post = t.window("Form11");
+    ASSERT_TRUE(post.isVisible());
+    ASSERT_TRUE(x_viewable(form1));
+    for (QWidget* tool : {&post, &t.window("Form7")}) {
+      tool->activateWindow();
+      settle(500);
+      run_program("/usr/bin/xdotool", {"windowminimize", std::to_string(tool->internalWinId())});
+      settle(1500);
+      screenshot("minimised_" + tool->objectName().toStdString() + "_" + language);
+      EXPECT_TRUE(x_viewable(form1)) << "minimising " << tool->objectName().toStdString() << " hid the main window";
+      EXPECT_FALSE(form1.isMinimized()) << tool->objectName().toStdString();
+    }
+    // The main window's own minimise is the user's.
+    form1.activateWindow();
+    settle(500);
+    run_program("/usr/bin/xdotool", {"windowminimize", std::to_string(form1.internalWinId())});
+    settle(1500);
+    EXPECT_FALSE(x_viewable(form1)) << "the main window did not minimise from its own title bar";
+    form1.showNormal();
+    settle(800);
+  }
+}
+
 // The step box at the right of the main window, in both languages (the
 // English first start's 700 px window, the Japanese one at its own width):
 // each step its boxes reach by clicks on the step buttons on the screen is

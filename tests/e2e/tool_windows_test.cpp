@@ -158,6 +158,19 @@ TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResu
         const QLabel* image = picture.findChild<QLabel*>(QStringLiteral("Image1"));
         ASSERT_NE(image, nullptr);
         EXPECT_GT(ink(image->pixmap().toImage()), 20) << when << ": the picture shows no parameter";
+        // Shown whole: the window holds the whole picture, and the screen shows it.
+        const QSize whole = image->pixmap().size();
+        EXPECT_TRUE(picture.width() >= whole.width() && picture.height() >= whole.height() &&
+                    image->width() >= whole.width() && image->height() >= whole.height())
+            << when << ": the window is " << picture.width() << "x" << picture.height() << " for a picture of "
+            << whole.width() << "x" << whole.height();
+        if (on_x()) {
+          const QImage seen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(0, image->mapToGlobal(QPoint(0, 0)).x(), image->mapToGlobal(QPoint(0, 0)).y(),
+                                               whole.width(), whole.height())
+                                  .toImage();
+          EXPECT_GT(ink(seen), ink(image->pixmap().toImage()) / 2) << when << ": the screen does not show the picture";
+        }
         // At a place the settings keep (80, 100 or more), off the main menu
         // bar and the model.
         ui::TForm1& form1 = t.program().main_window();

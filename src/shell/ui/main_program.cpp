@@ -118,6 +118,9 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     windows_->sync();
   };
   qApp->installEventFilter(this);
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+    if (w) last_focus_ = w;
+  });
   keep_box_starts_in_sight(this);
 }
 
@@ -345,6 +348,20 @@ void MainProgram::follow_state() {
 // not give it.
 bool MainProgram::eventFilter(QObject* o, QEvent* e) {
   const QEvent::Type t = e->type();
+  // A window manager minimises an owned window's owner with it, and so the
+  // whole program, when the user minimises one tool window (its button
+  // focuses it first): the main window comes back, and the owned windows
+  // with it. Minimised from its own title bar it stays minimised.
+  if (t == QEvent::WindowStateChange && o == &windows_->form1()) {
+    TForm1& form1 = windows_->form1();
+    if (form1.isMinimized() && last_focus_ && last_focus_->type() == Qt::Tool)
+      QTimer::singleShot(0, &form1, [&form1] {
+        if (!form1.isMinimized()) return;
+        form1.setWindowState(form1.windowState() & ~Qt::WindowMinimized);
+        form1.show();
+      });
+    return false;
+  }
   if ((t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize) || !o->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(o);
   const Qt::WindowType type = w->windowType();

@@ -8,7 +8,9 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
+#include <QWindow>
 #include <map>
 #include <set>
 #include <vector>
@@ -77,6 +79,8 @@ class MainProgram : public QObject {
   // Where a new start put the windows the last session left (until shown).
   std::map<const QWidget*, QPoint> restored_;
   QElapsedTimer clock_;
+  // The window of the program that last had the focus.
+  QPointer<QWindow> last_focus_;
 
   QtUiHost ui_;
   Session session_;
