@@ -39,6 +39,10 @@ export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
 # settings file), so that the windowed start asks nothing first.
 export KESTROVAN_DRIVE="$work/drive"
 mkdir -p "$KESTROVAN_DRIVE"
+# A runtime folder of its own: the running-copy markers of other copies on
+# the machine (another bench, a test) do not meet these starts.
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf 'c=0\nend\n' > "$work/first.kva"
 (cd "$work" && "$kv" first.kva >/dev/null) || { echo "kestrovan failed on a two-line script" >&2; exit 1; }
 printf 'Point(1) = {0, 0, 0, 0.1};\nPoint(2) = {1, 0, 0, 0.1};\nLine(1) = {1, 2};\n' > "$work/x.geo"
@@ -53,8 +57,18 @@ first_map() {
   stdbuf -oL xev -root -event substructure >"$fifo" 2>/dev/null &
   xev_pid=$!
   exec 4<"$fifo"
-  # xev has chosen its events once it reports the root window.
-  sleep 0.3
+  # xev listens once it reports a window mapped: a probe window of its own
+  # (again, should it have come before xev listened on a loaded machine).
+  local probe seen=""
+  for _ in 1 2 3 4 5; do
+    xev -geometry 8x8 >/dev/null 2>&1 &
+    probe=$!
+    while IFS= read -r -t 3 line <&4; do [[ $line == MapNotify* ]] && { seen=1; break; }; done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    [ -n "$seen" ] && break
+  done
+  [ -n "$seen" ] || { echo "xev does not report the windows mapped" >&2; return 1; }
   t0=$EPOCHREALTIME
   (cd "$work" && exec taskset -c "$cores" "$@" >/dev/null 2>&1) &
   pid=$!
