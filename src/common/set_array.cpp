@@ -29,13 +29,16 @@ struct AllocProgress {
   long long max = 1;
   std::string caption;
 
+  // Messages go through before and after the caption, so each phase's
+  // caption is on the screen while its arrays are made.
   void phase(const char* en, const char* ja, long long new_max) {
+    s.ui.pump();
     caption = s.app.eng_mode ? en : ja;
     ask_main_window(s, &WindowAsks::set_status_caption, caption);
     max = std::max(1LL, new_max);
     c = 0;
-    s.ui.pump();
     s.ui.progress(1, static_cast<int>(std::min<long long>(max, 0x7fffffff)), caption);
+    s.ui.pump();
   }
   // Rows set up; true when a stop was requested.
   bool rows(long long n) {

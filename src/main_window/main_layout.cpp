@@ -53,6 +53,9 @@ const Designed kDesigned[] = {
     {Ctl::Edit3D, {34, 24, 30, 22, true}},
     {Ctl::combo_shou, {66, 24, 42, 22, true}},
     {Ctl::t_Panel, {0, 200, 150, 80, false}},
+    // The priority-script notice and its size text box (both hidden).
+    {Ctl::yusen_panel, {0, 0, 112, 38, false}},
+    {Ctl::Edit32, {8, 8, 100, 22, false}},
     {Ctl::Panel51, {0, 40, 8, 8, true}},
     {Ctl::kinkyuu_panel_L1, {4, 60, 60, 30, false}},
     {Ctl::kinkyuu_panel_R1, {900, 60, 60, 30, false}},

@@ -7,6 +7,7 @@
 #include "common/window_asks.h"
 #include "model/index.h"
 #include "model/numbers.h"
+#include "params/para_picture.h"
 #include "params/values.h"
 #include "params/window_asks.h"
 #include "session/session.h"
@@ -160,6 +161,24 @@ void para_w_set(Session& s) {
     ps.param_window_shown = true;
   // The window's label grid follows the line shown; it starts at line 1.
   Combo_set2(s, std::max(ps.row.combo_index, 1));
+}
+
+bool Panel26Click(Session& s) {
+  ParamsState& ps = s.params;
+  if (!s.model.post_panel_shown) {
+    if (s.script.para_combo.empty()) return false;
+    if (ps.param_window_shown && ps.mode != ParaMode::Hidden)
+      ps.mode = ps.mode == ParaMode::WindowAndBox ? ParaMode::WindowOnly : ParaMode::WindowAndBox;
+    else
+      ps.mode = ParaMode::WindowOnly;
+    para_w_set(s);
+    ps.param_window_shown = true;
+    s.ui.request_redraw();
+    return false;
+  }
+  if (!s.part<ParaPicture>().shown) return false;
+  ps.param_window_shown = false;
+  return true;
 }
 
 void para_tomoClick(Session& s) { set_mode(s, ParaMode::WindowAndBox); }

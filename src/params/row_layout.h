@@ -18,6 +18,11 @@ void para_w_set(Session& s);
 
 // The three mode items of the "パラメータウィンドウ" menu.
 void para_tomoClick(Session& s);
+// A click on the caption panel Panel26 while no run goes on: without results
+// shown, the parameter window comes up, or toggles between its two shown
+// modes; with results shown and their picture window up, the parameter
+// window gives way to the picture. True when the picture is to come to front.
+bool Panel26Click(Session& s);
 void para_nomiClick(Session& s);
 void para_nashiClick(Session& s);
 

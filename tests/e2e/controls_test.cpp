@@ -3,7 +3,11 @@
 // here rather than switching nothing.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -14,31 +18,45 @@
 namespace kv::test::e2e {
 namespace {
 
-// Entries whose widgets this program does not build yet: the rules that set
-// them change nothing on the screen. The list may only shrink: an entry that
-// gains its widget fails below until it is taken off.
-const std::set<std::string> kNotBuilt = {
-    // Menu items of the settings and display menus not made.
-    "h_zahyou_0",
-    // Panels and boxes of the main window not made.
-    "Edit32", "Panel26", "Panel50", "Panel53", "yusen_panel",
-    // The help window's copy of the floating edit box.
-    "HELP.edit_max_d", "HELP.Edit_mid_d", "HELP.Edit_min_D"};
-
 TEST(Controls, EveryEntryOfTheTableHasItsWidget) {
   for (const bool english : {false, true}) {
     ProgramUnderTest t(english);
     t.start();
     ui::MainPanels& panels = t.program().main_window().panels();
-    std::string missing, built;
-    for (const app::CtlName& e : app::kCtlNames) {
-      const bool known = kNotBuilt.count(std::string(e.name)) > 0;
-      const bool found = panels.control_of(e.ctl) != nullptr;
-      if (!found && !known) missing += std::string(e.name) + " ";
-      if (found && known) built += std::string(e.name) + " ";
-    }
+    std::string missing;
+    for (const app::CtlName& e : app::kCtlNames)
+      if (panels.control_of(e.ctl) == nullptr) missing += std::string(e.name) + " ";
     EXPECT_EQ(missing, "") << (english ? "English" : "Japanese");
-    EXPECT_EQ(built, "") << "built now: take them off the list";
+  }
+}
+
+// While the start makes the model store, the parameter row's caption panel
+// names the array being made; afterwards it shows its own name again.
+TEST(Controls, TheParameterCaptionNamesEachArrayWhileTheStoreIsMade) {
+  for (const bool english : {false, true}) {
+    ProgramUnderTest t(english);
+    QStringList seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&seen] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* l = top->findChild<QLabel*>(QStringLiteral("Panel26")); l && (seen.isEmpty() || seen.back() != l->text()))
+          seen << l->text();
+    });
+    look.start(0);
+    t.start();
+    look.stop();
+    const QStringList want = english ? QStringList{"Node coordinate", "Element ", "Data", "Parameter"}
+                                     : QStringList{QString::fromUtf16(u"座標配列確保"), QString::fromUtf16(u"要素配列確保"),
+                                                   QString::fromUtf16(u"データ配列確保"), QString::fromUtf16(u"パラメータ表示")};
+    qsizetype at = 0;
+    bool in_order = true;
+    for (const QString& w : want) {
+      at = seen.indexOf(w, at);
+      in_order = in_order && at >= 0;
+      at = std::max<qsizetype>(at, 0) + 1;
+    }
+    EXPECT_TRUE(in_order) << (english ? "English" : "Japanese") << ": seen " << seen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(seen.back(), want.back()) << (english ? "English" : "Japanese");
   }
 }
 

@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "common/params_state.h"
 #include "e2e/e2e_support.h"
 #include "editor/ui/script_window.h"
 #include "help/help_window.h"
@@ -1574,6 +1575,54 @@ TEST(Desktop, TheInputFileBoxPicksAFileAndTheBatchFileShowsOverTheSlots) {
       for (int x = 0; x < own.width(); ++x) same += shown.pixel(x, y) == own.pixel(x, y) ? 1 : 0;
     EXPECT_GT(same, own.width() * own.height() * 9 / 10) << language << " the caption is covered";
     screenshot("input_file_and_batch_labels_" + language);
+  }
+}
+
+// The axis modes under their menu head "座標軸の表示", and the parameter
+// row's caption panel: each reached by clicks at its screen place.
+TEST(Desktop, TheAxisMenuHeadAndTheParameterCaptionAnswerClicks) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    t.start();
+    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
+    Session& s = t.session();
+    ui::TForm1& form1 = t.program().main_window();
+    // The caption panel shows where the row has room for it: the row is laid
+    // out by the run, in a window at least 800 wide.
+    if (form1.width() < 1100) form1.resize(1100, std::max(form1.height(), 700));
+    settle(800);
+    t.run_script(t.copy_in(fs::path(KV_TEST_DATA) / "e2e" / "beam_xl.kva"));
+    settle(800);
+    // The three modes are the items of one submenu of the display menu.
+    auto* head = form1.menuBar()->findChild<QMenu*>(QStringLiteral("h_zahyou_0"));
+    ASSERT_NE(head, nullptr) << language;
+    EXPECT_EQ(head->title(), english ? QStringLiteral("Showcoordinate") : QString::fromUtf16(u"座標軸の表示")) << language;
+    for (int k : {1, 2, 1}) {
+      const std::string item = "h_zahyou_" + std::to_string(k);
+      choose_menu(t, item.c_str());
+      settle();
+      EXPECT_EQ(s.view_panel.axis_display, k) << language << " " << item;
+      EXPECT_TRUE(t.menu(item.c_str())->isChecked()) << language << " " << item;
+      EXPECT_TRUE(head->actions().contains(t.menu(item.c_str()))) << language << " " << item;
+    }
+    auto* caption = form1.findChild<QLabel*>(QStringLiteral("Panel26"));
+    ASSERT_NE(caption, nullptr) << language;
+    ASSERT_TRUE(caption->isVisible()) << language;
+    EXPECT_EQ(caption->text(), english ? QStringLiteral("Parameter") : QString::fromUtf16(u"パラメータ表示")) << language;
+    QWidget& params_window = t.window("Form17");
+    // Window only first when the window was shut, then the two shown modes in turn.
+    params_window.hide();
+    s.params.param_window_shown = false;
+    settle();
+    for (const params::ParaMode want : {params::ParaMode::WindowOnly, params::ParaMode::WindowAndBox, params::ParaMode::WindowOnly}) {
+      ASSERT_TRUE(click_at(centre_of(caption))) << language;
+      settle(500);
+      EXPECT_EQ(s.params.mode, want) << language;
+      EXPECT_TRUE(params_window.isVisible()) << language;
+      EXPECT_EQ(caption->frameShadow(), QFrame::Sunken) << language;
+    }
+    screenshot("parameter_caption_clicked_" + language);
   }
 }
 

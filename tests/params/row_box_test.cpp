@@ -7,6 +7,7 @@
 #include "common/heat_state.h"
 #include "common/params_state.h"
 #include "main_window/main_window_state.h"
+#include "params/para_picture.h"
 #include "params/row_layout.h"
 #include "params/values.h"
 #include "script/output_plan.h"
@@ -65,6 +66,32 @@ struct ParamBox : kv::test::ScriptRun {
     Combo_set2(s, 1);
   }
 };
+
+// The caption panel Panel26: without results shown it brings the parameter
+// window up alone, then turns between its two shown modes; with nothing to
+// show it does nothing; with results and their picture up it yields to it.
+TEST_F(ParamBox, Panel26ClickTurnsTheParameterWindowsModes) {
+  ParamsState& ps = s.params;
+  ps.mode = ParaMode::Hidden;
+  ps.param_window_shown = false;
+  for (const ParaMode want : {ParaMode::WindowOnly, ParaMode::WindowAndBox, ParaMode::WindowOnly}) {
+    EXPECT_FALSE(Panel26Click(s));
+    EXPECT_EQ(ps.mode, want);
+    EXPECT_TRUE(ps.param_window_shown);
+  }
+  s.model.post_panel_shown = true;
+  EXPECT_FALSE(Panel26Click(s)) << "no picture shown";
+  EXPECT_TRUE(ps.param_window_shown);
+  s.part<ParaPicture>().shown = true;
+  EXPECT_TRUE(Panel26Click(s));
+  EXPECT_FALSE(ps.param_window_shown);
+  EXPECT_EQ(ps.mode, ParaMode::WindowOnly);
+  // Without a parameter line there is nothing to show.
+  s.model.post_panel_shown = false;
+  s.script.para_combo.clear();
+  EXPECT_FALSE(Panel26Click(s));
+  EXPECT_FALSE(ps.param_window_shown);
+}
 
 TEST_F(ParamBox, RowsSizeAndColours) {
   const BoxPlan p = Para_out_x(s, 9);

@@ -28,6 +28,7 @@
 #include "editor/command_picker.h"
 #include "help/help_handlers.h"
 #include "help/help_window.h"
+#include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/panel_button.h"
 #include "shell/help_examples.h"
@@ -196,6 +197,15 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
     }
   }
 
+  // Edit_box: the replica of the main window's floating edit box, its three
+  // value boxes as wide as the main window's (synced).
+  for (const char* n : {"Edit_min_D", "edit_max_d", "Edit_mid_d"}) {
+    auto* e = new QLineEdit(controls_[QStringLiteral("Edit_box")]);
+    e->setObjectName(QString::fromLatin1(n));
+    e->setReadOnly(true);
+    controls_[e->objectName()] = e;
+  }
+
   // Creation: sizes, folders, lists.
   const int screen_width = screen() ? screen()->geometry().width() : 1024;
   help::help_create(s_, screen_width);
@@ -275,6 +285,14 @@ void THELP::list_clicked(int tab) {
 void THELP::sync() {
   syncing_ = true;
   help::HelpWindow& h = s_.part<help::HelpWindow>();
+  int x = 2;
+  for (auto [name, ctl] : {std::pair{"Edit_min_D", app::Ctl::HELP_Edit_min_D}, std::pair{"edit_max_d", app::Ctl::HELP_edit_max_d},
+                           std::pair{"Edit_mid_d", app::Ctl::HELP_Edit_mid_d}}) {
+    QWidget* e = controls_[QString::fromLatin1(name)];
+    const QRect r(x, 2, app::place(s_, ctl).width, 22);
+    if (e->geometry() != r) e->setGeometry(r);
+    x += r.width();
+  }
   setWindowTitle(view::to_qstring(h.caption));
   const QColor grey(190, 190, 230);
   // Raised tab buttons take the colour dialog's swatch 5 ("ボタン5").

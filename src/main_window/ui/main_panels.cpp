@@ -56,6 +56,7 @@
 #include "params/row_layout.h"
 #include "params/ui/param_row.h"
 #include "results/contour_state.h"
+#include "script/info_state.h"
 #include "session/session.h"
 #include "shell/shell_state.h"
 #include "shell/ui/handler_links.h"
@@ -209,12 +210,24 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
     QWidget* b = make("button", name.c_str(), frame);
     b->setGeometry(2 + 69 * ((k - 1) % 2), 1 + 19 * ((k - 1) / 2), 68, 18);
   }
-  // Below the frame: save the registered views, close the panel.
-  for (const auto& [name, caption, x] : {std::tuple{"zah_set_hozon", u"保存", 4}, std::tuple{"zah_set_end", u"終　了", 76}}) {
-    auto* b = static_cast<QPushButton*>(make("button", name, own_["t_Panel"]));
-    b->setGeometry(x, 60, 70, 18);
+  // Below the frame: save the registered views, close the panel. Each button
+  // stands on its own captioned panel (Panel50 coloured by the theme), whose
+  // rim shows around it.
+  for (const auto& [holder, name, caption, x] : {std::tuple{"Panel50", "zah_set_hozon", u"保存", 3},
+                                                 std::tuple{"Panel53", "zah_set_end", u"終　了", 75}}) {
+    auto* under = static_cast<QLabel*>(make("label", holder, own_["t_Panel"]));
+    under->setFrameShape(QFrame::Panel);
+    under->setFrameShadow(QFrame::Raised);
+    under->setAlignment(Qt::AlignCenter);
+    under->setText(QString::fromUtf16(caption));
+    under->setGeometry(x, 60, 72, 19);
+    auto* b = static_cast<QPushButton*>(make("button", name, under));
+    b->setGeometry(1, 1, 70, 17);
     b->setText(QString::fromUtf16(caption));
   }
+  // The priority-script notice, centred on the window by the start-up run;
+  // its box holds the main window's size text.
+  static_cast<QLineEdit*>(make("edit", "Edit32", make("frame", "yusen_panel", client_)))->setReadOnly(true);
   // The thirty start-up buttons; a single click runs the slot.
   for (int n = 1; n <= 30; ++n) {
     const std::string name = "e_mac_" + std::to_string(n);
@@ -358,6 +371,7 @@ void MainPanels::sync() {
   sync_input_file_box();
   place_side_panels();
   fit_launch_captions();
+  sync_priority_notice();
   sync_places();
   sync_strip();
   sync_texts();
@@ -671,6 +685,22 @@ void MainPanels::sync_registration() {
                                .arg(p.hozon_grey ? QStringLiteral("color:rgb(150,150,150);") : QString())
                                .arg(p.hozon_lowered ? QStringLiteral("border-style:inset;border-width:2px;") : QString());
   if (save->styleSheet() != save_css) save->setStyleSheet(save_css);
+}
+
+void MainPanels::sync_priority_notice() {
+  app::place(s_, app::Ctl::yusen_panel).visible = s_.win.yusen_panel_shown;
+  // The size text in the colours its reading gave it: blue a fixed size,
+  // red a size asked for with "*", silver once a script set the size.
+  auto* box = static_cast<QLineEdit*>(own_["Edit32"].data());
+  const help::InfoWindow& info = s_.info;
+  const QString text = view::to_qstring(info.edit32);
+  if (box->text() != text) box->setText(text);
+  QColor back(255, 255, 255), font(0, 0, 0);
+  if (info.edit32_silver) back = QColor(192, 192, 192);
+  else if (info.edit32_look == help::BoxLook::Blue) back = QColor(220, 255, 255), font = QColor(0, 0, 255);
+  else if (info.edit32_look == help::BoxLook::Red) back = QColor(255, 220, 220), font = QColor(255, 0, 0);
+  const QString css = QStringLiteral("QLineEdit#Edit32{background:%1;color:%2;}").arg(back.name(), font.name());
+  if (box->styleSheet() != css) box->setStyleSheet(css);
 }
 
 void MainPanels::sync_face_sets() {

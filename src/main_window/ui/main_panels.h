@@ -72,6 +72,7 @@ class MainPanels : public QObject {
   void sync_switches();
   void sync_digits();  // the digit panel PaneL_KetaD
   void sync_registration();  // t_Panel and its view registration buttons
+  void sync_priority_notice();  // yusen_panel and the size text Edit32
   void sync_error_box();  // Edit11: the run's last error, or the quality check's report
   void sync_input_file_box();  // Edit_input_file: the file a script's input command reads
   void build_display_panels();  // property, face, solid, axis and output panels, mark toggles

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "common/params_state.h"
+#include "main_window/main_window_state.h"
+#include "main_window/ui/panel_button.h"
 #include "params/build.h"
 #include "params/param_row_handlers.h"
 #include "params/values.h"
@@ -19,6 +21,10 @@ namespace kv::params::ui {
 
 ParamRowWidget::ParamRowWidget(Session& s, QWidget* parent) : QWidget(parent), s_(s) {
   setObjectName(QStringLiteral("param_row"));
+  // The parameter window's mode, and the progress while the model store is made.
+  panel26_ = new kv::ui::ClickPanel(this, "Panel26");
+  panel26_->setFrameShape(QFrame::Panel);
+  panel26_->setAlignment(Qt::AlignCenter);
   combo_ = new QComboBox(this);
   combo_->setObjectName(QStringLiteral("para_combo"));
   for (int k = 1; k <= 10; ++k) {
@@ -106,6 +112,14 @@ void ParamRowWidget::refresh() {
   combo_->clear();
   for (const std::string& t : items) combo_->addItem(view::to_qstring(t));
   combo_->setCurrentIndex(r.combo_index < items.size() ? r.combo_index : -1);
+  place(panel26_, r.panel26);
+  // Its caption: the array being made while the store is made, else its name.
+  const std::string& caption = s_.win.status_caption;
+  const QString text = view::to_qstring(!caption.empty() ? caption : s_.app.eng_mode ? "Parameter " : "パラメータ表示");
+  if (panel26_->text() != text) panel26_->setText(text);
+  // Lowered while the parameter window shows.
+  const QFrame::Shadow bevel = s_.params.mode == ParaMode::Hidden ? QFrame::Raised : QFrame::Sunken;
+  if (panel26_->frameShadow() != bevel) panel26_->setFrameShadow(bevel);
   place(combo_, r.combo);
   for (int k = 1; k <= 10; ++k) {
     QLineEdit* e = edits_[static_cast<std::size_t>(k)];

@@ -1,5 +1,6 @@
-// The main window's parameter row as widgets: the combo, the ten value boxes
-// and the three build buttons, mirroring ParamRow and calling the core.
+// The main window's parameter row as widgets: the caption panel Panel26, the
+// combo, the ten value boxes and the three build buttons, mirroring ParamRow
+// and calling the core (Panel26's click is the main window's table's).
 #pragma once
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "session/session.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -33,6 +35,7 @@ class ParamRowWidget : public QWidget {
   void place(QWidget* w, const RowControl& c);
 
   Session& s_;
+  QLabel* panel26_;
   QComboBox* combo_;
   std::array<QLineEdit*, 11> edits_{};  // [1..10]
   QPushButton *button8_, *button4_, *button1_;

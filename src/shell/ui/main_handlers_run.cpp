@@ -400,6 +400,22 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
       static_cast<params::ui::TForm17&>(window("Form17")).sync();
       if (s_.view_panel.colours.push) s_.view_panel.colours.push();  // Panel26 shows the mode
       break;
+    // The caption panel: nothing while a run goes on or the view's buttons are hidden.
+    case H::Panel26Click: {
+      if (s_.status.stop_button_shown || !app::shown(s_, Ctl::BitBtn_hida)) break;
+      QWidget& params_window = window("Form17");
+      if (params::Panel26Click(s_)) {
+        QWidget& picture = window("Form14");
+        if (window("Form13").isVisible()) picture.move(200, 100);
+        picture.raise();
+      } else if (const QScreen* sc = params_window.screen()) {
+        const QRect g = sc->geometry();
+        params_window.move(std::min(params_window.x(), g.width() - 200), std::min(params_window.y(), g.height() - 200));
+      }
+      static_cast<params::ui::TForm17&>(params_window).sync();
+      if (s_.view_panel.colours.push) s_.view_panel.colours.push();  // Panel26 shows the mode
+      break;
+    }
     // The pre/post modes: the script's PrePost panel, the filter bar with the
     // view panel, the post-processing panel.
     case H::P_PremClick:
