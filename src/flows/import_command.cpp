@@ -8,6 +8,7 @@
 #include "common/settings_record.h"
 #include "flows/import_draw.h"
 #include "flows/result_read.h"
+#include "formats/registry.h"
 #include "script/info_state.h"
 #include "import/deck_state.h"
 #include "import/openfoam/foam_case.h"
@@ -35,8 +36,9 @@
 namespace kv::app {
 namespace {
 
+using app::FormatEntry;
+using app::WindowRead;
 using model::Format;
-using model::Reader;
 
 std::string extension(std::string_view path) {
   return model::lower_copy(path.size() >= 4 ? path.substr(path.size() - 4) : path);
@@ -82,17 +84,50 @@ void read_foam_choice(Session& s, std::string path) {
   Read_aba_Draw(s, path + "**");
 }
 
+// The window's reads, one to a WindowRead: a file of the entry's format
+// (null: no format's) chosen from the import item of the offered row.
+using WindowReadFn = void (*)(Session&, const std::string&, const FormatEntry*, const model::FormatRow&);
+constexpr WindowReadFn kWindowReads[] = {
+    // None
+    [](Session& s, const std::string& path, const FormatEntry*, const model::FormatRow&) {
+      const std::string ext = extension(path);
+      s.ui.notice(s.app.eng_mode ? model::Aname_A(path) + " is not read: no reader takes files ending in \"" + ext + "\"."
+                                 : model::Aname_A(path) + " は読込みません。拡張子 \"" + ext + "\" のファイルを読む機能がありません。");
+    },
+    // Folder: the OpenFOAM item reads through its own mode.
+    [](Session&, const std::string&, const FormatEntry*, const model::FormatRow&) {},
+    // Nastran
+    [](Session& s, const std::string& path, const FormatEntry*, const model::FormatRow&) { Read_Nei_Draw(s, path, true); },
+    // Marc
+    [](Session& s, const std::string& path, const FormatEntry*, const model::FormatRow&) { Read_Marc_Draw(s, path); },
+    // Common
+    [](Session& s, const std::string& path, const FormatEntry* entry, const model::FormatRow&) {
+      Read_aba_Draw(s, path);
+      if (entry->kind == Format::Elf && !s.app.batch_mode)
+        s.ui.notice(s.app.eng_mode ? "Reading Input File has finished" : "■■　Elf Meg ファイルを読みました　■■");
+    },
+    // Mesh: the CalculiX item reads a ".msh" file as a CalculiX deck.
+    [](Session& s, const std::string& path, const FormatEntry*, const model::FormatRow& offered) {
+      if (offered.kind == Format::CalculixMesh) {
+        s.solver.calculix.e_cal_red = true;
+        Read_aba_Draw(s, path);
+      } else {
+        Read_Nei_Draw(s, path);
+      }
+    },
+};
+static_assert(std::size(kWindowReads) == static_cast<std::size_t>(WindowRead::Count));
+
 // Reads a deck of the continuous-run list (".nas", ".inp", ".dat").
 void read_listed(Session& s, const std::string& path, std::string_view missing) {
   if (!solver::file_exists(s, path)) {
     s.status.status_bar4_panel0 = path + std::string(missing);
     return;
   }
-  const model::FormatRow* row = model::format_of_extension(extension(path));
-  const Reader reader = row ? row->reader : Reader::None;
-  if (reader == Reader::Nastran) Read_Nei_Draw(s, path);
-  if (reader == Reader::Abaqus) Read_aba_Draw(s, path);
-  if (reader == Reader::Marc) Read_Marc_Draw(s, path);
+  const FormatEntry* entry = formats::entry_of_extension(extension(path));
+  if (entry && entry->window == WindowRead::Nastran) Read_Nei_Draw(s, path);
+  if (entry && formats::is_inp_deck(*entry)) Read_aba_Draw(s, path);
+  if (entry && entry->window == WindowRead::Marc) Read_Marc_Draw(s, path);
   model::Define_EPmax(s.model, s.status.status_bar1_panel0);
   bpal_visi(s, 1);
   s.status.status_bar4_panel0 = path;
@@ -128,23 +163,23 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   }
   const std::string path = *chosen;
   const std::string ext = extension(path);
-  const model::FormatRow* const row = model::format_of_extension(ext);
-  Reader reader = row ? row->reader : Reader::None;
+  const FormatEntry* const own = formats::entry_of_extension(ext);
+  const FormatEntry& offered_entry = *formats::entry_of(offered);
   // The NASTRAN item reads a deck of any extension no other format owns
   // (gmsh writes ".bdf").
-  if (!row && offered->reader == Reader::Nastran) reader = Reader::Nastran;
+  const FormatEntry* const entry = !own && offered_entry.window == WindowRead::Nastran ? &offered_entry : own;
 
   if (!solver::file_exists(s, path)) {
     s.ui.notice(platform::worded(s.app.eng_mode, "%1 が存在しません。", {model::Aname_A(path)}));
   } else {
-    if (reader == Reader::Abaqus) {
+    if (entry && formats::is_inp_deck(*entry)) {
       if (model::bufcheck_buf(path, ".vis_psf")) {
         if (s.info.shown) s.ui.notice(platform::worded(s.app.eng_mode, "FrontIstr 温度結果 %1", {path}));
         s.readers.result_file = path;
         Read_Result(s);
         return close_import(s, path);
       }
-      if (offered->reader == Reader::Abaqus) {
+      if (formats::is_inp_deck(offered_entry)) {
         const double c = solver::Input_type(s, path);
         if (!inp_class_accepted(c)) {
           if (!s.app.batch_mode) s.ui.notice("Input Data Type= " + model::number_text(c));
@@ -166,30 +201,9 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
     if (foam_mode) {
       read_foam_choice(s, path);
     } else {
-      switch (reader) {
-        case Reader::None:
-          s.ui.notice(s.app.eng_mode ? model::Aname_A(path) + " is not read: no reader takes files ending in \"" + ext + "\"."
-                                     : model::Aname_A(path) + " は読込みません。拡張子 \"" + ext + "\" のファイルを読む機能がありません。");
-          break;
-        case Reader::Foam: break;
-        case Reader::Nastran: Read_Nei_Draw(s, path, true); break;
-        case Reader::Marc: Read_Marc_Draw(s, path); break;
-        case Reader::Mesh:
-          if (offered->kind == Format::CalculixMesh) {
-            s.solver.calculix.e_cal_red = true;
-            Read_aba_Draw(s, path);
-          } else {
-            Read_Nei_Draw(s, path);
-          }
-          break;
-        default:
-          Read_aba_Draw(s, path);
-          if (row->kind == Format::Elf && !s.app.batch_mode)
-            s.ui.notice(s.app.eng_mode ? "Reading Input File has finished" : "■■　Elf Meg ファイルを読みました　■■");
-          break;
-      }
+      kWindowReads[static_cast<std::size_t>(entry ? entry->window : WindowRead::None)](s, path, entry, *offered);
       // A ".msh" read names its format by what it found in the file.
-      if (offered->reader != Reader::Mesh && !offered->status.empty())
+      if (offered_entry.window != WindowRead::Mesh && !offered->status.empty())
         show_file_status(s, std::string(offered->status) + model::Aname_A(path));
       model::Define_EPmax(s.model, s.status.status_bar1_panel0);
       define_Tolerance_idou_post(s);

@@ -11,19 +11,13 @@
 #include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "flows/magnet_check.h"
+#include "formats/registry.h"
 #include "script/info_state.h"
 #include "import/text_lines.h"
 #include "script/messages.h"
-#include "import/abaqus_reader.h"
-#include "import/adventure_reader.h"
 #include "import/deck_state.h"
-#include "import/elf_reader.h"
-#include "import/fluent_reader.h"
-#include "import/frontistr_reader.h"
-#include "import/gmsh_reader.h"
 #include "import/import_guard.h"
 #include "import/import_sets.h"
-#include "import/marc_reader.h"
 #include "import/marc_sets.h"
 #include "import/mesh_format.h"
 #include "import/nastran_reader.h"
@@ -32,9 +26,6 @@
 #include "import/openfoam/foam_dicts.h"
 #include "import/openfoam/polymesh_reader.h"
 #include "import/reader_state.h"
-#include "import/star_reader.h"
-#include "import/stl_reader.h"
-#include "import/vtk_reader.h"
 #include "main_window/main_form.h"
 #include "main_window/processing_state.h"
 #include "main_window/window_calls.h"
@@ -48,7 +39,6 @@
 #include "params/build.h"
 #include "platform/english_words.h"
 #include "common/graph_state.h"
-#include "results/universal_file.h"
 #include "run/run_start.h"
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
@@ -66,11 +56,12 @@ std::string extension_import_draw(const std::string& data) {
   return model::lower_copy(data.size() >= 4 ? std::string_view(data).substr(data.size() - 4) : std::string_view(data));
 }
 
-// The reader of a file by its extension; None for no format's.
-model::Reader reader_of(const std::string& data) {
-  const model::FormatRow* row = model::format_of_extension(extension_import_draw(data));
-  return row ? row->reader : model::Reader::None;
+// The registry's entry of a file by its extension; null for no format's.
+const app::FormatEntry* entry_of_file(const std::string& data) {
+  return formats::entry_of_extension(extension_import_draw(data));
 }
+
+bool window_reads(const app::FormatEntry* e, app::WindowRead w) { return e && e->window == w; }
 
 bool ends_ci_import_draw(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && model::equal_ignoring_case(text.substr(text.size() - tail.size()), tail);
@@ -111,26 +102,15 @@ app::ReadFault read_mesh(Session& s, const std::string& data, int code) {
   if (!row) return app::ReadFault::None;
   if (row->kind == model::Format::AdventureMesh || row->kind == model::Format::CalculixMesh) set_faces(s, kAbaqusFaces, true);
   if (row->kind == model::Format::FluentMesh) set_faces(s, kFluentFaces, true);
-  const app::ReadShow show = app::status_show(s.status);
-  app::ReadFault read = app::ReadFault::None;
-  switch (row->kind) {
-    case model::Format::AdventureMesh: read = import::Read_Adventure_inFile(s, data, show); break;
-    case model::Format::FrontistrMesh: read = import::Read_frontistr_inFile(s, data, false, show); break;
-    case model::Format::FluentMesh: read = import::Read_Fluent_msh(s, data); break;
-    case model::Format::GmshMesh: {
-      const import::GmshRead got = import::Read_Gmsh(s, data);
-      if (got.elements) {
-        set_faces(s, kFluentFaces, false);
-        s.solver_pick.mesh_source_font = model::kFluentGreen;
-      }
-      if (got.failed()) read = app::ReadFault::Invalid;
-      break;
+  app::ReadFault read = formats::entry_of(row)->read(s, data, app::status_show(s.status));
+  if (row->kind == model::Format::GmshMesh) {
+    // Elements read are numbered in the Fluent convention; a file refused
+    // unread leaves the model as it was.
+    if (read != app::ReadFault::Refused && s.model.elem_count >= 1) {
+      set_faces(s, kFluentFaces, false);
+      s.solver_pick.mesh_source_font = model::kFluentGreen;
     }
-    case model::Format::CalculixMesh:
-      read = import::Read_aba_file(s, data, false, show);
-      if (s.model.elem_count > 0) import::Real_group_to_real_msh(s);
-      break;
-    default: return app::ReadFault::None;
+    if (read == app::ReadFault::Refused) read = app::ReadFault::Invalid;
   }
   s.script.edit_ver = std::string(row->caption);
   show_file_status(s, std::string(row->status) + model::Aname_A(data));
@@ -302,14 +282,16 @@ bool is_case_input(const std::string& data) {
 
 void Read_Nei_Draw(Session& s, const std::string& data, bool any_extension) {
   s.part<RunInputs>().imported.insert(data);
-  model::Reader reader = reader_of(data);
-  if (any_extension && reader != model::Reader::Mesh) reader = model::Reader::Nastran;
+  const app::FormatEntry* entry = entry_of_file(data);
+  // From the NASTRAN item, a file of any extension but ".msh" is a deck.
+  if (any_extension && !window_reads(entry, app::WindowRead::Mesh)) entry = &formats::entry_of(model::Format::Nastran);
+  const bool nastran = window_reads(entry, app::WindowRead::Nastran);
   int code = import::kMeshUnknown;
-  if (reader == model::Reader::Mesh) {
+  if (window_reads(entry, app::WindowRead::Mesh)) {
     code = import::adv_check(s, data);
     mesh_code_message(s, code);
     if (code == import::kMeshUnknown) return refuse_unknown_mesh(s, data);
-  } else if (reader != model::Reader::Nastran) {
+  } else if (!nastran) {
     return;
   }
   s.graph.shown = false;
@@ -327,13 +309,12 @@ void Read_Nei_Draw(Session& s, const std::string& data, bool any_extension) {
     s.script.hensuu_count = hensuu;
   }
   import::ImportGuard guard(s);
-  if (reader == model::Reader::Nastran) {
+  if (nastran) {
     // Bulk data ends with ENDDATA: a deck without it was cut.
     if (import::refuse_nastran_without_enddata(s, 0, data)) {
       guard.mark_stopped();
     } else {
-      guard.reader_said(import::Read_NEi_file(s, data, false, app::status_show(s.status)) ? app::ReadFault::None
-                                                                                           : app::ReadFault::Invalid);
+      guard.reader_said(entry->read(s, data, app::status_show(s.status)));
     }
   } else {
     guard.reader_said(read_mesh(s, data, code));
@@ -345,7 +326,8 @@ void Read_Nei_Draw(Session& s, const std::string& data, bool any_extension) {
 
 void Read_Marc_Draw(Session& s, const std::string& data) {
   s.part<RunInputs>().imported.insert(data);
-  if (reader_of(data) != model::Reader::Marc) return;
+  const app::FormatEntry* entry = entry_of_file(data);
+  if (!window_reads(entry, app::WindowRead::Marc)) return;
   if (!import::check_Marc(s, data)) {
     s.ui.notice(platform::in_language(s.app.eng_mode, "Marc 入力ファイル形式でありません"));
     return;
@@ -353,7 +335,7 @@ void Read_Marc_Draw(Session& s, const std::string& data) {
   reset_model(s);
   set_faces(s, "Marc 面番号", true);
   import::ImportGuard guard(s);
-  guard.reader_said(import::Read_Marc_file(s, data, app::status_show(s.status)));
+  guard.reader_said(entry->read(s, data, app::status_show(s.status)));
   refuse_empty(s, guard, data);
   guard.finish(0, data);
   s.script.edit_ver = "Marc";
@@ -365,18 +347,22 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   s.graph.shown = false;
   std::optional<FoamTarget> foam;
   const bool foam_path = data.size() >= 2 && data.ends_with("**");
-  using model::Reader;
-  const model::FormatRow* row = foam_path ? nullptr : model::format_of_extension(extension_import_draw(data));
-  const Reader reader = row ? row->reader : Reader::None;
+  using model::Format;
+  const app::FormatEntry* entry = foam_path ? nullptr : entry_of_file(data);
+  const Format kind = entry ? entry->kind : Format::Foam;
+  const model::FormatRow* row = entry ? &formats::row_of(*entry) : nullptr;
+  // The entry's own reader, its progress on the status lines.
+  const auto read = [&] { return entry->read(s, data, app::status_show(s.status)); };
+  const bool common = window_reads(entry, app::WindowRead::Common);
   int code = import::kMeshUnknown;
   if (foam_path) {
     foam = resolve_foam(s, data);
     if (!foam) return;
-  } else if (reader == Reader::Mesh) {
+  } else if (window_reads(entry, app::WindowRead::Mesh)) {
     code = import::adv_check(s, data);
     mesh_code_message(s, code);
     if (code == import::kMeshUnknown) return refuse_unknown_mesh(s, data);
-  } else if (reader == Reader::None || reader == Reader::Foam || reader == Reader::Nastran || reader == Reader::Marc) {
+  } else if (!common) {
     return;
   }
   reset_model(s);
@@ -385,30 +371,30 @@ void Read_aba_Draw(Session& s, const std::string& data) {
 
   if (foam) {
     guard.reader_said(read_foam(s, *foam));
-  } else if (reader == Reader::Abaqus) {
+  } else if (common && formats::is_inp_deck(*entry)) {
     set_faces(s, kAbaqusFaces, true);
-    guard.reader_said(import::Read_aba_file(s, data, false, app::status_show(s.status)));
+    guard.reader_said(read());
     if (s.model.elem_count > 0) import::Real_group_to_real_msh(s);
     s.script.edit_ver = std::string(row->caption);
-  } else if (reader == Reader::Elf) {
+  } else if (kind == Format::Elf) {
     set_faces(s, kAbaqusFaces, false);
     clear_node_index(s);
-    guard.reader_said(import::Read_meg_file(s, data));
+    guard.reader_said(read());
     s.script.edit_ver = std::string(row->caption);
-  } else if (reader == Reader::Vtk) {
+  } else if (kind == Format::Vtk) {
     clear_node_index(s);
-    app::ReadFault f = import::Read_Vtk_file(s, data, true);
+    app::ReadFault f = read();
     s.script.edit_ver = std::string(row->caption);
     const std::string case_folder = import::folder_of(import::folder_of(import::case_path_text(data)));
     guard.reader_said(first_fault(f, import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict")));
     read_alpha(s, case_folder);
-  } else if (reader == Reader::Universal) {
+  } else if (kind == Format::Unv) {
     set_faces(s, kAbaqusFaces, false);
     clear_node_index(s);
     // Any fault drops what was read (a number that does not read, a cut
     // file, a capacity reached, kinds passed over in a batch run), as does
     // an error in the case files read after it.
-    const app::ReadFault f = results::Read_Univ_file(s, data, app::status_show(s.status));
+    const app::ReadFault f = read();
     if (f != app::ReadFault::None) guard.mark_stopped();
     if (f == app::ReadFault::None && (s.model.node_count == 0 || s.model.elem_count == 0)) {
       script::Write_Message(s, 0, "ERROR " + data + " holds no node or no element dataset (2411, 2412): no model is read.",
@@ -423,17 +409,13 @@ void Read_aba_Draw(Session& s, const std::string& data) {
       guard.reader_said(first_fault(cf, import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict")));
       read_alpha(s, case_folder);
     }
-  } else if (reader == Reader::Star) {
-    clear_node_index(s);
-    guard.reader_said(import::Read_Star_file(s, data));
-    s.script.edit_ver = std::string(row->caption);
-  } else if (reader == Reader::Stl) {
-    clear_node_index(s);
-    guard.reader_said(import::read_STL(s, data));
-    s.script.edit_ver = std::string(row->caption);
-  } else if (reader == Reader::CaseText) {
+  } else if (kind == Format::CaseText) {
     clear_node_index(s);
     if (is_case_input(data)) define_stl(s, data);
+    s.script.edit_ver = std::string(row->caption);
+  } else if (common) {
+    clear_node_index(s);
+    guard.reader_said(read());
     s.script.edit_ver = std::string(row->caption);
   } else if (code == import::kMeshFluent2d) {
     set_faces(s, kFluentFaces, true);
@@ -445,7 +427,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   }
   s.solver.calculix.e_cal_red = false;
   // A magnet case (".txt") is built here, not read from a mesh file.
-  if (reader != Reader::CaseText) {
+  if (kind != Format::CaseText) {
     refuse_empty(s, guard, data);
     guard.finish(0, foam ? foam->polymesh : data);
   }

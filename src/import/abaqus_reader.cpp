@@ -1070,4 +1070,10 @@ app::ReadFault Read_aba_file(Session& s, std::string_view NISAFile, bool node_on
   return fault;
 }
 
+app::ReadFault Read_aba_msh(Session& s, const std::string& path, const app::ReadShow& show) {
+  const app::ReadFault read = Read_aba_file(s, path, false, show);
+  if (s.model.elem_count > 0) Real_group_to_real_msh(s);
+  return read;
+}
+
 }  // namespace kv::import

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -32,5 +33,13 @@ RowRead bufb_to_elem(Session& s, std::string_view bline);
 // One node line into row node_count: x, y, z from the first three fields,
 // node number = row.
 RowRead bufb_to_node(Session& s, std::string_view bline);
+
+// The registry's entry of the format, a ".msh" file its first lines name.
+inline app::ReadFault read_adventure_mesh_entry(Session& s, const std::string& path, const app::ReadShow& show) {
+  return Read_Adventure_inFile(s, path, show);
+}
+inline constexpr app::FormatEntry kAdventureMeshEntry{
+    model::Format::AdventureMesh, app::WindowRead::Mesh,
+    read_adventure_mesh_entry, true, "adv"};
 
 }  // namespace kv::import

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -37,5 +38,13 @@ std::string elf_mag_summary(const Session& s, const std::array<long long, 4>& co
 // The element value of a record word: the node count from its fourth
 // character, negative for the MCO family (MGR2 nodes), 0 for no element.
 int elf_elem_type(std::string_view word);
+
+// The registry's entry of the mesh file (".meg").
+inline app::ReadFault read_elf_entry(Session& s, const std::string& path, const app::ReadShow&) {
+  return Read_meg_file(s, path);
+}
+inline constexpr app::FormatEntry kElfEntry{
+    model::Format::Elf, app::WindowRead::Common,
+    read_elf_entry, false, nullptr};
 
 }  // namespace kv::import

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -17,5 +18,13 @@ namespace kv::import {
 // sets already defined stay. Reports through message boxes only; the
 // fault returned is that of an error a routine below it wrote.
 app::ReadFault Read_Fluent_msh(Session& s, const std::string& path);
+
+// The registry's entry of the format, a ".msh" file its first lines name.
+inline app::ReadFault read_fluent_mesh_entry(Session& s, const std::string& path, const app::ReadShow&) {
+  return Read_Fluent_msh(s, path);
+}
+inline constexpr app::FormatEntry kFluentMeshEntry{
+    model::Format::FluentMesh, app::WindowRead::Mesh,
+    read_fluent_mesh_entry, true, nullptr};
 
 }  // namespace kv::import

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -31,5 +32,13 @@ int section_kind(int g);
 // among the first five lines, its three numbers left in xyz_work 1..3; 0
 // without one.
 int check_frontistr_inFile(Session& s, std::string_view MshFile);
+
+// The registry's entry of the format, a ".msh" file its first lines name.
+inline app::ReadFault read_frontistr_mesh_entry(Session& s, const std::string& path, const app::ReadShow& show) {
+  return Read_frontistr_inFile(s, path, false, show);
+}
+inline constexpr app::FormatEntry kFrontistrMeshEntry{
+    model::Format::FrontistrMesh, app::WindowRead::Mesh,
+    read_frontistr_mesh_entry, true, "front"};
 
 }  // namespace kv::import

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "common/format_entry.h"
+
 namespace kv {
 struct Session;
 }
@@ -34,5 +36,17 @@ struct GmshRead {
 };
 
 GmshRead Read_Gmsh(Session& s, const std::string& data);
+
+// The registry's entry of the format, a ".msh" file its first lines name: a
+// file refused unread (binary, not text) is Refused, any other failure
+// Invalid.
+inline app::ReadFault read_gmsh_mesh_entry(Session& s, const std::string& path, const app::ReadShow&) {
+  const GmshRead got = Read_Gmsh(s, path);
+  if (got.fault == GmshFault::Binary) return app::ReadFault::Refused;
+  return got.failed() ? app::ReadFault::Invalid : app::ReadFault::None;
+}
+inline constexpr app::FormatEntry kGmshMeshEntry{
+    model::Format::GmshMesh, app::WindowRead::Mesh,
+    read_gmsh_mesh_entry, true, nullptr};
 
 }  // namespace kv::import

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -19,5 +20,14 @@ namespace kv::import {
 // a capacity, ends the read with an error; what was read stays, and the
 // fault is returned for the caller to drop it.
 app::ReadFault Read_Marc_file(Session& s, std::string_view MarcFile, const app::ReadShow& show = {});
+
+// The registry's entry of the format.
+inline app::ReadFault read_marc_entry(Session& s, const std::string& path, const app::ReadShow& show) {
+  return Read_Marc_file(s, path, show);
+}
+inline constexpr app::FormatEntry kMarcEntry{
+    model::Format::Marc, app::WindowRead::Marc,
+    read_marc_entry, true,
+    nullptr};
 
 }  // namespace kv::import

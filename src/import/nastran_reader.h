@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -28,5 +29,14 @@ int nastran_without_enddata(const Session& s, std::string_view path);
 // True, after an error message naming the deck's last line (line i of the
 // script), when a deck a user reads ends without its ENDDATA line.
 bool refuse_nastran_without_enddata(Session& s, int i, const std::string& path);
+
+// The registry's entry of the format: a deck the reader ended with an
+// error message is an invalid one.
+inline app::ReadFault read_nastran_entry(Session& s, const std::string& path, const app::ReadShow& show) {
+  return Read_NEi_file(s, path, false, show) ? app::ReadFault::None : app::ReadFault::Invalid;
+}
+inline constexpr app::FormatEntry kNastranEntry{
+    model::Format::Nastran, app::WindowRead::Nastran,
+    read_nastran_entry, true, nullptr};
 
 }  // namespace kv::import

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -20,5 +21,13 @@ namespace kv::import {
 // BadNumber when a field does not read (an error written); a limit reached
 // is a notice and what was read stands.
 app::ReadFault Read_Star_file(Session& s, const std::string& path);
+
+// The registry's entry of the format.
+inline app::ReadFault read_star_entry(Session& s, const std::string& path, const app::ReadShow&) {
+  return Read_Star_file(s, path);
+}
+inline constexpr app::FormatEntry kStarEntry{
+    model::Format::Star, app::WindowRead::Common,
+    read_star_entry, false, nullptr};
 
 }  // namespace kv::import

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -19,5 +20,13 @@ namespace kv::import {
 app::ReadFault read_STL(Session& s, const std::string& path);
 // Appends the file's facets after the nodes and elements in the store.
 app::ReadFault read_STLX(Session& s, const std::string& path);
+
+// The registry's entry of the format.
+inline app::ReadFault read_stl_entry(Session& s, const std::string& path, const app::ReadShow&) {
+  return read_STL(s, path);
+}
+inline constexpr app::FormatEntry kStlEntry{
+    model::Format::Stl, app::WindowRead::Common,
+    read_stl_entry, false, nullptr};
 
 }  // namespace kv::import

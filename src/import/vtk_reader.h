@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -19,5 +20,14 @@ namespace kv::import {
 // Returns the fault of an error written (a number, a binary file, a cut file
 // in batch mode); a notice alone leaves what was read standing.
 app::ReadFault Read_Vtk_file(Session& s, const std::string& path, bool mesh_only);
+
+// The registry's entry of the format: the window reads the mesh alone.
+inline app::ReadFault read_vtk_entry(Session& s, const std::string& path, const app::ReadShow&) {
+  return Read_Vtk_file(s, path, true);
+}
+inline constexpr app::FormatEntry kVtkEntry{
+    model::Format::Vtk, app::WindowRead::Common,
+    read_vtk_entry, false,
+    nullptr};
 
 }  // namespace kv::import

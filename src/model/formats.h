@@ -1,9 +1,10 @@
 // The file formats the program reads and writes, in one table: each row's
 // kind, file extensions, the import menu's item with its captions and dialog
-// filter, the caption and status line of a read, the reader that reads it;
-// and the writers of the output plan, each naming its format. The import
-// menu, the file-input command, the save and the output plan choose their
-// format through these rows.
+// filter, the caption and status line of a read, the code a ".msh" file's
+// first lines give (its entry in formats/registry.h holds its reader; its
+// writers' rows, each naming it, are in output/writer_table.h). The import
+// menu, the file-input command and the save choose their format through
+// these rows.
 #pragma once
 
 #include <cstddef>
@@ -34,10 +35,6 @@ enum class Format : std::uint8_t {
   Dxf,
 };
 
-// Which reader reads a file of the format. Mesh: a ".msh" file, whose first
-// lines tell which mesh format it is in.
-enum class Reader : std::uint8_t { None, CaseText, Stl, Vtk, Elf, Foam, Star, Universal, Nastran, Marc, Abaqus, Mesh };
-
 struct FormatRow {
   Format kind;
   std::string_view ext;      // lower case, point included
@@ -49,8 +46,8 @@ struct FormatRow {
   std::string_view menu_ja, menu_en;  // the item's captions (no English one: the Japanese stays)
   std::string_view caption;  // the model's caption after a read
   std::string_view status;   // the status line before the file name after a read
-  Reader reader;
-  int mesh_code;             // the code a ".msh" file's first lines give (0: none)
+  int mesh_code;             // the code a ".msh" file's first lines give (0: none); its
+                             // readers are in the registry of formats (formats/registry.h)
   std::string_view mesh_note;  // the notice of that code
 };
 
@@ -58,45 +55,44 @@ struct FormatRow {
 // the one the extension stands for.
 inline constexpr FormatRow kFormats[] = {
     {Format::CaseText, ".txt", "", "", "read_rensei", ".txt", "Text files (*.txt)|*.TXT",
-     "デ-タ読込 **** (Ascii) (.txt)", "", "text Input File", "", Reader::CaseText, 0, ""},
+     "デ-タ読込 **** (Ascii) (.txt)", "", "text Input File", "", 0, ""},
     {Format::Stl, ".stl", "", "", "read_STL", ".STL", "STL files (*.stl)|*.STL", "デ-タ読込 STL (Ascii) (.STL)",
-     "Read STL (Ascii) (.STL)", "STL File", "", Reader::Stl, 0, ""},
+     "Read STL (Ascii) (.STL)", "STL File", "", 0, ""},
     {Format::Vtk, ".vtk", "", "", "Read_VTKG", ".vtk", "VTK files (*.vtk)|*.Vtk", "デ-タ読込 VTK ファイル Ascii (.vtk)",
-     "Read VTK File Ascii (.vtk)", "VTK File", "", Reader::Vtk, 0, ""},
+     "Read VTK File Ascii (.vtk)", "VTK File", "", 0, ""},
     {Format::Elf, ".meg", "", ".mag", "readELF_MEG", ".meg", "ELF MEG files (*.meg)|*.meg|ELF MAG files (*.mag)|*.mag",
-     "デ-タ読込 ELF(.MEG 磁場 .MAG 結果)", "Read ELF(.MEG  .MAG)", "ELF", "", Reader::Elf, 0, ""},
+     "デ-タ読込 ELF(.MEG 磁場 .MAG 結果)", "Read ELF(.MEG  .MAG)", "ELF", "", 0, ""},
     {Format::FluentMesh, ".msh", "", "", "Read_Fluent_mesh", ".fmsh", "Fluent file flormat (*.msh)|*.Msh",
-     "デ-タ読込 Flunet(3D) or Gmsh (.Msh)", "", "Fluent", "Fluent Mesh File  ", Reader::Mesh, 4, "Fluent(3D)  フォーマットです"},
+     "デ-タ読込 Flunet(3D) or Gmsh (.Msh)", "", "Fluent", "Fluent Mesh File  ", 4, "Fluent(3D)  フォーマットです"},
     {Format::Foam, "", "", "", "Read_Foam", ".**", "Openfoam Polymesh (*)|*|UNV files (*.unv)|*.unv",
-     "デ-タ読込 OpenFoam Polymesh Ascii", "Read OpenFoam Polymesh Ascii", "", "", Reader::Foam, 0, ""},
+     "デ-タ読込 OpenFoam Polymesh Ascii", "Read OpenFoam Polymesh Ascii", "", "", 0, ""},
     {Format::Star, ".cel", "", "", "Read_star", ".cel", "StarCD Inputfiles Ver3 (*.cel)|*.Cel", "デ-タ読込 StarCD Ver3 (.cel)",
-     "Read StarCD Ver3 (.cel)", "Ideas UniversalFile", "", Reader::Star, 0, ""},
+     "Read StarCD Ver3 (.cel)", "Ideas UniversalFile", "", 0, ""},
     {Format::Unv, ".unv", "", ".unv", "Read_univ", ".unv", "Ideas Universal files (*.unv)|*.Unv",
-     "デ-タ読込 Ideas UniversalFile (.unv)", "Read Ideas UniversalFile (.unv)", "Ideas UniversalFile", "",
-     Reader::Universal, 0, ""},
+     "デ-タ読込 Ideas UniversalFile (.unv)", "Read Ideas UniversalFile (.unv)", "Ideas UniversalFile", "", 0, ""},
     {Format::Nastran, ".nas", ".bdf", ".out", "Read_nas", ".nas", "Nastran files (*.nas)|*.nas|Output files (*.out)|*.out",
-     "デ-タ読込 NASTRAN(.NAS .OUT 結果)", "Read NASTRAN InputFile  (.nas)", "", "Nastran Input File  ", Reader::Nastran, 0, ""},
+     "デ-タ読込 NASTRAN(.NAS .OUT 結果)", "Read NASTRAN InputFile  (.nas)", "", "Nastran Input File  ", 0, ""},
     {Format::Marc, ".dat", "", ".t19", "Read_Marc", ".dat", "Marc dat files (*.dat)|*.dat|Result files (*.t19)|*.t19",
-     "デ-タ読込 MARC (.dat .t19)", "Read MARC Inputfile     (.dat)", "Marc", "", Reader::Marc, 0, ""},
+     "デ-タ読込 MARC (.dat .t19)", "Read MARC Inputfile     (.dat)", "Marc", "", 0, ""},
     {Format::FrontistrMesh, ".msh", "", ".vis_psf.inp", "Read_Msh", ".msh", "FrontISTR file flormat (*.msh)|*.Msh",
      "デ-タ読込 FrontISTR Adventure (.Msh)", "Read CalculiX FrontISTR Adventure InputFile (.Msh)", "FrontISTR",
-     "FrontISTR Input File  ", Reader::Mesh, 2, "FontISTR フォーマットです"},
-    {Format::AdventureMesh, ".msh", "", "", "", "", "", "", "", "Adventure", "Adventure Input File  ", Reader::Mesh, 1,
+     "FrontISTR Input File  ", 2, "FontISTR フォーマットです"},
+    {Format::AdventureMesh, ".msh", "", "", "", "", "", "", "", "Adventure", "Adventure Input File  ", 1,
      "Adventure フォーマットです"},
-    {Format::GmshMesh, ".msh", "", "", "", "", "", "", "", "Gmsh", "Gmsh Mesh File  ", Reader::Mesh, 5,
+    {Format::GmshMesh, ".msh", "", "", "", "", "", "", "", "Gmsh", "Gmsh Mesh File  ", 5,
      "Gmsh  フォーマットです"},
     {Format::CalculixMesh, ".msh", "", "", "Read_Adv", ".cmsh", "CalculiX files (*.inp)|*.inp|Data files (*.msh)|*.msh",
      "デ-タ読込 CalculiX　(.inp .Msh)", "Read CalculiX InputFile (.inp .Msh)", "Abaqus CalculiX",
-     "Abaqus or Calculix Mesh File ", Reader::Mesh, 3, "Calculix   フォーマットです"},
+     "Abaqus or Calculix Mesh File ", 3, "Calculix   フォーマットです"},
     {Format::Calculix, ".inp", "", ".frd", "Read_CALX", ".inpc", "CalculiX files (*.inp)|*.inp|Data files (*.frd)|*.frd",
      "デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)", "REad CalculiX(.INP .FRD)  ABAQUS (*Node *Element)",
-     "Abaqus CalculiX", "CalculiX Input File  ", Reader::Abaqus, 0, ""},
+     "Abaqus CalculiX", "CalculiX Input File  ", 0, ""},
     // Read through the CalculiX item when the ABAQUS solver is chosen.
     {Format::Abaqus, ".inp", "", ".dat", "", ".inpa", "Abacus Input files (*.inp)|*.Inp", "", "", "Abaqus CalculiX",
-     "Abaqus Input File  ", Reader::Abaqus, 0, ""},
-    {Format::Ansys, "", "", "", "", "", "", "", "", "", "", Reader::None, 0, ""},
-    {Format::Nisa, "", "", "", "", "", "", "", "", "", "", Reader::None, 0, ""},
-    {Format::Dxf, "", "", "", "", "", "", "", "", "", "", Reader::None, 0, ""},
+     "Abaqus Input File  ", 0, ""},
+    {Format::Ansys, "", "", "", "", "", "", "", "", "", "", 0, ""},
+    {Format::Nisa, "", "", "", "", "", "", "", "", "", "", 0, ""},
+    {Format::Dxf, "", "", "", "", "", "", "", "", "", "", 0, ""},
 };
 
 constexpr const FormatRow& format_row(Format kind) {
@@ -157,70 +153,6 @@ constexpr bool is_result_extension(std::string_view ext) {
   for (const FormatRow& r : kFormats)
     if (r.result == ext) return true;
   return false;
-}
-
-// The output plan's element writers: each one's output code, its format
-// and its status text. (The heat boundary conditions, code 121, are no
-// format and stay with the plan.)
-enum class Writer : std::uint8_t {
-  Nisa,
-  Chexa,         // NASTRAN, the kind its row names
-  Penta6,
-  Penta15,
-  Ansys,
-  ElfNotice,
-  Abaqus,
-  AbaqusTemperature,
-  MarcElem,
-  UnvNode,
-  UnvElem,       // the element records of the code's dataset (2412 or 2452)
-  Stl,
-  FluentFace,
-  DxfLine,       // three- or two-dimensional by the code
-};
-
-struct WriterRow {
-  int code;
-  Writer writer;
-  Format kind;
-  const char* status;
-  int nastran_kind;  // Chexa: the NASTRAN element kind
-  int dataset;       // UnvElem: the universal dataset
-  bool ansi;         // opens the output's file in ANSI when first
-};
-
-inline constexpr WriterRow kWriters[] = {
-    {14, Writer::Nisa, Format::Nisa, "NISA", 0, 0, false},
-    {17, Writer::Chexa, Format::Nastran, "NASTRAN CQUAD4", 1, 0, false},
-    {18, Writer::Chexa, Format::Nastran, "NASTRAN CQUADR+", 2, 0, false},
-    {19, Writer::Chexa, Format::Nastran, "NASTRAN CHEXA", 8, 0, false},
-    {20, Writer::UnvNode, Format::Unv, "Ideas Universal Node", 0, 0, true},
-    {23, Writer::Penta6, Format::Nastran, "NASTRAN CPENTA", 0, 0, false},
-    {24, Writer::Penta15, Format::Nastran, "NASTRAN CPENTA", 0, 0, false},
-    {28, Writer::Chexa, Format::Nastran, "NASTRAN 4 NODE CTERRA", 4, 0, false},
-    {29, Writer::Chexa, Format::Nastran, "NASTRAN 10 NODE CTETRA)", 10, 0, false},
-    {50, Writer::Ansys, Format::Ansys, "ANSYS", 0, 0, false},
-    {51, Writer::Stl, Format::Stl, "STL", 0, 0, true},
-    {52, Writer::ElfNotice, Format::Elf, "ELF", 0, 0, false},
-    {55, Writer::Abaqus, Format::Abaqus, "ABAQUS", 0, 0, false},
-    {56, Writer::AbaqusTemperature, Format::Abaqus, "ABAQUS Element Temperatur", 0, 0, false},
-    {60, Writer::MarcElem, Format::Marc, "MARC", 0, 0, false},
-    {61, Writer::MarcElem, Format::Marc, "MARC", 0, 0, false},
-    {70, Writer::UnvElem, Format::Unv, "Ideas Universal Element-2412", 0, 2412, false},
-    {72, Writer::FluentFace, Format::FluentMesh, "Fluent Mesh", 0, 0, false},
-    {90, Writer::Chexa, Format::Nastran, "NASTRAN CHEXA-QUAD4", 90, 0, false},
-    {91, Writer::Chexa, Format::Nastran, "NASTRAN CHEXA-QUADR", 91, 0, false},
-    {1001, Writer::DxfLine, Format::Dxf, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (3D)", 0, 0, false},
-    {1002, Writer::DxfLine, Format::Dxf, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (2D)(Z=0)", 0, 0, false},
-    {2452, Writer::UnvElem, Format::Unv, "Ideas Universal Element-2452 ", 0, 2452, false},
-    {2412, Writer::UnvElem, Format::Unv, "Ideas Universal Element-2412", 0, 2412, false},
-};
-
-// The writer row of an output code; null for none.
-constexpr const WriterRow* writer_of_code(int code) {
-  for (const WriterRow& w : kWriters)
-    if (w.code == code) return &w;
-  return nullptr;
 }
 
 }  // namespace kv::model

@@ -10,10 +10,9 @@
 #include "model/text.h"
 #include "output/deck_files.h"
 #include "output/output_names.h"
-#include "output/writers/card_writers.h"
-#include "output/writers/exchange_writers.h"
-#include "output/writers/fluent_writer.h"
+#include "output/writer_table.h"
 #include "output/writers/node_elem_writers.h"
+#include "output/writers/card_writers.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
 #include "script/solver_pick.h"
@@ -140,7 +139,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         if (ensure_open(false)) Save_Node(s, deck);
         break;
       default: {
-        const model::WriterRow* w = model::writer_of_code(code);
+        const WriterRow* w = writer_of_code(code);
         const char* status = w ? w->status : code == kHeatBoundary ? "伝熱境界条件保存" : nullptr;
         if (!status) {
           save_notice(s, (eng ? "Save Process ERROR Process NUM.=" : "保存処理エラー　処理番号=") + std::to_string(code));
@@ -155,7 +154,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
           // A FrontISTR mesh gets its heat control file beside it.
           const long c = std::lround(std::fabs(s.solver_pick.solver_code[10]));
           const model::FormatRow* written = model::format_of_path(current);
-          const bool msh = written && written->reader == model::Reader::Mesh;
+          const bool msh = written && written->mesh_code != 0;  // a ".msh" file
           if (c >= 55 && c <= 58 && msh && o.heat_control) {
             deck.close();
             o.heat_control(s, 0, current);
@@ -164,24 +163,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
           }
           break;
         }
-        switch (w->writer) {
-          case model::Writer::Nisa: Save_Elem_nisa(s, deck); break;
-          case model::Writer::Chexa: Save_Elem_CHEXA(s, deck, w->nastran_kind); break;
-          case model::Writer::Penta6: Save_Elem_CPENTA(s, deck, 6); break;
-          case model::Writer::Penta15: Save_Elem_CPENTA(s, deck, 15); break;
-          case model::Writer::Ansys: Save_Elem_ANSYS(s, deck); break;
-          case model::Writer::ElfNotice: save_notice(s, "ELF_Elem"); break;
-          case model::Writer::Abaqus: Save_Elem_ABAQUS(s, deck); break;
-          case model::Writer::AbaqusTemperature: save_elem_ABAQUS_temp(s, deck); break;
-          case model::Writer::UnvNode: Save_Node_Unv(s, deck); break;
-          case model::Writer::UnvElem: Save_Elem_UNIV(s, deck, w->dataset); break;
-          case model::Writer::Stl: Save_Elem_STL(s, deck); break;
-          case model::Writer::FluentFace: Save_Elem_Fluent_face(s, deck); break;
-          case model::Writer::DxfLine: Save_Elem_DXF_LINE(s, deck, code); break;
-          case model::Writer::MarcElem:
-            Save_elem_Marc(s, deck, code, o.eout_opt[static_cast<std::size_t>(o.out_count)][1]);
-            break;
-        }
+        w->write(s, deck, *w);
         break;
       }
     }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -22,5 +23,14 @@ namespace kv::results {
 // count beyond a capacity, an element kind not read or a file cut inside a
 // mesh dataset is said and returned as the fault.
 app::ReadFault Read_Univ_file(Session& s, const std::string& data, const app::ReadShow& show = {});
+
+// The registry's entry of the format.
+inline app::ReadFault read_unv_entry(Session& s, const std::string& path, const app::ReadShow& show) {
+  return Read_Univ_file(s, path, show);
+}
+inline constexpr app::FormatEntry kUnvEntry{
+    model::Format::Unv, app::WindowRead::Common,
+    read_unv_entry, false,
+    nullptr};
 
 }  // namespace kv::results

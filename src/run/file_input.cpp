@@ -5,14 +5,11 @@
 
 #include "common/run_inputs.h"
 #include "common/window_asks.h"
-#include "import/abaqus_reader.h"
-#include "import/adventure_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/import_guard.h"
-#include "import/marc_reader.h"
 #include "import/nastran_reader.h"
 #include "import/text_lines.h"
-#include "model/formats.h"
+#include "formats/registry.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "script/output_plan.h"
@@ -125,10 +122,8 @@ void input_infile(Session& s, int i) {
   const bool temperatures = ext == ".txt" && starts(w3, "node") && (ends(w3, "ondo") || ends(w3, "temp"));
   // The decks the command reads: NASTRAN (".bdf" bulk data too), Marc,
   // ABAQUS/CalculiX and the ".msh" meshes.
-  const model::FormatRow* row = model::format_of_extension(ext, true);
-  const model::Reader reader = row ? row->reader : model::Reader::None;
-  const bool deck = reader == model::Reader::Nastran || reader == model::Reader::Marc ||
-                    reader == model::Reader::Abaqus || reader == model::Reader::Mesh;
+  const app::FormatEntry* entry = formats::entry_of_extension(ext, true);
+  const bool deck = entry && entry->deck;
   if ((ext == ".txt" || ext == ".csv") && model::bufcheck_buf(item1, "table")) return table_file(s, i, item1, ext);
   if (!deck && !temperatures) {
     Write_Message(s, i, "ERROR File name is not good.", "エラー、拡張子指定が不適切です");
@@ -158,7 +153,7 @@ void input_infile(Session& s, int i) {
   }
 
   // 8. GUI mode.
-  const bool result_form = gui && reader == model::Reader::Abaqus && starts(model::lower_copy(item1), "fro");
+  const bool result_form = gui && entry && formats::is_inp_deck(*entry) && starts(model::lower_copy(item1), "fro");
   if (gui) {
     bool picked = false;
     const std::string path = gui_path(s, ext, picked);
@@ -210,18 +205,13 @@ void input_infile(Session& s, int i) {
     s.post.data_type = "FrontISTR";
   } else if (temperatures) {
     return results::read_Temperature(s, i, file);
-  } else if (reader == model::Reader::Nastran) {
+  } else if (entry->window != app::WindowRead::Mesh) {
     // Bulk data ends with ENDDATA: a deck without it was cut. Nothing is read yet.
-    if (import::refuse_nastran_without_enddata(s, i, file)) return;
-    guard.reader_said(import::Read_NEi_file(s, file, false, show) ? app::ReadFault::None : app::ReadFault::Invalid);
-  } else if (reader == model::Reader::Marc) {
-    guard.reader_said(import::Read_Marc_file(s, file, show));
-  } else if (reader == model::Reader::Abaqus || starts(w3, "cal")) {
-    guard.reader_said(import::Read_aba_file(s, file, false, show));
-  } else if (starts(w3, "front")) {
-    guard.reader_said(import::Read_frontistr_inFile(s, file, false, show));
-  } else if (starts(w3, "adv")) {
-    guard.reader_said(import::Read_Adventure_inFile(s, file, show));
+    if (entry->window == app::WindowRead::Nastran && import::refuse_nastran_without_enddata(s, i, file)) return;
+    guard.reader_said(entry->read(s, file, show));
+  } else if (const app::FormatEntry* named = formats::entry_of_word(w3)) {
+    // A ".msh" file is read as the third word names it.
+    guard.reader_said(named->read(s, file, show));
   } else {
     Write_Message(s, i, "ERROR ERROR    3rd item must be set to  Frontsitr otherwise Adventure",
                   "エラー、入力3番目で　Frontsitr Adventure　指定願います (拡張子 .msh　は、Frontsitr Adventure　２形式に対応。いずれかの指定が必須)");

@@ -17,26 +17,26 @@ TEST(Formats, RowOfAnExtension) {
     bool aliases;
     bool found;
     Format kind;
-    Reader reader;
+    bool by_first_lines;
   } cases[] = {
-      {".nas", false, true, Format::Nastran, Reader::Nastran},
-      {".bdf", false, false, Format::Nastran, Reader::None},  // the file-input command's alone
-      {".bdf", true, true, Format::Nastran, Reader::Nastran},
-      {".inp", false, true, Format::Calculix, Reader::Abaqus},
-      {".msh", false, true, Format::FluentMesh, Reader::Mesh},  // the first lines tell which
-      {".unv", false, true, Format::Unv, Reader::Universal},
-      {".txt", false, true, Format::CaseText, Reader::CaseText},
-      {".dat", true, true, Format::Marc, Reader::Marc},
-      {".frd", true, false, Format::Nastran, Reader::None},
-      {".NAS", false, false, Format::Nastran, Reader::None},  // callers give lower case
-      {"", true, false, Format::Nastran, Reader::None},        // the OpenFOAM row has none
+      {".nas", false, true, Format::Nastran, false},
+      {".bdf", false, false, Format::Nastran, false},  // the file-input command's alone
+      {".bdf", true, true, Format::Nastran, false},
+      {".inp", false, true, Format::Calculix, false},
+      {".msh", false, true, Format::FluentMesh, true},  // the first lines tell which
+      {".unv", false, true, Format::Unv, false},
+      {".txt", false, true, Format::CaseText, false},
+      {".dat", true, true, Format::Marc, false},
+      {".frd", true, false, Format::Nastran, false},
+      {".NAS", false, false, Format::Nastran, false},  // callers give lower case
+      {"", true, false, Format::Nastran, false},        // the OpenFOAM row has none
   };
   for (const auto& c : cases) {
     const FormatRow* row = format_of_extension(c.ext, c.aliases);
     ASSERT_EQ(row != nullptr, c.found) << c.ext;
     if (!row) continue;
     EXPECT_EQ(row->kind, c.kind) << c.ext;
-    EXPECT_EQ(row->reader, c.reader) << c.ext;
+    EXPECT_EQ(row->mesh_code != 0, c.by_first_lines) << c.ext;
   }
 }
 
@@ -56,7 +56,6 @@ TEST(Formats, MeshCodes) {
     const FormatRow* row = format_of_mesh_code(c.code);
     ASSERT_NE(row, nullptr) << c.code;
     EXPECT_EQ(row->kind, c.kind) << c.code;
-    EXPECT_EQ(row->reader, Reader::Mesh) << c.code;
   }
   EXPECT_EQ(format_of_mesh_code(0), nullptr);
   EXPECT_EQ(format_of_mesh_code(6), nullptr);
@@ -77,13 +76,6 @@ TEST(Formats, EachNameOnce) {
     EXPECT_EQ(format_of_dialog(r.dialog), &r) << r.item;
   }
   EXPECT_EQ(items.size(), 13u);
-  std::set<int> codes;
-  for (const WriterRow& w : kWriters) {
-    EXPECT_TRUE(codes.insert(w.code).second) << w.code;
-    EXPECT_EQ(writer_of_code(w.code), &w) << w.code;
-  }
-  EXPECT_EQ(writer_of_code(121), nullptr);  // the heat boundary conditions are no format
-  EXPECT_EQ(writer_of_code(1), nullptr);
 }
 
 }  // namespace

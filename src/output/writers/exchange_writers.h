@@ -4,6 +4,8 @@
 // (the solid's first and last); every delimiter and header comes from text lines.
 #pragma once
 
+#include "output/writer_row.h"
+
 namespace kv {
 struct Session;
 }
@@ -25,5 +27,24 @@ void Save_Elem_STL(Session& s, DeckFiles& deck);
 // j 1002 writes every z as 0. A selected element that is not a bar stops the
 // save with an error.
 void Save_Elem_DXF_LINE(Session& s, DeckFiles& deck, int j);
+
+// The rows of the output plan's element writers above: the node records
+// and the STL solid open their output's file in ANSI.
+inline void write_unv_nodes(Session& s, DeckFiles& deck, const WriterRow&) { Save_Node_Unv(s, deck); }
+inline void write_unv_elements(Session& s, DeckFiles& deck, const WriterRow& w) { Save_Elem_UNIV(s, deck, w.dataset); }
+inline void write_stl(Session& s, DeckFiles& deck, const WriterRow&) { Save_Elem_STL(s, deck); }
+inline void write_dxf_lines(Session& s, DeckFiles& deck, const WriterRow& w) { Save_Elem_DXF_LINE(s, deck, w.code); }
+
+inline constexpr WriterRow kUnvWriters[] = {
+    {20, model::Format::Unv, "Ideas Universal Node", write_unv_nodes, 0, 0, true},
+    {70, model::Format::Unv, "Ideas Universal Element-2412", write_unv_elements, 0, 2412, false},
+    {2452, model::Format::Unv, "Ideas Universal Element-2452 ", write_unv_elements, 0, 2452, false},
+    {2412, model::Format::Unv, "Ideas Universal Element-2412", write_unv_elements, 0, 2412, false},
+};
+inline constexpr WriterRow kStlWriters[] = {{51, model::Format::Stl, "STL", write_stl, 0, 0, true}};
+inline constexpr WriterRow kDxfWriters[] = {
+    {1001, model::Format::Dxf, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (3D)", write_dxf_lines, 0, 0, false},
+    {1002, model::Format::Dxf, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (2D)(Z=0)", write_dxf_lines, 0, 0, false},
+};
 
 }  // namespace kv::output

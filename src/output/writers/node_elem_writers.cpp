@@ -402,4 +402,8 @@ bool Save_memo(Session& s, DeckFiles& deck) {
   return true;
 }
 
+void write_marc(Session& s, DeckFiles& deck, const WriterRow& w) {
+  Save_elem_Marc(s, deck, w.code, s.output.eout_opt[static_cast<std::size_t>(s.output.out_count)][1]);
+}
+
 }  // namespace kv::output

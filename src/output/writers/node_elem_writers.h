@@ -3,6 +3,8 @@
 // are built in one reused buffer; numbers go through the fixed-width forms.
 #pragma once
 
+#include "output/writer_row.h"
+
 namespace kv {
 struct Session;
 }
@@ -25,6 +27,38 @@ void Save_Elem_ABAQUS(Session& s, DeckFiles& deck);
 // Element temperature lines (node temperatures of node_vec column 4).
 void save_elem_ABAQUS_temp(Session& s, DeckFiles& deck);
 void Save_Elem_ANSYS(Session& s, DeckFiles& deck);
+
+// The rows of the output plan's element writers above.
+inline void write_chexa(Session& s, DeckFiles& deck, const WriterRow& w) { Save_Elem_CHEXA(s, deck, w.nastran_kind); }
+inline void write_cpenta(Session& s, DeckFiles& deck, const WriterRow& w) { Save_Elem_CPENTA(s, deck, w.nastran_kind); }
+// Marc's unit is the statement's first option.
+void write_marc(Session& s, DeckFiles& deck, const WriterRow& w);
+inline void write_nisa(Session& s, DeckFiles& deck, const WriterRow&) { Save_Elem_nisa(s, deck); }
+inline void write_abaqus(Session& s, DeckFiles& deck, const WriterRow&) { Save_Elem_ABAQUS(s, deck); }
+inline void write_abaqus_temperature(Session& s, DeckFiles& deck, const WriterRow&) { save_elem_ABAQUS_temp(s, deck); }
+inline void write_ansys(Session& s, DeckFiles& deck, const WriterRow&) { Save_Elem_ANSYS(s, deck); }
+
+inline constexpr WriterRow kNastranWriters[] = {
+    {17, model::Format::Nastran, "NASTRAN CQUAD4", write_chexa, 1, 0, false},
+    {18, model::Format::Nastran, "NASTRAN CQUADR+", write_chexa, 2, 0, false},
+    {19, model::Format::Nastran, "NASTRAN CHEXA", write_chexa, 8, 0, false},
+    {23, model::Format::Nastran, "NASTRAN CPENTA", write_cpenta, 6, 0, false},
+    {24, model::Format::Nastran, "NASTRAN CPENTA", write_cpenta, 15, 0, false},
+    {28, model::Format::Nastran, "NASTRAN 4 NODE CTERRA", write_chexa, 4, 0, false},
+    {29, model::Format::Nastran, "NASTRAN 10 NODE CTETRA)", write_chexa, 10, 0, false},
+    {90, model::Format::Nastran, "NASTRAN CHEXA-QUAD4", write_chexa, 90, 0, false},
+    {91, model::Format::Nastran, "NASTRAN CHEXA-QUADR", write_chexa, 91, 0, false},
+};
+inline constexpr WriterRow kMarcWriters[] = {
+    {60, model::Format::Marc, "MARC", write_marc, 0, 0, false},
+    {61, model::Format::Marc, "MARC", write_marc, 0, 0, false},
+};
+inline constexpr WriterRow kNisaWriters[] = {{14, model::Format::Nisa, "NISA", write_nisa, 0, 0, false}};
+inline constexpr WriterRow kAbaqusWriters[] = {
+    {55, model::Format::Abaqus, "ABAQUS", write_abaqus, 0, 0, false},
+    {56, model::Format::Abaqus, "ABAQUS Element Temperatur", write_abaqus_temperature, 0, 0, false},
+};
+inline constexpr WriterRow kAnsysWriters[] = {{50, model::Format::Ansys, "ANSYS", write_ansys, 0, 0, false}};
 
 // The next block of the memo buffer between its markers; false (after an
 // error message) when there is no such block.

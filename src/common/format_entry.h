@@ -1,0 +1,43 @@
+// One format's entry in the registry of formats: the callable that reads a
+// file of it into the model store and the window's read that takes it,
+// beside the row of its names, extensions and first-lines code
+// (model/formats.h). Each format's reader gives its own entry next to its
+// entry point; formats/registry.h gathers them in the rows' order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/read_show.h"
+#include "model/formats.h"
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::app {
+
+// Reads a file of the format into the model store; the caller has emptied
+// the store and shows the read's end.
+using FormatRead = ReadFault (*)(Session& s, const std::string& path, const ReadShow& show);
+
+// Which of the window's reads takes a file of the format.
+enum class WindowRead : std::uint8_t {
+  None,     // no read: the import refuses the file
+  Folder,   // an OpenFOAM case, read from its folder
+  Nastran,  // a NASTRAN deck, of any extension from its own item
+  Marc,     // a Marc deck, checked first
+  Common,   // a file read as its entry says, with its own follow-ups
+  Mesh,     // a ".msh" file, whose first lines tell which entry reads it
+  Count,
+};
+
+struct FormatEntry {
+  model::Format kind;
+  WindowRead window;
+  FormatRead read;     // null: nothing of its own reads it
+  bool deck;           // a solver deck the file-input command reads
+  const char* word;    // the file-input command's third word choosing it for a ".msh" file; null for none
+};
+
+}  // namespace kv::app

@@ -1,0 +1,110 @@
+// The registry of formats: one entry a row of model/formats.h, in its
+// order, each given by the format's own reader beside its entry point. The
+// import menu, the file-input command and the window's reads choose their
+// reader here.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "common/format_entry.h"
+#include "import/abaqus_reader.h"
+#include "import/adventure_reader.h"
+#include "import/elf_reader.h"
+#include "import/fluent_reader.h"
+#include "import/frontistr_reader.h"
+#include "import/gmsh_reader.h"
+#include "import/marc_reader.h"
+#include "import/nastran_reader.h"
+#include "import/star_reader.h"
+#include "import/stl_reader.h"
+#include "import/vtk_reader.h"
+#include "model/formats.h"
+#include "results/universal_file.h"
+
+namespace kv::formats {
+
+using app::FormatEntry;
+using app::WindowRead;
+using model::Format;
+
+// The magnet case input (".txt") builds its model in the window's read; an
+// OpenFOAM case is read from its folder; the rest are written, never read.
+inline constexpr FormatEntry kCaseTextEntry{Format::CaseText, WindowRead::Common, nullptr, false, nullptr};
+inline constexpr FormatEntry kFoamEntry{Format::Foam, WindowRead::Folder, nullptr, false, nullptr};
+inline constexpr FormatEntry kAnsysEntry{Format::Ansys, WindowRead::None, nullptr, false, nullptr};
+inline constexpr FormatEntry kNisaEntry{Format::Nisa, WindowRead::None, nullptr, false, nullptr};
+inline constexpr FormatEntry kDxfEntry{Format::Dxf, WindowRead::None, nullptr, false, nullptr};
+
+inline constexpr FormatEntry kRegistry[] = {
+    kCaseTextEntry,
+    import::kStlEntry,
+    import::kVtkEntry,
+    import::kElfEntry,
+    import::kFluentMeshEntry,
+    kFoamEntry,
+    import::kStarEntry,
+    results::kUnvEntry,
+    import::kNastranEntry,
+    import::kMarcEntry,
+    import::kFrontistrMeshEntry,
+    import::kAdventureMeshEntry,
+    import::kGmshMeshEntry,
+    import::kCalculixMeshEntry,
+    import::kCalculixEntry,
+    import::kAbaqusEntry,
+    kAnsysEntry,
+    kNisaEntry,
+    kDxfEntry,
+};
+
+// Every row has its entry at its own place, and a ".msh" row (one its first
+// lines name) is read by the ".msh" read. (Which entries hold a reader is a
+// test's: GCC does not compare a function's address in a constant.)
+constexpr bool entries_match_rows() {
+  if (std::size(kRegistry) != std::size(model::kFormats)) return false;
+  for (std::size_t i = 0; i < std::size(kRegistry); ++i) {
+    const FormatEntry& e = kRegistry[i];
+    const model::FormatRow& r = model::kFormats[i];
+    if (e.kind != r.kind || e.window >= WindowRead::Count) return false;
+    if ((r.mesh_code != 0) != (e.window == WindowRead::Mesh)) return false;
+    if (e.word && !e.deck) return false;
+  }
+  return true;
+}
+static_assert(entries_match_rows());
+
+// The entry of a row of model/formats.h; null for none.
+constexpr const FormatEntry* entry_of(const model::FormatRow* row) {
+  return row ? &kRegistry[static_cast<std::size_t>(row - model::kFormats)] : nullptr;
+}
+
+constexpr const FormatEntry& entry_of(Format kind) { return *entry_of(&model::format_row(kind)); }
+
+// The entry an extension (lower case, ".nas") stands for, its aliases only
+// when asked; null for none.
+constexpr const FormatEntry* entry_of_extension(std::string_view ext, bool aliases = false) {
+  return entry_of(model::format_of_extension(ext, aliases));
+}
+
+// The entry of a ".msh" file's code; null for none.
+constexpr const FormatEntry* entry_of_mesh_code(int code) { return entry_of(model::format_of_mesh_code(code)); }
+
+// The entry the file-input command's third word chooses for a ".msh" file
+// ("calculix", "frontistr", "adventure"); null for none.
+constexpr const FormatEntry* entry_of_word(std::string_view word) {
+  for (const FormatEntry& e : kRegistry)
+    if (e.word && word.starts_with(e.word)) return &e;
+  return nullptr;
+}
+
+// The row of an entry's format.
+constexpr const model::FormatRow& row_of(const FormatEntry& e) {
+  return model::kFormats[static_cast<std::size_t>(&e - kRegistry)];
+}
+
+// Whether the entry reads an ABAQUS or CalculiX ".inp" deck.
+constexpr bool is_inp_deck(const FormatEntry& e) { return e.kind == Format::Calculix || e.kind == Format::Abaqus; }
+
+}  // namespace kv::formats

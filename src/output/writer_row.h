@@ -1,0 +1,31 @@
+// One element writer of the output plan: the output code its statement
+// word gives, the format it writes, its status text, and the callable that
+// writes statement k = out_count's elements into the open deck. Each
+// format's writer gives its rows beside its entry points;
+// output/writer_table.h gathers them.
+#pragma once
+
+#include "model/formats.h"
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::output {
+
+class DeckFiles;
+struct WriterRow;
+
+using ElemWrite = void (*)(Session& s, DeckFiles& deck, const WriterRow& row);
+
+struct WriterRow {
+  int code;
+  model::Format kind;
+  const char* status;
+  ElemWrite write;
+  int nastran_kind;  // a NASTRAN row: the element kind of its cards
+  int dataset;       // a universal-file row: its dataset
+  bool ansi;         // opens the output's file in ANSI when first
+};
+
+}  // namespace kv::output
