@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace kv::app {
 
@@ -83,6 +84,26 @@ template <class Key, std::size_t N>
 constexpr bool all_different(std::array<Key, N> keys) {
   std::sort(keys.begin(), keys.end());
   return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+}
+
+// A control of a window's list with its widget's object name, written side
+// by side so that a name cannot slip onto its neighbour's control.
+template <class Control>
+struct Named {
+  Control ctl;
+  std::string_view name;
+};
+
+// Every control at its own place in its list, every name once: a swapped or
+// missing pair fails the build.
+template <class Control, std::size_t N>
+constexpr bool names_in_order(const Named<Control> (&list)[N]) {
+  std::array<std::string_view, N> names{};
+  for (std::size_t i = 0; i < N; ++i) {
+    if (static_cast<std::size_t>(list[i].ctl) != i) return false;
+    names[i] = list[i].name;
+  }
+  return all_different(names);
 }
 
 }  // namespace kv::app

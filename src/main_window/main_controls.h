@@ -6,7 +6,6 @@
 // entry does not compile; an entry without a widget fails the control test.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
@@ -88,10 +87,7 @@ enum class Ctl : unsigned short {
   Pset_FM1, Pset_FM2, Pset_FM3, hikaku_panel
 };
 
-struct CtlName {
-  Ctl ctl;
-  std::string_view name;
-};
+using CtlName = Named<Ctl>;
 
 inline constexpr CtlName kCtlNames[] = {
     {Ctl::a_panel, "a_panel"}, {Ctl::a_panel3, "a_panel3"}, {Ctl::AutoFucus_set, "AutoFucus_set"},
@@ -305,16 +301,7 @@ inline constexpr CtlName kCtlNames[] = {
     {Ctl::hikaku_panel, "hikaku_panel"},
 };
 
-// Every entry at its own place, every name once.
-constexpr bool ctl_names_in_order() {
-  std::array<std::string_view, std::size(kCtlNames)> names{};
-  for (std::size_t i = 0; i < std::size(kCtlNames); ++i) {
-    if (static_cast<std::size_t>(kCtlNames[i].ctl) != i) return false;
-    names[i] = kCtlNames[i].name;
-  }
-  return all_different(names);
-}
-static_assert(ctl_names_in_order());
+static_assert(names_in_order(kCtlNames));
 
 constexpr std::string_view name_of(Ctl c) { return kCtlNames[static_cast<std::size_t>(c)].name; }
 

@@ -14,11 +14,15 @@ namespace kv::app {
 
 enum class VolumeCtl : unsigned char { Edit_sunpouhi, edit_Hijyuu, taiseki_panel, men_panel, keisan_voL };
 
-inline constexpr std::string_view kVolumeCtlNames[] = {"Edit_sunpouhi", "edit_Hijyuu", "taiseki_panel", "men_panel",
-                                                       "keisan_voL"};
+inline constexpr Named<VolumeCtl> kVolumeCtlNames[] = {
+    {VolumeCtl::Edit_sunpouhi, "Edit_sunpouhi"}, {VolumeCtl::edit_Hijyuu, "edit_Hijyuu"},
+    {VolumeCtl::taiseki_panel, "taiseki_panel"}, {VolumeCtl::men_panel, "men_panel"},
+    {VolumeCtl::keisan_voL, "keisan_voL"},
+};
 static_assert(std::size(kVolumeCtlNames) == static_cast<std::size_t>(VolumeCtl::keisan_voL) + 1);
+static_assert(names_in_order(kVolumeCtlNames));
 
-constexpr std::string_view name_of(VolumeCtl c) { return kVolumeCtlNames[static_cast<std::size_t>(c)]; }
+constexpr std::string_view name_of(VolumeCtl c) { return kVolumeCtlNames[static_cast<std::size_t>(c)].name; }
 
 enum class VolumeHandler : unsigned char {
   Edit_sunpouhiChange, edit_HijyuuChange, taiseki_panelClick, men_panelClick, keisan_voLClick, Edit_sunpouhiClick,

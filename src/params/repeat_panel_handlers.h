@@ -17,13 +17,17 @@ enum class RepeatCtl : unsigned char {
   BitBtn3
 };
 
-inline constexpr std::string_view kRepeatCtlNames[] = {
-    "Edit8Z", "ComboBox1", "Edit9Z", "Edit10Z", "Panel10", "ComboBox2", "Edit12", "Edit13", "Edit17", "ComboBox3",
-    "ComboBox4", "BitBtn2", "BitBtn3"
+inline constexpr app::Named<RepeatCtl> kRepeatCtlNames[] = {
+    {RepeatCtl::Edit8Z, "Edit8Z"}, {RepeatCtl::ComboBox1, "ComboBox1"}, {RepeatCtl::Edit9Z, "Edit9Z"},
+    {RepeatCtl::Edit10Z, "Edit10Z"}, {RepeatCtl::Panel10, "Panel10"}, {RepeatCtl::ComboBox2, "ComboBox2"},
+    {RepeatCtl::Edit12, "Edit12"}, {RepeatCtl::Edit13, "Edit13"}, {RepeatCtl::Edit17, "Edit17"},
+    {RepeatCtl::ComboBox3, "ComboBox3"},
+    {RepeatCtl::ComboBox4, "ComboBox4"}, {RepeatCtl::BitBtn2, "BitBtn2"}, {RepeatCtl::BitBtn3, "BitBtn3"},
 };
 static_assert(std::size(kRepeatCtlNames) == static_cast<std::size_t>(RepeatCtl::BitBtn3) + 1);
+static_assert(app::names_in_order(kRepeatCtlNames));
 
-constexpr std::string_view name_of(RepeatCtl c) { return kRepeatCtlNames[static_cast<std::size_t>(c)]; }
+constexpr std::string_view name_of(RepeatCtl c) { return kRepeatCtlNames[static_cast<std::size_t>(c)].name; }
 
 enum class RepeatHandler : unsigned char {
   Edit8ZChange, ComboBox1Click, Edit9ZChange, Edit10ZChange, Panel10Click, ComboBox2Click, Edit12Change,

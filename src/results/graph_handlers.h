@@ -15,10 +15,13 @@ namespace kv::results {
 // the value grid.
 enum class GraphCtl : unsigned char { Gnum_set, draw, StringGrid_T };
 
-inline constexpr std::string_view kGraphCtlNames[] = {"Gnum_set", "draw", "StringGrid_T"};
+inline constexpr app::Named<GraphCtl> kGraphCtlNames[] = {
+    {GraphCtl::Gnum_set, "Gnum_set"}, {GraphCtl::draw, "draw"}, {GraphCtl::StringGrid_T, "StringGrid_T"},
+};
 static_assert(std::size(kGraphCtlNames) == static_cast<std::size_t>(GraphCtl::StringGrid_T) + 1);
+static_assert(app::names_in_order(kGraphCtlNames));
 
-constexpr std::string_view name_of(GraphCtl c) { return kGraphCtlNames[static_cast<std::size_t>(c)]; }
+constexpr std::string_view name_of(GraphCtl c) { return kGraphCtlNames[static_cast<std::size_t>(c)].name; }
 
 enum class GraphHandler : unsigned char { Gnum_setClick, drawClick, StringGrid_TClick, Count };
 

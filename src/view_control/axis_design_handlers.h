@@ -20,13 +20,16 @@ enum class AxisCtl : unsigned char {
   Edit1, Edit5, Edit6, Edit7, radio_yaji_ume, Radio_yaji_sen, xjiku_combo, Zen_PrePo_combo, Panel5, Panel4
 };
 
-inline constexpr std::string_view kAxisCtlNames[] = {
-    "Edit1", "Edit5", "Edit6", "Edit7", "radio_yaji_ume", "Radio_yaji_sen", "xjiku_combo", "Zen_PrePo_combo",
-    "Panel5", "Panel4"
+inline constexpr Named<AxisCtl> kAxisCtlNames[] = {
+    {AxisCtl::Edit1, "Edit1"}, {AxisCtl::Edit5, "Edit5"}, {AxisCtl::Edit6, "Edit6"}, {AxisCtl::Edit7, "Edit7"},
+    {AxisCtl::radio_yaji_ume, "radio_yaji_ume"}, {AxisCtl::Radio_yaji_sen, "Radio_yaji_sen"},
+    {AxisCtl::xjiku_combo, "xjiku_combo"}, {AxisCtl::Zen_PrePo_combo, "Zen_PrePo_combo"},
+    {AxisCtl::Panel5, "Panel5"}, {AxisCtl::Panel4, "Panel4"},
 };
 static_assert(std::size(kAxisCtlNames) == static_cast<std::size_t>(AxisCtl::Panel4) + 1);
+static_assert(names_in_order(kAxisCtlNames));
 
-constexpr std::string_view name_of(AxisCtl c) { return kAxisCtlNames[static_cast<std::size_t>(c)]; }
+constexpr std::string_view name_of(AxisCtl c) { return kAxisCtlNames[static_cast<std::size_t>(c)].name; }
 
 enum class AxisHandler : unsigned char {
   Edit1Change, Edit5Change, Edit6Change, Edit7Change, radio_yaji_umeClick, Radio_yaji_senClick, xjiku_comboClick,

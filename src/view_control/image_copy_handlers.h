@@ -18,13 +18,16 @@ enum class CopyCtl : unsigned char {
   Close1, BMP1, Jpeg2, N2, y_Plus, y_minus, x_minus, x_plus, Ttaka_plus, Ttaka_minus, THaba_Minus, Thaba_plus
 };
 
-inline constexpr std::string_view kCopyCtlNames[] = {
-    "Close1", "BMP1",       "Jpeg2",       "N2",          "y_Plus",     "y_minus",
-    "x_minus", "x_plus",    "Ttaka_plus",  "Ttaka_minus", "THaba_Minus", "Thaba_plus"
+inline constexpr Named<CopyCtl> kCopyCtlNames[] = {
+    {CopyCtl::Close1, "Close1"}, {CopyCtl::BMP1, "BMP1"}, {CopyCtl::Jpeg2, "Jpeg2"}, {CopyCtl::N2, "N2"},
+    {CopyCtl::y_Plus, "y_Plus"}, {CopyCtl::y_minus, "y_minus"},
+    {CopyCtl::x_minus, "x_minus"}, {CopyCtl::x_plus, "x_plus"}, {CopyCtl::Ttaka_plus, "Ttaka_plus"},
+    {CopyCtl::Ttaka_minus, "Ttaka_minus"}, {CopyCtl::THaba_Minus, "THaba_Minus"}, {CopyCtl::Thaba_plus, "Thaba_plus"},
 };
 static_assert(std::size(kCopyCtlNames) == static_cast<std::size_t>(CopyCtl::Thaba_plus) + 1);
+static_assert(names_in_order(kCopyCtlNames));
 
-constexpr std::string_view name_of(CopyCtl c) { return kCopyCtlNames[static_cast<std::size_t>(c)]; }
+constexpr std::string_view name_of(CopyCtl c) { return kCopyCtlNames[static_cast<std::size_t>(c)].name; }
 
 enum class CopyHandler : unsigned char {
   Close1Click, BMP1Click, Jpeg2Click, N2Click, y_PlusClick, y_minusClick, x_minusClick, x_plusClick,
