@@ -84,8 +84,11 @@ TEST(StatusLine, TheThirdPanelNamesTheStartUpScriptAtTheNextStartAndAfterItsButt
     ASSERT_EQ(t.session().app.settings.kidou_script[1], script.string());
     ASSERT_GE(t.session().model.node_count, 1) << "the start-up script did not run";
     form1 = &t.program().main_window();
-    // The registration wrote the settings: the main window opens where it stood.
-    EXPECT_EQ(form1->geometry().topLeft(), main_place.topLeft());
+    // The registration wrote the settings: the main window opens where it
+    // stood (off an X server the platform's made-up frame shifts it by its
+    // border, as at every start there).
+    EXPECT_LE((form1->geometry().topLeft() - main_place.topLeft()).manhattanLength(), on_x_screen() ? 0 : 4)
+        << form1->x() << "," << form1->y() << " against " << main_place.x() << "," << main_place.y();
     // The English start leaves the main window narrow beside the script
     // window; there (880 px or less) the panel names the script without its
     // heading.
