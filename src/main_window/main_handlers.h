@@ -26,7 +26,7 @@ enum class MainHandler : unsigned char {
   Output_2Click, kidou_touroku, k_sakujyo, kidou_jikkou_j, SHELPClick, HELP_EXClick, Macro_hClick, para_tomoClick,
   para_nomiClick, para_nashiClick, P_PremClick, P_PreClick, p_PostClick, h_boundClick, gcopyClick, jyouhou_hClick,
   color_pClick, jiku_hClick, Exit1Click, Pset_FMClick, k_setClick, DisplacementClick, zah_set_hozonClick,
-  zah_set_endClick, Panel26Click, Count
+  zah_set_endClick, Panel26Click, Panel26MouseMove, Count
 };
 
 inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
@@ -43,6 +43,7 @@ inline constexpr Handled<Ctl, MainHandler> kMainHandlers[] = {
     {Ctl::Para_red, Event::Click, MainHandler::Para_redClick},
     // The parameter row's caption panel: the parameter window's mode.
     {Ctl::Panel26, Event::Click, MainHandler::Panel26Click},
+    {Ctl::Panel26, Event::Move, MainHandler::Panel26MouseMove},
     {Ctl::para_blue, Event::Click, MainHandler::para_blueClick},
     // The digit panel.
     {Ctl::Edit2D, Event::Edit, MainHandler::Edit2DChange},

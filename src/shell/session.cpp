@@ -1,13 +1,17 @@
 // GCC 12 takes the fill of the parameter row's array (common/params_state.h),
 // inlined into the constructor below, for a write past one of its members:
 // a false -Wstringop-overflow of its inliner, met only in this file.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 #include "common/face_build.h"
 #include "common/view_rotation.h"
 #include "session/session.h"
 #include "common/params_state.h"
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 #include "commands/element/element_state.h"
 #include "commands/node/node_state.h"

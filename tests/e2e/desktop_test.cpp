@@ -1623,6 +1623,22 @@ TEST(Desktop, TheAxisMenuHeadAndTheParameterCaptionAnswerClicks) {
       EXPECT_EQ(caption->frameShadow(), QFrame::Sunken) << language;
     }
     screenshot("parameter_caption_clicked_" + language);
+    // Another window over the parameter window: the pointer over the lowered
+    // caption brings the parameter window to the front.
+    QWidget& help = t.window("HELP");
+    help.show();
+    settle(3000);  // the window manager's framing and the program's own placing done
+    help.setGeometry(QRect(params_window.geometry().topLeft(), params_window.size() + QSize(40, 40)));
+    help.raise();
+    settle(800);
+    ASSERT_LT(seen_share(params_window), 0.5) << language << ": the help window does not cover the parameter window";
+    const QPoint over = centre_of(caption);
+    run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(over.x() - 20), std::to_string(over.y())});
+    run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(over.x()), std::to_string(over.y())});
+    settle(800);
+    EXPECT_GT(seen_share(params_window), 0.95) << language << ": the parameter window stayed under the help window";
+    screenshot("parameter_caption_hovered_" + language);
+    help.hide();
   }
 }
 

@@ -416,6 +416,20 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
       if (s_.view_panel.colours.push) s_.view_panel.colours.push();  // Panel26 shows the mode
       break;
     }
+    // The pointer over the lowered caption panel brings the window its mode
+    // shows to the front: the parameter window, or with a result the
+    // parameter picture.
+    case H::Panel26MouseMove: {
+      if (window("Form3").isVisible() || !window("Form4").isVisible() || !window("Form7").isVisible()) break;
+      if (s_.params.mode == params::ParaMode::Hidden) break;
+      if (!s_.model.post_panel_shown) {
+        if (!s_.script.para_combo.empty() && window("Form17").isVisible()) window("Form17").raise();
+      } else if (window("Form14").isVisible()) {
+        window("Form14").raise();
+      }
+      after = After::Nothing;
+      break;
+    }
     // The pre/post modes: the script's PrePost panel, the filter bar with the
     // view panel, the post-processing panel.
     case H::P_PremClick:

@@ -178,10 +178,10 @@ void SolverPanelWidget::handle(SolverHandler h, SolverCtl c, const kv::ui::Fired
   };
   // A choice kept by its index.
   auto by_index = [&](void (*then)(Session&)) {
-    for (auto& [box, index] : index_combos_)
-      if (box->objectName() == name)
+    for (auto& entry : index_combos_)
+      if (entry.first->objectName() == name)
         run([&] {
-          index(s_) = f.index;
+          entry.second(s_) = f.index;
           if (then) then(s_);
         });
   };
