@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/selection/selection_state.h"
 #include "common/params_state.h"
 #include "common/window_asks.h"
 #include "model/index.h"
@@ -165,7 +166,9 @@ void para_w_set(Session& s) {
 
 bool Panel26Click(Session& s) {
   ParamsState& ps = s.params;
-  if (!s.model.post_panel_shown) {
+  // The filter bar's scale caption in red (results carried with the nodes)
+  // counts as no result shown.
+  if (!s.model.post_panel_shown || s.sel.result_carry) {
     if (s.script.para_combo.empty()) return false;
     if (ps.param_window_shown && ps.mode != ParaMode::Hidden)
       ps.mode = ps.mode == ParaMode::WindowAndBox ? ParaMode::WindowOnly : ParaMode::WindowAndBox;

@@ -1633,7 +1633,11 @@ TEST(Desktop, TheAxisMenuHeadAndTheParameterCaptionAnswerClicks) {
     settle(800);
     ASSERT_LT(seen_share(params_window), 0.5) << language << ": the help window does not cover the parameter window";
     const QPoint over = centre_of(caption);
-    run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(over.x() - 20), std::to_string(over.y())});
+    // From the model onto the caption, and a step across it.
+    run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(over.x()), std::to_string(over.y() + 150)});
+    settle(200);
+    run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(over.x() - 10), std::to_string(over.y())});
+    settle(200);
     run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(over.x()), std::to_string(over.y())});
     settle(800);
     EXPECT_GT(seen_share(params_window), 0.95) << language << ": the parameter window stayed under the help window";

@@ -5,6 +5,7 @@
 // through the server at the controls' places on the screen; KV_SHOT_DIR=<folder>
 // keeps a screenshot of each stage.
 #include <QApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QDir>
@@ -929,6 +930,12 @@ TEST(PostPanel, ANumberBoxShowsTheStartOfItsValueWhateverItsFocus) {
     EXPECT_EQ(low->cursorPosition(), typed.size()) << lang << ": typing goes on at its end";
     shot(std::string("box_typed") + (english ? "_en" : ""));
     click(find<QLineEdit>(*r.post, "Edit1"));
+    if (!on_x()) {
+      // Off an X server no window is active, so a click moves no focus: the
+      // box is told the focus left it, as the server's click tells it.
+      QFocusEvent left(QEvent::FocusOut, Qt::MouseFocusReason);
+      QApplication::sendEvent(low, &left);
+    }
     shot(std::string("box_typed_left") + (english ? "_en" : ""));
     starts_with_minus("after a value typed in it and the focus leaving");
     r.draw();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/selection/selection_state.h"
 #include "common/heat_state.h"
 #include "common/params_state.h"
 #include "main_window/main_window_state.h"
@@ -86,6 +87,12 @@ TEST_F(ParamBox, Panel26ClickTurnsTheParameterWindowsModes) {
   EXPECT_TRUE(Panel26Click(s));
   EXPECT_FALSE(ps.param_window_shown);
   EXPECT_EQ(ps.mode, ParaMode::WindowOnly);
+  // Results carried with the nodes (the filter bar's red scale caption):
+  // the click turns the window's modes as without a result.
+  s.sel.result_carry = true;
+  EXPECT_FALSE(Panel26Click(s));
+  EXPECT_TRUE(ps.param_window_shown);
+  s.sel.result_carry = false;
   // Without a parameter line there is nothing to show.
   s.model.post_panel_shown = false;
   s.script.para_combo.clear();

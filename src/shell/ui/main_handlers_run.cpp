@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "commands/selection/selection_state.h"
 #include "common/graph_state.h"
 #include "common/params_state.h"
 #include "common/prepost_state.h"
@@ -422,7 +423,7 @@ void StartupWindows::run_main(app::MainHandler h, app::Ctl c, const Fired& f) {
     case H::Panel26MouseMove: {
       if (window("Form3").isVisible() || !window("Form4").isVisible() || !window("Form7").isVisible()) break;
       if (s_.params.mode == params::ParaMode::Hidden) break;
-      if (!s_.model.post_panel_shown) {
+      if (!s_.model.post_panel_shown || s_.sel.result_carry) {
         if (!s_.script.para_combo.empty() && window("Form17").isVisible()) window("Form17").raise();
       } else if (window("Form14").isVisible()) {
         window("Form14").raise();
