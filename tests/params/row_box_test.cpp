@@ -93,6 +93,7 @@ TEST_F(ParamBox, Panel26ClickTurnsTheParameterWindowsModes) {
   EXPECT_FALSE(Panel26Click(s));
   EXPECT_TRUE(ps.param_window_shown);
   s.sel.result_carry = false;
+  ps.param_window_shown = false;
   // Without a parameter line there is nothing to show.
   s.model.post_panel_shown = false;
   s.script.para_combo.clear();
