@@ -390,6 +390,13 @@ TEST(Desktop, AWindowTheUserMovedStaysThroughMenusRunsReadsAndARestart) {
     drag_window(*panel, panel_to);
     pointer_away();
     settle(1000);
+    if (panel->pos() != panel_to) {
+      // A window manager may hold a short drag at a neighbour's edge: the
+      // user drags once more.
+      drag_window(*panel, panel_to);
+      pointer_away();
+      settle(1000);
+    }
     const QPoint panel_put = panel->pos();
     EXPECT_EQ(panel_put, panel_to) << language << ": the view panel did not follow the drag, it is at "
                                    << rect_text(panel->frameGeometry());
