@@ -522,8 +522,15 @@ void THELP::layout() {
   // The text box stands level with the lists' top.
   // It ends with the lists at the latest: a window placed shorter cuts none of it.
   const int text_top = kFrameTop + h.list_top_in_frame;
-  list_top_->setGeometry(right_left, text_top, right_w,
-                         std::max(std::min(h.list_top_height, kFrameTop + kListTop + list_h - text_top), 20));
+  const int room_h = kFrameTop + kListTop + list_h - text_top;
+  int text_h = std::min(h.list_top_height, room_h);
+  // In a window placed shorter than the topic was laid out for, the shown
+  // pictures keep half the room at least: the text scrolls, the pictures
+  // are drawn smaller, none is cut off at the foot.
+  const auto in_panel = panel1_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (h.picture_panel_shown && std::any_of(in_panel.begin(), in_panel.end(), [](const QWidget* w) { return !w->isHidden(); }))
+    text_h = std::min(text_h, room_h - 3 - room_h / 2);
+  list_top_->setGeometry(right_left, text_top, right_w, std::max(text_h, 20));
   // The picture panel starts 3 below the text box and ends level with the lists.
   const int panel_top = list_top_->y() + list_top_->height() + 3;
   panel1_->setGeometry(right_left, panel_top, right_w, std::max(kFrameTop + kListTop + list_h - panel_top, 0));

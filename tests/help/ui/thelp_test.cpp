@@ -211,5 +211,32 @@ TEST_F(Help, ThePicturePanelEndsWithTheListsAndTheSizeReplicaShowsItsBoxes) {
   EXPECT_EQ(box.pixelColor(box.width() / 2, box.height() / 2), QColor(255, 205, 200));
 }
 
+// A window placed shorter than its topic was laid out for (below the script
+// window's tool row) keeps every shown picture inside the picture panel.
+TEST_F(Help, APicturesTopicPlacedShorterKeepsItsPicturesWhole) {
+  THELP help(s);
+  help.resize(705, 788);
+  help::Panel_set_5(s, "定型処理パネルの位置");
+  help.sync();
+  const auto* panel = help.findChild<QWidget*>(QStringLiteral("Panel1"));
+  ASSERT_NE(panel, nullptr);
+  const int text_tall = help.findChild<QWidget*>(QStringLiteral("list_top"))->height();
+  for (int height : {788, 391}) {
+    help.resize(705, height);
+    help.sync();
+    int shown = 0;
+    for (const QWidget* p : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (p->isHidden()) continue;
+      ++shown;
+      EXPECT_TRUE(panel->rect().contains(p->geometry())) << p->objectName().toStdString() << " at height " << height;
+    }
+    EXPECT_GE(shown, 2) << height;
+  }
+  // At its full height the text box keeps the height the topic gave it.
+  help.resize(705, 788);
+  help.sync();
+  EXPECT_EQ(help.findChild<QWidget*>(QStringLiteral("list_top"))->height(), text_tall);
+}
+
 }  // namespace
 }  // namespace kv::ui
