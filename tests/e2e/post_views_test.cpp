@@ -901,7 +901,12 @@ TEST(PostPanel, ANumberBoxShowsTheStartOfItsValueWhateverItsFocus) {
     ASSERT_GT(low->fontMetrics().horizontalAdvance(low->text()), low->width() - 8) << "the value fits: nothing to scroll";
     const char* lang = english ? " (English)" : "";
     auto starts_with_minus = [&](const std::string& when) {
-      const int rows = first_glyph_rows(low);
+      // A loaded X server may not have drawn the box yet: wait for its text.
+      int rows = first_glyph_rows(low);
+      for (int waited = 0; rows == 0 && waited < 2000; waited += 50) {
+        settle(50);
+        rows = first_glyph_rows(low);
+      }
       EXPECT_GE(rows, 1) << when << lang;
       EXPECT_LE(rows, 2) << when << lang << ": the box does not start with the sign, it shows "
                          << low->displayText().toStdString();
