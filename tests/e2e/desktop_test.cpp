@@ -2,6 +2,8 @@
 // run in the offscreen shards and again on an X server of their own, with a
 // window manager and without (tests/e2e/desktop.sh).
 #include <QAction>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -445,6 +447,75 @@ TEST(Desktop, TheListAndGraphWindowsCloseByEscapeAndByTheirMenuItems) {
     t.menu(item)->trigger();
     settle(800);
     EXPECT_FALSE(w.isVisible()) << item << " did not close its window";
+  }
+}
+
+// A tool window under another comes to the front at a click on what shows
+// of it, with a window manager or without one (where nobody else raises
+// it), and closes by its own button: the node/element list window and the
+// information window over each other, in both languages.
+TEST(Desktop, AToolWindowClickedComesToTheFrontAndClosesByItsButton) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
+    t.start();
+    t.run_script(t.copy_in(example("beam.kva")));
+    settle(1300);
+    choose_menu(t, "jyouhou_h");
+    settle(900);
+    choose_menu(t, "V_info");
+    settle(900);
+    QWidget& info = t.window("Form13");
+    QWidget& list = t.window("Form6");
+    ASSERT_TRUE(info.isVisible() && list.isVisible()) << language;
+    auto above = [](QWidget& a, QWidget& b) {
+      const std::vector<QWidget*> order = stacked_windows();
+      return std::find(order.begin(), order.end(), &a) > std::find(order.begin(), order.end(), &b);
+    };
+    // A place of w's own ground (no control) that the screen shows.
+    auto ground_of = [](QWidget& w) -> std::optional<QPoint> {
+      const QRect g = global_rect(&w);
+      for (int y = g.top() + 3; y < g.bottom() - 3; y += 5)
+        for (int x = g.left() + 3; x < g.right() - 3; x += 5)
+          if (QWidget* there = QApplication::widgetAt(QPoint(x, y)); there && there->window() == &w &&
+              !qobject_cast<QAbstractButton*>(there) && !qobject_cast<QLineEdit*>(there) &&
+              !qobject_cast<QComboBox*>(there) && !qobject_cast<QAbstractScrollArea*>(there) &&
+              !qobject_cast<QAbstractScrollArea*>(there->parentWidget()))
+            return QPoint(x, y);
+      return std::nullopt;
+    };
+    auto xclick = [](QPoint at) {
+      run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+      settle(700);
+    };
+    screenshot("info_over_list_" + language);
+    // The list window clicked goes over the information window; the
+    // information window clicked comes back over it.
+    if (info.frameGeometry().intersects(list.frameGeometry())) {
+      const std::optional<QPoint> on_list = ground_of(list);
+      ASSERT_TRUE(on_list) << language << ": nothing of the list window shows";
+      xclick(*on_list);
+      EXPECT_TRUE(above(list, info)) << language << ": the list window clicked stayed under the information window";
+      screenshot("list_clicked_" + language);
+    }
+    auto* close = info.findChild<QPushButton*>(QStringLiteral("Panel3"));
+    ASSERT_NE(close, nullptr);
+    if (const std::optional<QPoint> on_info = ground_of(info)) {
+      xclick(*on_info);
+      EXPECT_TRUE(above(info, list)) << language << ": the information window clicked stayed under the list window";
+    } else {
+      // Wholly under the list window: that one closes by Escape first.
+      list.activateWindow();
+      settle(300);
+      run_program("/usr/bin/xdotool", {"key", "Escape"});
+      settle(700);
+      EXPECT_FALSE(list.isVisible()) << language;
+    }
+    screenshot("info_clicked_" + language);
+    EXPECT_EQ(QApplication::widgetAt(centre_of(close)), close) << language << ": its Close button is still covered";
+    xclick(centre_of(close));
+    EXPECT_FALSE(info.isVisible()) << language << ": its Close button did not close it";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenuBar>
@@ -360,6 +361,21 @@ bool MainProgram::eventFilter(QObject* o, QEvent* e) {
         form1.setWindowState(form1.windowState() & ~Qt::WindowMinimized);
         form1.show();
       });
+    return false;
+  }
+  // A press in a tool window brings it to the front, as a window manager
+  // does: without one nothing else would, and a window another covers could
+  // not be reached. The main window is not raised: it would bury them all.
+  // (A press goes on to the parents of a widget that leaves it: one raise a press.)
+  if (t == QEvent::MouseButtonPress && o->isWidgetType()) {
+    const quint64 at = static_cast<QInputEvent*>(e)->timestamp();
+    QWidget* top = static_cast<QWidget*>(o)->window();
+    const Qt::WindowType type = top->windowType();
+    if (at != raised_at_ && top != &windows_->form1() && top->isVisible() &&
+        (type == Qt::Tool || type == Qt::Window || type == Qt::Dialog) && !top->isModal()) {
+      raised_at_ = at;
+      top->raise();
+    }
     return false;
   }
   if ((t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize) || !o->isWidgetType()) return false;

@@ -81,6 +81,7 @@ class MainProgram : public QObject {
   QElapsedTimer clock_;
   // The window of the program that last had the focus.
   QPointer<QWindow> last_focus_;
+  quint64 raised_at_ = 0;  // the press that last raised a tool window
 
   QtUiHost ui_;
   Session session_;
