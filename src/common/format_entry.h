@@ -1,8 +1,10 @@
 // One format's entry in the registry of formats: the callable that reads a
 // file of it into the model store and the window's read that takes it,
 // beside the row of its names, extensions and first-lines code
-// (model/formats.h). Each format's reader gives its own entry next to its
-// entry point; formats/registry.h gathers them in the rows' order.
+// (model/formats.h); and likewise a result kind's entry, the callable that
+// reads a result of it (model/result_kinds.h). Each reader gives its own
+// entry next to its entry point; formats/registry.h gathers them in the
+// rows' order.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "common/read_show.h"
 #include "model/formats.h"
+#include "model/result_kinds.h"
 
 namespace kv {
 struct Session;
@@ -38,6 +41,17 @@ struct FormatEntry {
   FormatRead read;     // null: nothing of its own reads it
   bool deck;           // a solver deck the file-input command reads
   const char* word;    // the file-input command's third word choosing it for a ".msh" file; null for none
+};
+
+// Reads the reader state's result file (result_file) of one kind into the
+// model store emptied for it; false ends the whole read at once.
+using ResultRead = bool (*)(Session& s);
+
+// One result kind's entry (model/result_kinds.h), given by its reader beside
+// its entry point; formats/registry.h gathers them in the kinds' order.
+struct ResultEntry {
+  model::ResultKind kind;
+  ResultRead read;  // null: the kind reads nothing
 };
 
 }  // namespace kv::app

@@ -9,16 +9,11 @@
 #include "commands/selection/selection_state.h"
 #include "common/settings_record.h"
 #include "common/view_panel_state.h"
-#include "flows/calculix_result.h"
+#include "formats/registry.h"
 #include "heat/can_body.h"
 #include "common/heat_state.h"
-#include "import/elf_reader.h"
-#include "import/frontistr_reader.h"
 #include "import/import_sets.h"
-#include "import/nastran_reader.h"
-#include "import/openfoam/foam_results.h"
 #include "import/reader_state.h"
-#include "import/vtk_reader.h"
 #include "main_window/face_set_display.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
@@ -29,6 +24,7 @@
 #include "view_control/view_steps.h"
 #include "model/attr_ranges.h"
 #include "model/path_names.h"
+#include "model/result_kinds.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
@@ -37,20 +33,14 @@
 #include "params/param_reader.h"
 #include "common/params_state.h"
 #include "platform/gcc12.h"
-#include "results/abaqus_dat.h"
-#include "results/avs_ucd.h"
 #include "results/calculix_steps.h"
 #include "results/contour_state.h"
 #include "common/graph_state.h"
-#include "results/marc_t19.h"
-#include "results/nei_heat.h"
-#include "results/nei_static.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
 #include "results/result_files.h"
 #include "results/result_recognition.h"
 #include "results/result_steps.h"
-#include "results/unv_series.h"
 #include "run/run_start.h"
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
@@ -65,77 +55,6 @@ namespace kv::app {
 namespace {
 
 int kind_of(const Session& s) { return static_cast<int>(std::lround(std::fabs(s.solver_pick.solver_code[10]))); }
-
-bool read_elf(Session& s) {
-  import::read_elf_mag(s, s.readers.result_file);
-  return true;
-}
-bool read_nei_static(Session& s) {
-  results::Read_result_NEi_Static(s, -1, import::Read_NEi_file, app::status_show(s.status));
-  return true;
-}
-bool read_nei_heat(Session& s) {
-  results::Read_Result_NEi_Heat(s, app::status_show(s.status));
-  return true;
-}
-bool read_abaqus(Session& s) {
-  results::Read_Result_Abaqus(s, {solver::define_e11, solver::define_e11n, solver::define_u1}, app::status_show(s.status));
-  return true;
-}
-bool read_calculix(Session& s) {
-  Read_Result_CalculiX(s);
-  return true;
-}
-// The Marc result with the item list of its last increment.
-bool read_marc(Session& s) {
-  results::Read_Result_Marc(s, -1, app::status_show(s.status));
-  if (s.post.iter_before >= 1) results::data_set_Iter_Marc(s, s.post.iter_before);
-  return true;
-}
-// A FrontISTR result that is no AVS result ends the read.
-bool read_front(Session& s) { return results::Read_Front_Datafile_a(s, s.readers.result_file, import::Read_frontistr_inFile); }
-bool read_unv(Session& s) {
-  s.model.node_index.zero(1, static_cast<std::size_t>(s.model.caps.node_num_max));
-  s.post.unv_result = results::Read_Univ_file_A(s, s.readers.result_file, app::status_show(s.status));
-  return true;
-}
-
-// An OpenFOAM case's result; a VTK file outside any case is read as it is.
-bool read_foam_result_read(Session& s) {
-  import::Read_result_Openfoam(s);
-  const std::string& file = s.readers.result_file;
-  if (s.model.node_count == 0 && file.size() >= 4 && model::equal_ignoring_case(std::string_view(file).substr(file.size() - 4), ".vtk"))
-    import::Read_Vtk_file(s, file, false);
-  results::data_set_Iter_vtk(s, 0);
-  return true;
-}
-
-// The readers by result kind; a reader's false ends the read at once.
-// Kinds with no row (0, 1, 2, 3, 10: not recognised, NISA, NEi output
-// without result blocks) read nothing, silently.
-struct ReaderRow {
-  int first, last;
-  bool (*read)(Session&);
-  const char* data_type;  // the information window's label; nullptr keeps it
-};
-
-constexpr ReaderRow kReaders[] = {
-    {11, 11, read_nei_static, "NEiNastran"},
-    {12, 12, read_nei_heat, nullptr},
-    {20, 20, read_marc, "Marc"},
-    {25, 25, read_elf, "ELF"},
-    {30, 30, read_abaqus, "Abaqus"},
-    {40, 40, read_calculix, "CalculiX"},
-    {55, 58, read_front, "FrontISTR"},
-    {70, 70, read_foam_result_read, "OpenFoam"},
-    {77, 77, read_unv, "Q-Larin"},
-};
-
-const ReaderRow* reader_of(int k) {
-  for (const ReaderRow& r : kReaders)
-    if (k >= r.first && k <= r.last) return &r;
-  return nullptr;
-}
 
 bool ends_ci_result_read(std::string_view t, std::string_view tail) {
   return t.size() >= tail.size() && model::equal_ignoring_case(t.substr(t.size() - tail.size()), tail);
@@ -197,7 +116,10 @@ void show_post(Session& s) {
   if (s.app.edition == Edition::RNVetch) {
     const std::string base = model::lower_copy(model::Aname(model::Aname_A(s.readers.result_file)));
     const int k = kind_of(s);
-    if ((base.ends_with("heat") && (k == 2 || k == 3)) || k == 58 || (base.ends_with("neih") && k == 12)) {
+    using model::ResultKind, model::is_kind;
+    const bool nisa_heat = is_kind(k, ResultKind::NisaSteadyHeat) || is_kind(k, ResultKind::NisaHeat);
+    if ((base.ends_with("heat") && nisa_heat) || is_kind(k, ResultKind::FrontistrHeat) ||
+        (base.ends_with("neih") && is_kind(k, ResultKind::NeiHeat))) {
       show_heat_output_item(s);
       enable_output_menu(s, true);
     }
@@ -213,7 +135,10 @@ void show_post(Session& s) {
 
 }  // namespace
 
-bool result_reader_available(int k) { return reader_of(k) != nullptr; }
+bool result_reader_available(int k) {
+  const app::ResultEntry* e = formats::result_entry_of_code(k);
+  return e && e->read;
+}
 
 void form4init(Session& s) {
   for (std::size_t c = 1; c <= 3; ++c) {
@@ -240,21 +165,22 @@ void Read_Result(Session& s) {
   prepare(s, file);
   // 4.
   s.solver_pick.solver_code[10] = solver::define_k10_f(s, file);
-  if (s.solver_pick.solver_code[10] <= 11) results::Result_type_Pro(s);
+  if (s.solver_pick.solver_code[10] <= model::code_of(model::ResultKind::NeiStatic)) results::Result_type_Pro(s);
   s.post.node_elem_enabled = false;
   // 5.
   mark_window_busy(s, false);
   s.post.para_file = results::define_parafile_from_result(s, file);
   // 6.
   const int k = kind_of(s);
-  const ReaderRow* row = reader_of(k);
-  bool picture = true;
-  if (row) {
-    if (!row->read(s)) return;
+  const app::ResultEntry* entry = formats::result_entry_of_code(k);
+  const model::ResultKindRow* row = entry ? &formats::row_of(*entry) : nullptr;
+  if (entry && entry->read) {
+    if (!entry->read(s)) return;
     if (row->data_type) s.post.data_type = row->data_type;
   }
-  if (k == 70) picture = false;
-  if (k == 77) {
+  const bool picture = !row || row->picture;
+  const bool series = row && row->series;
+  if (series) {
     s.status.status_bar3_panel1 = " " + file;
     // A quiet read: the post-processing windows stay as they are.
     if (s.solver_pick.run_open || !s.post.bpanel4_shown) {
@@ -272,20 +198,20 @@ void Read_Result(Session& s) {
   s.status.status_bar3_panel1 = " " + file;
   s.status.stop_button_shown = false;
   model::Define_EPmax(s.model, s.status.status_bar1_panel0);
-  if (k != 77) results::Pset(s, kind_of(s));
+  if (!series) results::Pset(s, kind_of(s));
   results::set_post_item(s, s.sel.post.post_item);
   s.nodes.csys_info[0] = 0;
   if (!results::result_exists(s, s.post.para_file) && s.app.edition != Edition::RNVetch) define_Tolerance_idou_post(s);
   const std::string name = model::Aname_A(file);
   const bool en = s.app.eng_mode;
   const int steps = std::max(s.post.iter_entries - 1, 0);
-  if (en) show_file_status(s, k == 77 ? "Data=" + std::to_string(steps) + " " + name : "Data File  " + name);
-  else if (k == 25) show_file_status(s, "デ-タ  " + name + "  計算時間" + s.readers.total_time);
-  else if (k == 77) show_file_status(s, "デ-タ数=" + std::to_string(steps) + " " + name);
+  if (en) show_file_status(s, series ? "Data=" + std::to_string(steps) + " " + name : "Data File  " + name);
+  else if (model::is_kind(k, model::ResultKind::Elf)) show_file_status(s, "デ-タ  " + name + "  計算時間" + s.readers.total_time);
+  else if (series) show_file_status(s, "デ-タ数=" + std::to_string(steps) + " " + name);
   else show_file_status(s, "デ-タファイル  " + name);
   show_data_source_menu(s, false);
   enable_batch_overwrite(s, false);
-  const bool elem = s.post.node_elem_enabled || k == 20 || k == 30;
+  const bool elem = s.post.node_elem_enabled || (row && row->by_element);
   s.contour.node_elem = elem ? (en ? "Elem" : "要素") : (en ? "Node" : "節点");
   neset_visible(s);
   if (!s.app.stop_flag && s.model.node_count >= 1) show_post(s);
@@ -309,7 +235,8 @@ void after_read(Session& s, int k, bool picture) {
   bpanel_gray(s);
   // 10. The parameter file of the result (a result read), then the group
   // names become property and material numbers.
-  if ((k < 55 || k > 58) || s.app.edition == Edition::RNVetch) {
+  const model::ResultKindRow* row = model::result_kind_of_code(k);
+  if (!row || row->own_params || s.app.edition == Edition::RNVetch) {
     if (!s.solver_pick.run_open) {
       s.params.reader_mode = params::ReaderMode::ResultRead;
       params::Read_para_File(s, s.post.para_file, false);
@@ -327,7 +254,7 @@ void after_read(Session& s, int k, bool picture) {
     show_param_window(s, false);
     s.post.digits_panel_shown = true;
   }
-  if (k == 77 && s.post.unv_result <= 1) results::show_post_panel(s, false);
+  if (row && row->series && s.post.unv_result <= 1) results::show_post_panel(s, false);
   // The parameter picture saved beside the data (a read that gave no model
   // was refused).
   if (picture && s.model.node_count >= 1) params::show_parametor_picture(s);
@@ -395,7 +322,7 @@ void Dread_click_1(Session& s, int mode) {
   if (data_ext == "**") req.filter = "Vtk files (*.vtk)|*.vtk", req.filter_index = 0;
   if (result_ext == ".vis_psf.inp") req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.vis_psf*.inp)|*.vis_psf*.inp";
   if (result_ext == ".frd") req.filter = "CalculiX files (*.frd)|*.FRD", req.filter_index = 0;
-  if (std::fabs(std::fabs(s.solver_pick.solver_code[10]) - 57) < 0.2 && mode != 1)
+  if (std::fabs(std::fabs(s.solver_pick.solver_code[10]) - model::code_of(model::ResultKind::FrontistrPsf)) < 0.2 && mode != 1)
     req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.inp)|*.inp";
   const std::optional<std::string> chosen = ask_file_to_open(s, req);
   bool found = false;

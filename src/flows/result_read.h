@@ -1,8 +1,9 @@
 // Reading a solver result: the one entry every way of reading goes through
 // (the result menus, the run-slot boxes, the import menu, the OpenFOAM
 // result panel), with the result kind from the name and content, the model
-// emptied, the reader of that kind from a table, and the windows set for
-// post-processing afterwards; and the ways the user chooses the file.
+// emptied, the reader of that kind from the registry (formats/registry.h),
+// and the windows set for post-processing afterwards; and the ways the user
+// chooses the file.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // The registry of formats: one entry a row of model/formats.h, in its
-// order, each given by the format's own reader beside its entry point. The
-// import menu, the file-input command and the window's reads choose their
-// reader here.
+// order, each given by the format's own reader beside its entry point; and
+// one entry a result kind of model/result_kinds.h, likewise. The import
+// menu, the file-input command, the window's reads and the result read
+// choose their reader here.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +22,16 @@
 #include "import/stl_reader.h"
 #include "import/vtk_reader.h"
 #include "model/formats.h"
+#include "model/result_kinds.h"
+#include "results/abaqus_dat.h"
+#include "results/avs_ucd.h"
+#include "results/calculix_result.h"
+#include "results/calculix_steps.h"
+#include "results/marc_t19.h"
+#include "results/nei_heat.h"
+#include "results/nei_static.h"
 #include "results/universal_file.h"
+#include "results/unv_series.h"
 
 namespace kv::formats {
 
@@ -106,5 +116,57 @@ constexpr const model::FormatRow& row_of(const FormatEntry& e) {
 
 // Whether the entry reads an ABAQUS or CalculiX ".inp" deck.
 constexpr bool is_inp_deck(const FormatEntry& e) { return e.kind == Format::Calculix || e.kind == Format::Abaqus; }
+
+// The result kinds told by content alone (NISA's and NEi's output without
+// result blocks) and the one its reader tells while reading read nothing of
+// their own.
+using app::ResultEntry;
+using model::ResultKind;
+inline constexpr ResultEntry kNisaStaticResultEntry{ResultKind::NisaStatic, nullptr};
+inline constexpr ResultEntry kNisaSteadyHeatResultEntry{ResultKind::NisaSteadyHeat, nullptr};
+inline constexpr ResultEntry kNisaHeatResultEntry{ResultKind::NisaHeat, nullptr};
+inline constexpr ResultEntry kNeiOutputResultEntry{ResultKind::NeiOutput, nullptr};
+inline constexpr ResultEntry kCalculixHeatResultEntry{ResultKind::CalculixHeat, nullptr};
+
+inline constexpr ResultEntry kResultRegistry[] = {
+    kNisaStaticResultEntry,
+    kNisaSteadyHeatResultEntry,
+    kNisaHeatResultEntry,
+    kNeiOutputResultEntry,
+    results::kNeiStaticResultEntry,
+    results::kNeiHeatResultEntry,
+    results::kMarcResultEntry,
+    import::kElfResultEntry,
+    results::kAbaqusResultEntry,
+    results::kCalculixResultEntry,
+    kCalculixHeatResultEntry,
+    results::kFrontistrResultEntry,
+    results::kFrontistrLetteredResultEntry,
+    results::kFrontistrPsfResultEntry,
+    results::kFrontistrHeatResultEntry,
+    results::kFoamResultEntry,
+    results::kUnvResultEntry,
+};
+
+// Every result kind has its entry at its own place.
+constexpr bool result_entries_match_rows() {
+  if (std::size(kResultRegistry) != std::size(model::kResultKinds)) return false;
+  for (std::size_t i = 0; i < std::size(kResultRegistry); ++i)
+    if (kResultRegistry[i].kind != model::kResultKinds[i].kind) return false;
+  return true;
+}
+static_assert(result_entries_match_rows());
+
+// The entry of a result kind's stored code; null for none (0 and codes of no
+// kind read nothing).
+constexpr const ResultEntry* result_entry_of_code(long code) {
+  const model::ResultKindRow* row = model::result_kind_of_code(code);
+  return row ? &kResultRegistry[static_cast<std::size_t>(row - model::kResultKinds)] : nullptr;
+}
+
+// The row of a result entry's kind.
+constexpr const model::ResultKindRow& row_of(const ResultEntry& e) {
+  return model::kResultKinds[static_cast<std::size_t>(&e - kResultRegistry)];
+}
 
 }  // namespace kv::formats

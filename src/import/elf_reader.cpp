@@ -493,4 +493,9 @@ void read_elf_mag(Session& s, const std::string& path) {
   done();
 }
 
+bool read_elf_result(Session& s) {
+  read_elf_mag(s, s.readers.result_file);
+  return true;
+}
+
 }  // namespace kv::import

@@ -47,4 +47,8 @@ inline constexpr app::FormatEntry kElfEntry{
     model::Format::Elf, app::WindowRead::Common,
     read_elf_entry, false, nullptr};
 
+// The read of kind ELF: the ".mag" result over its ".meg" model.
+bool read_elf_result(Session& s);
+inline constexpr app::ResultEntry kElfResultEntry{model::ResultKind::Elf, read_elf_result};
+
 }  // namespace kv::import

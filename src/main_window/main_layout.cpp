@@ -13,6 +13,7 @@
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
 #include "model/numbers.h"
+#include "model/result_kinds.h"
 #include "params/row_layout.h"
 #include "script/literals.h"
 #include "script/solver_pick.h"
@@ -518,7 +519,7 @@ void Panel_56_set(Session& s) {
   macro_panel_hyouji(s);
   // 19. The mesh panel.
   Place& mh = P(Ctl::mesh_h);
-  if (s.solver_pick.solver_code[10] == 25 && post) mh.visible = true;
+  if (s.solver_pick.solver_code[10] == model::code_of(model::ResultKind::Elf) && post) mh.visible = true;
   else if (P(Ctl::face_p).visible && s.app.edition == Edition::Main)
     mh.visible = mh.left - P(Ctl::para_Panel).left >= P(Ctl::para_Panel).width;
   else mh.visible = false;

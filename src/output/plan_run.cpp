@@ -6,6 +6,7 @@
 #include "common/output_file_boxes.h"
 #include "model/formats.h"
 #include "model/path_names.h"
+#include "model/result_kinds.h"
 #include "model/run_stats.h"
 #include "model/text.h"
 #include "output/deck_files.h"
@@ -155,7 +156,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
           const long c = std::lround(std::fabs(s.solver_pick.solver_code[10]));
           const model::FormatRow* written = model::format_of_path(current);
           const bool msh = written && written->mesh_code != 0;  // a ".msh" file
-          if (c >= 55 && c <= 58 && msh && o.heat_control) {
+          if (model::is_frontistr(c) && msh && o.heat_control) {
             deck.close();
             o.heat_control(s, 0, current);
           } else if (const auto& write = s.part<app::HeatBoundaryHook>().write) {

@@ -12,6 +12,7 @@
 #include "results/listing_lines.h"
 #include "results/post_panel.h"
 #include "session/session.h"
+#include "solver/result_kind.h"
 
 namespace kv::results {
 namespace {
@@ -272,6 +273,11 @@ struct AbaqusRead : ListingWalk {
 app::ReadFault Read_Result_Abaqus(Session& s, const AbaqusHeaderColumns& columns, const app::ReadShow& show) {
   AbaqusRead r(s, columns, show);
   return r.read();
+}
+
+bool read_abaqus_result(Session& s) {
+  Read_Result_Abaqus(s, {solver::define_e11, solver::define_e11n, solver::define_u1}, app::status_show(s.status));
+  return true;
 }
 
 }  // namespace kv::results

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -26,5 +27,9 @@ struct AbaqusHeaderColumns {
 // Reads result_file to its end or to the first fatal message; a field that
 // does not read, or a table the file's end cuts, is returned as the fault.
 app::ReadFault Read_Result_Abaqus(Session& s, const AbaqusHeaderColumns& columns, const app::ReadShow& show = {});
+
+// The read of kind ABAQUS, with the solver's column finders.
+bool read_abaqus_result(Session& s);
+inline constexpr app::ResultEntry kAbaqusResultEntry{model::ResultKind::Abaqus, read_abaqus_result};
 
 }  // namespace kv::results

@@ -15,6 +15,8 @@
 #include "results/result_files.h"
 #include "session/session.h"
 #include "script/solver_pick.h"
+#include "import/frontistr_reader.h"
+#include "import/reader_state.h"
 
 namespace kv::results {
 namespace {
@@ -329,5 +331,7 @@ bool Read_Front_Datafile_a(Session& s, const std::string& data, MeshReader read_
   }
   return avs;
 }
+
+bool read_frontistr_result(Session& s) { return Read_Front_Datafile_a(s, s.readers.result_file, import::Read_frontistr_inFile); }
 
 }  // namespace kv::results

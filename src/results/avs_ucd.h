@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -34,5 +35,12 @@ int define_iter_front(std::string_view buf);
 // A header line: "nn"/"ee" + line give its node and cell counts; a line of
 // five numbers gives 100; a line of digits only its value; -1 otherwise.
 int define_hiteijyou(std::string_view buf);
+
+// The read of the FrontISTR kinds: a result that is no AVS result ends the read.
+bool read_frontistr_result(Session& s);
+inline constexpr app::ResultEntry kFrontistrResultEntry{model::ResultKind::Frontistr, read_frontistr_result};
+inline constexpr app::ResultEntry kFrontistrLetteredResultEntry{model::ResultKind::FrontistrLettered, read_frontistr_result};
+inline constexpr app::ResultEntry kFrontistrPsfResultEntry{model::ResultKind::FrontistrPsf, read_frontistr_result};
+inline constexpr app::ResultEntry kFrontistrHeatResultEntry{model::ResultKind::FrontistrHeat, read_frontistr_result};
 
 }  // namespace kv::results

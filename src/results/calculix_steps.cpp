@@ -14,6 +14,10 @@
 #include "results/post_panel.h"
 #include "script/solver_pick.h"
 #include "session/session.h"
+#include "import/openfoam/foam_results.h"
+#include "import/reader_state.h"
+#include "import/vtk_reader.h"
+#include "model/text.h"
 
 namespace kv::results {
 
@@ -65,6 +69,15 @@ void data_set_Iter_vtk(Session& s, int) {
   s.sel.post.post_items = {"P", "U", "V", "W", "Velocity", "Velocity-vector"};
   s.post.item_index = 0;
   set_post_item(s, "P");
+}
+
+bool read_foam_result(Session& s) {
+  import::Read_result_Openfoam(s);
+  const std::string& file = s.readers.result_file;
+  if (s.model.node_count == 0 && file.size() >= 4 && model::equal_ignoring_case(std::string_view(file).substr(file.size() - 4), ".vtk"))
+    import::Read_Vtk_file(s, file, false);
+  data_set_Iter_vtk(s, 0);
+  return true;
 }
 
 }  // namespace kv::results

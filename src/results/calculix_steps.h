@@ -2,6 +2,7 @@
 // the step brought into the first result rows and the item list rebuilt.
 #pragma once
 
+#include "common/format_entry.h"
 #include "results/frd_reader.h"
 
 namespace kv {
@@ -15,5 +16,10 @@ namespace kv::results {
 void data_set_Iter_CalculiX(Session& s, int j);
 // The fixed item list of VTK and OpenFOAM results.
 void data_set_Iter_vtk(Session& s, int j);
+
+// The read of kind OpenFOAM: a case's result, or a VTK file outside any case
+// as it is, then its first step's values.
+bool read_foam_result(Session& s);
+inline constexpr app::ResultEntry kFoamResultEntry{model::ResultKind::Foam, read_foam_result};
 
 }  // namespace kv::results

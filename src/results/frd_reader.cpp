@@ -15,6 +15,7 @@
 #include "import/text_lines.h"
 #include "model/frd_lines.h"
 #include "model/numbers.h"
+#include "model/result_kinds.h"
 #include "script/output_plan.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
@@ -609,7 +610,7 @@ void FrdRead::finish(bool first_read) {
   if (!first_read && l_ >= 2) p_.panel5_raised = false;
   if (first_read) {
     s_.part<FrdFileKinds>().temperatures = seen_temp_;
-    if (seen_temp_ && !seen_disp_ && !seen_stress_) s_.solver_pick.solver_code[10] = 41;
+    if (seen_temp_ && !seen_disp_ && !seen_stress_) s_.solver_pick.solver_code[10] = model::code_of(model::ResultKind::CalculixHeat);
     if (cut_) complete_ = --l_;  // the step the file ends in is not offered
     if (cut_ && complete_ < 1) {
       // Cut inside its first step: no step to offer, and none of its values

@@ -7,12 +7,14 @@
 
 #include "import/reader_state.h"
 #include "model/coords.h"
+#include "model/result_kinds.h"
 #include "platform/english_words.h"
 #include "results/listing_lines.h"
 #include "results/post_panel.h"
 #include "script/dispatch_state.h"
 #include "script/solver_pick.h"
 #include "session/session.h"
+#include "results/result_steps.h"
 
 namespace kv::results {
 namespace {
@@ -259,7 +261,7 @@ struct MarcRead : ListingWalk {
   void finish() {
     s.ui.progress(0, 0, "");
     show.busy(false);
-    s.solver_pick.solver_code[10] = 20;
+    s.solver_pick.solver_code[10] = model::code_of(model::ResultKind::Marc);
     p.layer_result = 0;
     if (target != -1) return;
     const int n = std::max(disp_steps, en_steps);
@@ -312,6 +314,12 @@ struct MarcRead : ListingWalk {
 app::ReadFault Read_Result_Marc(Session& s, int iter_target, const app::ReadShow& show) {
   if (iter_target < -1) return app::ReadFault::None;
   return MarcRead(s, iter_target, show).read();
+}
+
+bool read_marc_result(Session& s) {
+  Read_Result_Marc(s, -1, app::status_show(s.status));
+  if (s.post.iter_before >= 1) data_set_Iter_Marc(s, s.post.iter_before);
+  return true;
 }
 
 }  // namespace kv::results

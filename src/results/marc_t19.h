@@ -5,6 +5,7 @@
 // straight to it.
 #pragma once
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -18,5 +19,9 @@ namespace kv::results {
 // s alone over the model held, from the place the first read recorded.
 // A read that ends short says why and returns its fault.
 app::ReadFault Read_Result_Marc(Session& s, int iter_target, const app::ReadShow& show = {});
+
+// The read of kind Marc: the result with the item list of its last increment.
+bool read_marc_result(Session& s);
+inline constexpr app::ResultEntry kMarcResultEntry{model::ResultKind::Marc, read_marc_result};
 
 }  // namespace kv::results

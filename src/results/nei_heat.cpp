@@ -257,4 +257,9 @@ app::ReadFault Read_Result_NEi_Heat(Session& s, const app::ReadShow& show) {
   return r.read();
 }
 
+bool read_nei_heat_result(Session& s) {
+  Read_Result_NEi_Heat(s, app::status_show(s.status));
+  return true;
+}
+
 }  // namespace kv::results

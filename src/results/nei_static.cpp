@@ -23,6 +23,7 @@
 #include "script/title_line.h"
 #include "common/window_asks.h"
 #include "session/session.h"
+#include "import/nastran_reader.h"
 
 namespace kv::results {
 namespace {
@@ -662,6 +663,11 @@ struct NeiRead : ListingWalk {
 app::ReadFault Read_result_NEi_Static(Session& s, int iter_target, DeckReader read_deck, const app::ReadShow& show) {
   NeiRead r(s, iter_target, show);
   return r.read(read_deck);
+}
+
+bool read_nei_static_result(Session& s) {
+  Read_result_NEi_Static(s, -1, import::Read_NEi_file, app::status_show(s.status));
+  return true;
 }
 
 }  // namespace kv::results

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -24,5 +25,9 @@ using DeckReader = bool (*)(Session& s, std::string_view path, bool node_only, c
 // what the result's read shows. A read that ends short says why in the
 // messages or a notice and returns its fault.
 app::ReadFault Read_result_NEi_Static(Session& s, int iter_target, DeckReader read_deck, const app::ReadShow& show = {});
+
+// The read of kind NEi static: the first read with the mesh import's deck reader.
+bool read_nei_static_result(Session& s);
+inline constexpr app::ResultEntry kNeiStaticResultEntry{model::ResultKind::NeiStatic, read_nei_static_result};
 
 }  // namespace kv::results

@@ -6,6 +6,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
+#include "model/result_kinds.h"
 #include "model/sort.h"
 #include "model/text.h"
 #include "results/contour_state.h"
@@ -119,12 +120,18 @@ void set_post_item(Session& s, const std::string& text) {
 }
 
 void Pset(Session& s, int i) {
+  using R = model::ResultKind;
   PostPanel& p = s.post;
   const bool en = s.app.eng_mode;
   auto& items = s.sel.post.post_items;
 
+  // The panel as the kind of the stored code i sets it; a code of no kind
+  // sets only what every kind shares.
+  const model::ResultKindRow* row = model::result_kind_of_code(i);
+  const R kind = row ? row->kind : R::Count;
+
   // Common preparation.
-  p.r_panel_shown = i == 77 || i == 40;
+  p.r_panel_shown = kind == R::Unv || kind == R::Calculix;
   if (p.r_panel_shown) {
     p.bpanel4_width = p.e_step_left + p.e_step_width + 2;
     p.panel5_width = p.r_panel_left - p.panel5_left;
@@ -143,10 +150,10 @@ void Pset(Session& s, int i) {
   s.contour.side_shown = p.layer_red;
 
   const std::string kept = s.sel.post.post_item;
-  const bool keep_choice = i == 1 || i == 11 || i == 30;
+  const bool keep_choice = kind == R::NisaStatic || kind == R::NeiStatic || kind == R::Abaqus;
 
-  switch (i) {
-    case 1:
+  switch (kind) {
+    case R::NisaStatic:
       s.view_panel.deform_panel_shown = true;
       p.client_width = wide_width(p);
       write_rows(s, kNisa);
@@ -154,7 +161,8 @@ void Pset(Session& s, int i) {
       p.caption = en ? "Post Process　 NISA2   - Stress and Dsiplacement -" : "ポスト処理　 NISA2   - 応力 - 変位 -";
       s.contour.side_shown = true;
       break;
-    case 2: case 3: case 12: case 41: case 56: case 57: case 58: {
+    case R::NisaSteadyHeat: case R::NisaHeat: case R::NeiHeat: case R::CalculixHeat:
+    case R::FrontistrLettered: case R::FrontistrPsf: case R::FrontistrHeat: {
       s.view_panel.deform_panel_shown = false;
       p.client_width = narrow_width(p);
       const int n = static_cast<int>(items.size());
@@ -162,14 +170,14 @@ void Pset(Session& s, int i) {
       put(s, 0, "温度");
       for (int k = 1; k <= std::min(n - 1, 6); ++k) put(s, k, " ");
       p.items_enabled = false;
-      if (i == 2 || i == 41) p.b_button_stop_colour = true;
-      if (i == 2 || i == 12) p.caption = "ポスト処理　  HEAT    - 温度 -";
-      if (i == 3) p.caption = "ポスト処理    HEAT3    - 温度 -";
-      if (i == 41) p.caption = "ポスト処理　  Calculix    - 温度 -";
-      if (i >= 56) p.caption = "ポスト処理　  HEAT FrontISTR  - 温度 -";
+      if (kind == R::NisaSteadyHeat || kind == R::CalculixHeat) p.b_button_stop_colour = true;
+      if (kind == R::NisaSteadyHeat || kind == R::NeiHeat) p.caption = "ポスト処理　  HEAT    - 温度 -";
+      if (kind == R::NisaHeat) p.caption = "ポスト処理    HEAT3    - 温度 -";
+      if (kind == R::CalculixHeat) p.caption = "ポスト処理　  Calculix    - 温度 -";
+      if (model::is_frontistr(i)) p.caption = "ポスト処理　  HEAT FrontISTR  - 温度 -";
       break;
     }
-    case 11:
+    case R::NeiStatic:
       s.view_panel.deform_panel_shown = true;
       p.client_width = wide_width(p);
       s.contour.side_shown = true;
@@ -181,23 +189,23 @@ void Pset(Session& s, int i) {
         p.caption = en ? "Post Process　AutoDesk(NEi)Nastran   - Stress - Diaplacement -"
                        : "ポスト処理　 AutoDesk(NEi)Nastran   - 応力 - 変位 -";
       break;
-    case 20:
+    case R::Marc:
       s.view_panel.deform_panel_shown = true;
       p.client_width = wide_width(p);
       break;
-    case 40:
+    case R::Calculix:
       s.view_panel.deform_panel_shown = true;
       p.client_width = wide_width(p);
       s.contour.side_shown = true;
       p.caption = en ? "Post Process CalculiX" : "ポスト処理　CalculiX";
       break;
-    case 25:
+    case R::Elf:
       p.client_width = wide_width(p);
       write_rows(s, kElf);
       p.item_index = 3;
       set_post_item(s, items[3]);
       break;
-    case 30:
+    case R::Abaqus:
       s.view_panel.deform_panel_shown = true;
       p.client_width = wide_width(p);
       s.contour.side_shown = true;
@@ -205,7 +213,7 @@ void Pset(Session& s, int i) {
       if (temperature_probe(s)) put(s, 11, "温度");
       p.caption = "ポスト処理　 ABAQUS   - 応力 - 変位 -";
       break;
-    case 77:
+    case R::Unv:
       items = qlarin_list(en);
       p.item_index = 0;
       set_post_item(s, items[0]);
@@ -219,12 +227,12 @@ void Pset(Session& s, int i) {
     bool found = false;
     for (std::size_t k = 0; k <= 6 && k < items.size(); ++k) found = found || items[k] == kept;
     if (found) set_post_item(s, kept);
-    else if (i != 1) set_post_item(s, "主応力１");
+    else if (kind != R::NisaStatic) set_post_item(s, "主応力１");
   }
 
   // Final steps.
   if (p.bpanel4_shown) p.bpanel4_left = p.client_width - p.bpanel4_width - 4;
-  if (i == 77) {
+  if (kind == R::Unv) {
     s.view_panel.deform_panel_shown = false;
     p.bpanel4_shown = true;
     p.tuika = p.bpanel4_width + 6;

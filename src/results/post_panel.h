@@ -114,7 +114,8 @@ void show_post_panel(Session& s, bool shown);
 // The item box's text (also the caption the contour legend draws).
 void set_post_item(Session& s, const std::string& text);
 
-// Lays out the panel for result kind i and writes its item table.
+// Lays out the panel for the result kind of stored code i
+// (model/result_kinds.h) and writes its item table.
 void Pset(Session& s, int i);
 // Shows or hides the layer and node/element boxes for the item shown.
 void men_del(Session& s);

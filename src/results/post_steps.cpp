@@ -14,6 +14,7 @@
 #include "common/waits.h"
 #include "import/reader_state.h"
 #include "model/numbers.h"
+#include "model/result_kinds.h"
 #include "model/text.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
@@ -78,7 +79,7 @@ void Henkei(Session& s, bool hen) {
 }
 
 void Panel1Click(Session& s) {
-  if (static_cast<int>(s.solver_pick.solver_code[10]) == 25 || !iter_ok(s)) return;
+  if (static_cast<int>(s.solver_pick.solver_code[10]) == model::code_of(model::ResultKind::Elf) || !iter_ok(s)) return;
   // A distribution on the screen is drawn again on the deformed shape.
   s.model.resort_faces = true;
   Henkei(s, true);

@@ -8,6 +8,7 @@
 #include "import/reader_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "model/result_kinds.h"
 #include "model/text.h"
 #include "common/params_state.h"
 #include "platform/gcc12.h"
@@ -194,7 +195,7 @@ int Read_Univ_file_A(Session& s, const std::string& data, const app::ReadShow& s
   if (r.step == "0" || result == 4)
     for (int i = 1; i <= m.node_count; ++i)
       for (int c = 1; c <= 6; ++c) m.res_layer.at(static_cast<size_t>(i), c, 1) = 0;
-  if (!keep_table) Pset(s, 77);
+  if (!keep_table) Pset(s, model::code_of(model::ResultKind::Unv));
   return result;
 }
 
@@ -228,6 +229,12 @@ bool data_set_iter_UNV(Session& s, int j) {
   // 6.
   return p.item_index == index && s.sel.post.post_items.size() == count && s.model.node_count == nodes &&
          s.model.elem_count == elems && lowered;
+}
+
+bool read_unv_result(Session& s) {
+  s.model.node_index.zero(1, static_cast<std::size_t>(s.model.caps.node_num_max));
+  s.post.unv_result = Read_Univ_file_A(s, s.readers.result_file, app::status_show(s.status));
+  return true;
 }
 
 }  // namespace kv::results

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/format_entry.h"
 #include "common/read_show.h"
 
 namespace kv {
@@ -23,5 +24,9 @@ int Read_Univ_file_A(Session& s, const std::string& data, const app::ReadShow& s
 // Reads step j of the current series; true when the model and the chosen
 // result item stayed the same and contours were shown.
 bool data_set_iter_UNV(Session& s, int j);
+
+// The read of kind universal series: the numbering emptied first.
+bool read_unv_result(Session& s);
+inline constexpr app::ResultEntry kUnvResultEntry{model::ResultKind::Unv, read_unv_result};
 
 }  // namespace kv::results

@@ -12,6 +12,7 @@
 #include "import/reader_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
+#include "model/result_kinds.h"
 #include "model/text.h"
 #include "script/output_plan.h"
 #include "platform/english_words.h"
@@ -148,24 +149,29 @@ void NEi_Static_set(Session& s) {
 }
 
 void n_atai_set(Session& s, int jj) {
-  int kind = rounded(s.solver_pick.solver_code[10]);
+  using R = model::ResultKind;
+  const model::ResultKindRow* row = model::result_kind_of_code(rounded(s.solver_pick.solver_code[10]));
+  R kind = row ? row->kind : R::Count;
+  // A ".frd" read while FrontISTR's surface result was chosen is CalculiX's.
   const std::string& file = s.readers.result_file;
-  if (kind == 57 && file.size() >= 4 && model::lower_copy(std::string_view(file).substr(file.size() - 4)) == ".frd") kind = 40;
+  if (kind == R::FrontistrPsf && file.size() >= 4 && model::lower_copy(std::string_view(file).substr(file.size() - 4)) == ".frd")
+    kind = R::Calculix;
   auto& status = s.sel.post.status;
   status[0].clear();
   bool calculix_elements = false;
   switch (kind) {
-    case 2: case 3: case 12: case 56: case 57: case 58: Nisa_Heat_set(s); break;
-    case 11: NEi_Static_set(s); break;
-    case 20: Marc_set(s); break;
-    case 25: Elf_Mag_set(s); break;
-    case 30: Abaqus_set(s); break;
-    case 40: case 41: case 55:
+    case R::NisaSteadyHeat: case R::NisaHeat: case R::NeiHeat:
+    case R::FrontistrLettered: case R::FrontistrPsf: case R::FrontistrHeat: Nisa_Heat_set(s); break;
+    case R::NeiStatic: NEi_Static_set(s); break;
+    case R::Marc: Marc_set(s); break;
+    case R::Elf: Elf_Mag_set(s); break;
+    case R::Abaqus: Abaqus_set(s); break;
+    case R::Calculix: case R::CalculixHeat: case R::Frontistr:
       calculix_elements = true;
       CalculiX_Static_set_node(s);
       break;
-    case 70: foam_set(s); break;
-    case 77: CalculiX_Static_set_node(s); break;  // node results, extremes by node
+    case R::Foam: foam_set(s); break;
+    case R::Unv: CalculiX_Static_set_node(s); break;  // node results, extremes by node
     default: break;
   }
   const std::string& item = s.sel.post.post_item;

@@ -7,6 +7,7 @@
 #include "common/params_state.h"
 #include "import/reader_state.h"
 #include "model/path_names.h"
+#include "model/result_kinds.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "session/session.h"
@@ -34,9 +35,9 @@ void output_3Click(Session& s) {
   const bool nei = ends_ci(base, "neih");
   const std::string stem = vis ? rf.substr(0, rf.size() - 17) : std::string();
   std::string name;
-  if (vis && rounded == 57) name = stem + "_S.inp";
-  if (vis && code == 58) name = stem + "_S.nas";
-  if (vis && code == 56) name = stem + "_s.msh";
+  if (vis && rounded == model::code_of(model::ResultKind::FrontistrPsf)) name = stem + "_S.inp";
+  if (vis && code == model::code_of(model::ResultKind::FrontistrHeat)) name = stem + "_S.nas";
+  if (vis && code == model::code_of(model::ResultKind::FrontistrLettered)) name = stem + "_s.msh";
   if (nei && rf.size() >= 8) name = rf.substr(0, rf.size() - 8) + "NEiS.nas";
   if (name.empty()) {
     s.ui.notice(platform::worded(s.app.eng_mode, "読み込みデータが、不適切です。%1", {rf}));

@@ -7,6 +7,7 @@
 
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "model/result_kinds.h"
 #include "model/text.h"
 #include "session/session.h"
 #include "solver/batch_files.h"
@@ -94,7 +95,7 @@ bool hecmw_ex_check(Session& s, double code, const std::string& input) {
 void hecmw_after_save(Session& s, const std::string& saved) {
   const double code = s.solver_pick.solver_code[10];
   const long c = std::lround(std::fabs(code));
-  const bool front = (c >= 55 && c <= 58) || (ends_ci(saved, ".msh") && s.solver.t_front_blue);
+  const bool front = model::is_frontistr(c) || (ends_ci(saved, ".msh") && s.solver.t_front_blue);
   if (!front) return;
   Make_HECMW_CTRL(s, code < 0 ? saved : s.app.work_folder + "Ktemp.msh");
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "model/path_names.h"
+#include "model/result_kinds.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/gcc12.h"
@@ -40,38 +41,38 @@ bool case_folder(const Session& s, const std::string& folder) {
 }  // namespace
 
 int define_k10_f(const Session& s, const std::string& path) {
+  using model::ResultKind;
+  using model::code_of;
   const SolverState& sv = s.solver;
-  const std::string e4 = tail_lower(path, 4);
-  int k = 0;
-  if (e4 == ".vtk") k = 70;
-  if (e4 == ".unv") {
-    if (s.solver_pick.radio == SolverRadio::Blue) k = 70;
-    if (s.app.edition == Edition::QLarinMesh || s.solver_pick.radio == SolverRadio::Qlarin) k = 77;
+  // The kind the extension names, then what the solver choice, the
+  // lettering and the name's tail tell of it.
+  const model::ResultKindRow* named = model::result_kind_of_extension(tail_lower(path, 4));
+  int k = named ? named->code : 0;
+  const ResultKind kind = named ? named->kind : ResultKind::NisaStatic;
+  if (named && kind == ResultKind::Unv) {
+    k = 0;
+    if (s.solver_pick.radio == SolverRadio::Blue) k = code_of(ResultKind::Foam);
+    if (s.app.edition == Edition::QLarinMesh || s.solver_pick.radio == SolverRadio::Qlarin) k = code_of(ResultKind::Unv);
   }
-  if (e4 == ".mag") k = 25;
-  if (e4 == ".t19") k = 20;
-  if (e4 == ".dat") k = 30;
-  if (e4 == ".out") k = s.solver_pick.radio == SolverRadio::Nisa ? 1 : 11;
-  if (e4 == ".frd") k = 40;
-  if (e4 == ".inp") {
-    k = 55;
+  if (named && kind == ResultKind::NeiStatic && s.solver_pick.radio == SolverRadio::Nisa) k = code_of(ResultKind::NisaStatic);
+  if (named && kind == ResultKind::Frontistr) {
     const int c = sv.e_front_font;
-    if (c != kBlack) k = 56;
-    if (c == model::RColor(0, 0, 255)) k = 57;
-    if (c == model::RColor(255, 0, 0)) k = 58;
-    if (k == 55 && model::bufcheck_buf(path, ".vis_psf")) k = 57;
+    if (c != kBlack) k = code_of(ResultKind::FrontistrLettered);
+    if (c == model::RColor(0, 0, 255)) k = code_of(ResultKind::FrontistrPsf);
+    if (c == model::RColor(255, 0, 0)) k = code_of(ResultKind::FrontistrHeat);
+    if (k == code_of(ResultKind::Frontistr) && model::bufcheck_buf(path, ".vis_psf")) k = code_of(ResultKind::FrontistrPsf);
   }
-  if (tail_lower(path, 6) == "_s.out") k = 11;
+  if (tail_lower(path, 6) == "_s.out") k = code_of(ResultKind::NeiStatic);
   const std::string e8 = tail_lower(path, 8);
-  if (e8 == "nisa.out") k = 1;
-  if (e8 == "neis.out") k = 11;
-  if (e8 == "neih.out") k = 12;
+  if (e8 == "nisa.out") k = code_of(ResultKind::NisaStatic);
+  if (e8 == "neis.out") k = code_of(ResultKind::NeiStatic);
+  if (e8 == "neih.out") k = code_of(ResultKind::NeiHeat);
   if (k == 0) {
     // A file inside a case: the folder above its folder, then the one above that.
     const std::string d = model::Dname_path_ya(path);
     const std::string p = d.empty() ? "" : model::Dname_path_ya(without_trailing_separator(d));
-    if (case_folder(s, p) || tail_lower(path, 11) == "controldict") k = 70;
-    if (k == 0 && !p.empty() && case_folder(s, model::Dname_path_ya(without_trailing_separator(p)))) k = 70;
+    if (case_folder(s, p) || tail_lower(path, 11) == "controldict") k = code_of(ResultKind::Foam);
+    if (k == 0 && !p.empty() && case_folder(s, model::Dname_path_ya(without_trailing_separator(p)))) k = code_of(ResultKind::Foam);
   }
   return k;
 }

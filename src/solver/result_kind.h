@@ -12,7 +12,9 @@ struct Session;
 
 namespace kv::solver {
 
-// The solver code of the result file at path (0: not recognised).
+// The stored code of the result kind (model/result_kinds.h) of the file at
+// path, from its name, the solver choice and the case folders around it
+// (0: not recognised).
 int define_k10_f(const Session& s, const std::string& path);
 
 // ABAQUS print tables: the 1-based column of a variable in an element or a

@@ -10,6 +10,7 @@
 #include "editor/run_modes.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
+#include "model/result_kinds.h"
 #include "model/waits.h"
 #include "script/solver_pick.h"
 #include "selection/bar_state.h"
@@ -308,7 +309,7 @@ std::vector<ColourTarget> colour_targets(Session& s, const ColourInputs& in) {
 
   const int pc = model::RColor_P(t);
   if (s.view_panel.deform_pressed) put(themed::Post::Panel1, pc, white);
-  else put(themed::Post::Panel1, sw(9), rnd(s.solver_pick.solver_code[10]) == 25 ? rgb(128, 128, 128) : black);
+  else put(themed::Post::Panel1, sw(9), rnd(s.solver_pick.solver_code[10]) == model::code_of(model::ResultKind::Elf) ? rgb(128, 128, 128) : black);
   if (in.post_panel2_pressed) put(themed::Post::Panel2, pc, white);
   else put(themed::Post::Panel2, sw(9), black);
 

@@ -1,5 +1,6 @@
 // The registry of formats: which window's read and which reader a file's
-// extension and the file-input command's words lead to.
+// extension and the file-input command's words lead to; which result kinds
+// a stored code stands for and which of them read.
 #include "formats/registry.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,35 @@ TEST(FormatRegistry, MeshCodesAndWords) {
                {"gmsh", nullptr},
                {"", nullptr}};
   for (const auto& w : words) EXPECT_EQ(entry_of_word(w.word), w.entry) << w.word;
+}
+
+// The codes slot rows, settings and parameter files hold keep their kinds,
+// and exactly the kinds a file names or content tells with values read.
+TEST(ResultRegistry, CodesKeepTheirKindsAndReaders) {
+  using model::ResultKind;
+  const struct {
+    int code;
+    ResultKind kind;
+    bool reads;
+  } cases[] = {
+      {1, ResultKind::NisaStatic, false},        {2, ResultKind::NisaSteadyHeat, false}, {3, ResultKind::NisaHeat, false},
+      {10, ResultKind::NeiOutput, false},        {11, ResultKind::NeiStatic, true},      {12, ResultKind::NeiHeat, true},
+      {20, ResultKind::Marc, true},              {25, ResultKind::Elf, true},            {30, ResultKind::Abaqus, true},
+      {40, ResultKind::Calculix, true},          {41, ResultKind::CalculixHeat, false},  {55, ResultKind::Frontistr, true},
+      {56, ResultKind::FrontistrLettered, true}, {57, ResultKind::FrontistrPsf, true},   {58, ResultKind::FrontistrHeat, true},
+      {70, ResultKind::Foam, true},              {77, ResultKind::Unv, true},
+  };
+  ASSERT_EQ(std::size(cases), std::size(kResultRegistry));
+  for (const auto& c : cases) {
+    const app::ResultEntry* e = result_entry_of_code(c.code);
+    ASSERT_NE(e, nullptr) << c.code;
+    EXPECT_EQ(e->kind, c.kind) << c.code;
+    EXPECT_EQ(row_of(*e).code, c.code);
+    EXPECT_EQ(e->read != nullptr, c.reads) << c.code;
+  }
+  for (int code : {0, 4, 13, 42, 80, -40}) EXPECT_EQ(result_entry_of_code(code), nullptr) << code;
+  // The FrontISTR kinds share one read.
+  EXPECT_EQ(result_entry_of_code(55)->read, result_entry_of_code(58)->read);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_state.h"
+#include "model/result_kinds.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
@@ -49,7 +50,7 @@ int Set_Elem_Pro(Session& s, int i, int kpr) {
     Set_Elem_Pro_rev(s, i, kpr);
     return i;
   }
-  if (model::lower_copy(tok[0]).ends_with("elf") && std::abs(s.solver_pick.solver_code[10]) != 25) {
+  if (model::lower_copy(tok[0]).ends_with("elf") && std::abs(s.solver_pick.solver_code[10]) != model::code_of(model::ResultKind::Elf)) {
     script::Write_Message(
         s, i, platform::in_language(s.app.eng_mode, "エラー。　初期に　スクリプト「計算ソフト,elf,.meg」　設定を行ってください"));
     return i;

@@ -1,4 +1,4 @@
-#include "flows/calculix_result.h"
+#include "results/calculix_result.h"
 
 #include <algorithm>
 
@@ -18,10 +18,10 @@
 #include "results/result_files.h"
 #include "session/session.h"
 
-namespace kv::app {
+namespace kv::results {
 namespace {
 
-std::string head(const std::string& t, std::size_t k) { return t.substr(0, t.size() >= k ? t.size() - k : 0); }
+std::string name_without_tail(const std::string& t, std::size_t k) { return t.substr(0, t.size() >= k ? t.size() - k : 0); }
 
 // Steps 5 to 8 once the files agree; false when a step refused the rest.
 bool read_run(Session& s, const std::string& file, const std::string& deck, int mesh_elems) {
@@ -37,7 +37,7 @@ bool read_run(Session& s, const std::string& file, const std::string& deck, int 
     // The flag is cleared for the read: its messages are told apart by it.
     const bool earlier = s.script.err_flag;
     s.script.err_flag = false;
-    const bool failed = results::Read_Result_CalculiX_frd(s, -1, app::status_show(s.status)) != results::FrdFault::None;
+    const bool failed = Read_Result_CalculiX_frd(s, -1, app::status_show(s.status)) != results::FrdFault::None;
     if (!failed) model::Define_EPmax(s.model, s.status.status_bar1_panel0);
     s.script.err_flag = s.script.err_flag || earlier;
     if (failed) return false;
@@ -61,10 +61,10 @@ void Read_Result_CalculiX(Session& s) {
   s.deck.c3d20 = false;
   for (int n = 1; n <= m.caps.node_num_max && static_cast<std::size_t>(n) < m.node_index.size(); ++n)
     m.node_index[static_cast<std::size_t>(n)] = 0;
-  const std::string deck = head(file, 4) + ".inp";
-  const std::string temps = head(file, 4) + ".tmp";
+  const std::string deck = name_without_tail(file, 4) + ".inp";
+  const std::string temps = name_without_tail(file, 4) + ".tmp";
   const bool chained = model::lower_copy(file).ends_with("_s.frd");
-  const std::string mesh = chained ? head(file, 6) + ".msh" : "**";
+  const std::string mesh = chained ? name_without_tail(file, 6) + ".msh" : "**";
   // 2.
   if (!results::result_exists(s, deck)) {
     const std::string name = model::Aname_A(deck);
@@ -96,4 +96,9 @@ void Read_Result_CalculiX(Session& s) {
   read_run(s, file, deck, mesh_elems);
 }
 
-}  // namespace kv::app
+bool read_calculix_result(Session& s) {
+  Read_Result_CalculiX(s);
+  return true;
+}
+
+}  // namespace kv::results

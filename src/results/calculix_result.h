@@ -3,15 +3,19 @@
 // item list of the last step.
 #pragma once
 
+#include "common/format_entry.h"
+
 namespace kv {
 struct Session;
 }
 
-namespace kv::app {
+namespace kv::results {
 
-// Reads result_file (kind 40). A missing deck, or a heat mesh and element
+// Reads result_file (kind CalculiX). A missing deck, or a heat mesh and element
 // temperature file that disagree with each other or with the deck, are
 // reported and leave the model empty or holding only the deck.
 void Read_Result_CalculiX(Session& s);
+bool read_calculix_result(Session& s);
+inline constexpr app::ResultEntry kCalculixResultEntry{model::ResultKind::Calculix, read_calculix_result};
 
-}  // namespace kv::app
+}  // namespace kv::results
