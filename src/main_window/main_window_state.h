@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "main_window/main_form.h"
+#include "main_window/window_acts.h"
 
 namespace kv::app {
 
@@ -63,6 +64,7 @@ struct MainWindowState {
   std::string fname_ft_text;  // the panel Fname_FT
 
   MainForm form;  // the layout, texts and processing switches
+  WindowActs acts;  // what the handlers ask of the windows
 };
 
 }  // namespace kv::app

@@ -97,6 +97,7 @@
 #include "selection/set_commands.h"
 #include "shell/batch.h"
 #include "shell/batch_start.h"
+#include "shell/main_menu_asks.h"
 #include "session/session.h"
 #include "shell/shell_state.h"
 #include "shell/shutdown.h"
@@ -151,6 +152,7 @@ void install_hooks(Session& s) {
   };
   shell_asks.size_prepost = [](Session& t) { app::panel35_prepost_steps(t); };
   shell_asks.place_prepost = [](Session& t) { app::teikei_setpClick(t); };
+  install_main_menu_asks(s);
   s.part<commands::SetBoxHook>().renamed = [](Session& t, int J, const std::string& name) {
     selection::rename_set_entry(t, J, name);
   };

@@ -139,12 +139,12 @@ std::vector<const QObject*> clickables(QWidget& w) {
 
 // The entries of a table whose control the window lacks or whose event has
 // no handler joined.
-template <class Control, class Handler, std::size_t N>
-std::string dead_entries(QWidget& window, const app::Handled<Control, Handler> (&table)[N]) {
+template <class Table>
+std::string dead_entries(QWidget& window, const Table& table) {
   std::string dead;
   for (const auto& e : table)
     for (int k = 0; k < e.count; ++k) {
-      const auto c = static_cast<Control>(static_cast<int>(e.control) + k);
+      const auto c = static_cast<decltype(e.control)>(static_cast<int>(e.control) + k);
       const std::string name(name_of(c));
       const QObject* o = ui::find_control(window, name);
       if (!o)
@@ -161,7 +161,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     t.start();
     ui::StartupWindows& windows = t.program().windows();
     const char* language = english ? "English" : "Japanese";
-    EXPECT_EQ(dead_entries(windows.form1(), app::kMainHandlers), "") << "main window, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), app::main_handlers()), "") << "main window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form7"), app::kViewHandlers), "") << "view panel, " << language;
     // The run panels and the parameter controls; the row is searched under itself, its box names being common ones.

@@ -72,16 +72,25 @@ bool event_connected(const QObject& control, app::Event event);
 // Whether a handler table joined an event of the control.
 bool table_joined(const QObject& control);
 
+// Connects every row of a table whose rows hold their handler (control,
+// event, count and the rest); `run(row, control, fired)` runs the row's
+// handler. Rows whose control is missing are skipped: the walk fails them.
+template <class Rows, class Run>
+void connect_rows(QObject& root, const Rows& rows, QObject& context, Run run) {
+  for (const auto& e : rows)
+    for (int k = 0; k < e.count; ++k) {
+      const auto c = static_cast<decltype(e.control)>(static_cast<int>(e.control) + k);
+      if (QObject* o = find_control(root, name_of(c)))
+        connect_event(*o, e.event, context, [run, e, c](const Fired& f) { run(e, c, f); });
+    }
+}
+
 // Connects every entry of the table; `run(handler, control, fired)` calls the
-// handler. Entries whose control is missing are skipped: the walk fails them.
+// handler.
 template <class Control, class Handler, std::size_t N, class Run>
 void connect_table(QObject& root, const app::Handled<Control, Handler> (&table)[N], QObject& context, Run run) {
-  for (const auto& e : table)
-    for (int k = 0; k < e.count; ++k) {
-      const auto c = static_cast<Control>(static_cast<int>(e.control) + k);
-      if (QObject* o = find_control(root, name_of(c)))
-        connect_event(*o, e.event, context, [run, h = e.handler, c](const Fired& f) { run(h, c, f); });
-    }
+  connect_rows(root, table, context,
+               [run](const app::Handled<Control, Handler>& e, Control c, const Fired& f) { run(e.handler, c, f); });
 }
 
 }  // namespace kv::ui

@@ -84,8 +84,7 @@ class StartupWindows {
 
  private:
   void connect_main_menu();
-  void connect_main_handlers();  // the main window's handler table
-  void run_main(app::MainHandler h, app::Ctl c, const Fired& f);
+  void connect_main_handlers();  // the main window's handler rows and the acts they ask for
   void connect_help_menus();
   void connect_window_menus();  // the items that open windows
   void mirror_windows();        // windows shown or hidden as the state asks
