@@ -29,6 +29,9 @@ constexpr std::string_view kJournalPrefix = ".kestrovan-save-";
 // The process number of a journal's name (of its own temporary file when
 // temp), 0 when entry is none.
 pid_t journal_owner(std::string_view entry, bool& temp) {
+  // The journal's temporary file while it is written is "." + its name + ".tmp...".
+  const bool dotted = entry.starts_with(".") && entry.substr(1).starts_with(kJournalPrefix);
+  if (dotted) entry.remove_prefix(1);
   if (!entry.starts_with(kJournalPrefix)) return 0;
   entry.remove_prefix(kJournalPrefix.size());
   pid_t pid = 0;
@@ -36,6 +39,7 @@ pid_t journal_owner(std::string_view entry, bool& temp) {
   for (; k < entry.size() && k < 9 && entry[k] >= '0' && entry[k] <= '9'; ++k) pid = pid * 10 + (entry[k] - '0');
   if (k == 0) return 0;
   temp = k < entry.size();
+  if (dotted && !temp) return 0;
   if (temp && !entry.substr(k).starts_with(".tmp")) return 0;
   return pid;
 }

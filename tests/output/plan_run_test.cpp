@@ -3,6 +3,8 @@
 #include "output/plan_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "output/deck_files.h"
 #include "output/output_names.h"
@@ -183,6 +185,26 @@ TEST_F(PlanRun, NodeCardsInNumberOrderWhateverTheRows) {
     ASSERT_EQ(save("n.inp"), SaveResult::Saved) << c.what;
     EXPECT_EQ(test::read_all(dir / "n.inp"), c.deck) << c.what;
   }
+}
+
+// What a killed save left in its folder goes at the next save: its journal,
+// the journal's own temporary file and nothing of a save still running.
+TEST(InterruptedSaves, AKilledSavesJournalAndItsTemporaryFileGo) {
+  test::TempDir dir;
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string d = std::to_string(dead), live = std::to_string(::getppid());
+  const std::vector<std::string> gone{".kestrovan-save-" + d, ".kestrovan-save-" + d + ".tmp" + d + "-a1B2c3",
+                                      "..kestrovan-save-" + d + ".tmp" + d + "-a1B2c3"};
+  const std::vector<std::string> kept{".kestrovan-save-" + live, "..kestrovan-save-" + live + ".tmp" + live + "-a1B2c3",
+                                      "..kestrovan-save-" + d, "d.inp"};
+  for (const auto& n : gone) test::write_all(dir / n, "F\n");
+  for (const auto& n : kept) test::write_all(dir / n, "x");
+  finish_interrupted_saves(dir.path());
+  for (const auto& n : gone) EXPECT_FALSE(fs::exists(dir / n)) << n;
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir / n)) << n;
 }
 
 }  // namespace
