@@ -40,11 +40,11 @@ awk 'NR == 1 && /^#/ { next }
   NF == 4 && $1 ~ /^[0-9]+$/ { printf "%8s%26s%26s%26s\n", $1, $2, $3, $4; next }
   { print }' "$work/meshio.inp" > "$work/box.inp"
 export KV_AVSUCD_FILE="$work/box.inp"
-k=$("$kvb" --benchmark_filter='^BM_ReadAvsUcdBox$' --benchmark_format=json 2>/dev/null |
+k=$("$kvb" --benchmark_filter='^BM_ReadAvsUcdBox/' --benchmark_format=json 2>/dev/null |
   "$py" -c 'import sys, json; b = json.load(sys.stdin)["benchmarks"][0]; assert "error_message" not in b, b; print(int(b["nodes"]), int(b["cells"]))')
 m=$(mcounts "$work/box.inp" avsucd)
 printf '%-52s %s\n' "counts (nodes elements): kestrovan, re-laid file" "$k" "counts (nodes elements): meshio, re-laid file" "$m"
 [ "$k" = "$m" ] || { echo "the counts differ" >&2; exit 1; }
-kcmd=("$kvb" --benchmark_filter='^BM_ReadAvsUcdBox$')
+kcmd=("$kvb" --benchmark_filter='^BM_ReadAvsUcdBox/')
 pcmd=("$py" -c 'import sys, meshio; meshio.read(sys.argv[1], file_format="avsucd")' box.inp)
 versus "kv_bench BM_ReadAvsUcdBox (70^3 box, AVS UCD)" "python3 meshio.read (the same file)"
