@@ -346,6 +346,11 @@ bool Wsetfile_F2(Session& s) {
 
 namespace {
 
+// The angles of the settings record into the view.
+void view_angles_from_settings(Session& s) {
+  for (std::size_t a = 1; a <= 3; ++a) s.view_panel.geo.rec.view_rot[a][1] = s.app.settings.view_rot[a];
+}
+
 // One pass; *applied tells whether the file's settings were taken.
 bool read_pass(Session& s, const fs::path& file, int pass, bool* applied) {
   if (applied) *applied = false;
@@ -402,7 +407,7 @@ bool read_pass(Session& s, const fs::path& file, int pass, bool* applied) {
   const SettingsFile& f = s.app.settings;
   step_value(s, 1) = f.rot_step;
   step_value(s, 3) = f.zoom;
-  for (std::size_t a = 1; a <= 3; ++a) s.view_panel.geo.rec.view_rot[a][1] = f.view_rot[a];
+  view_angles_from_settings(s);
   Kpanel_Set(s);
   if (applied) *applied = true;
   // The PrePost panel takes the button and item widths just read.
@@ -509,8 +514,7 @@ void Readfile_F2(Session& s) {
     // Too few scripts at the first start only rebuild the list: an
     // installation may ship fewer examples.
     Reset_kidou_file(s);
-    f.view_rot[1] = s.app.edition == Edition::QLarinMesh ? -50 : 10;
-    f.view_rot[2] = 160;
+    first_start_angles(s);
     settings_to_session(s);
     // The step box shows the steps the view turns and zooms by, from the
     // first start on.
@@ -529,6 +533,17 @@ void Readfile_F2(Session& s) {
   c.dialog.selected_red = true;
   s.view_panel.combo4_index = c.design_rgb[0];
   c_set(s);
+}
+
+void first_start_angles(Session& s) {
+  SettingsFile& f = s.app.settings;
+  f.view_rot[1] = s.app.edition == Edition::QLarinMesh ? -50 : 10;
+  f.view_rot[2] = 160;
+}
+
+void turn_to_first_start_angles(Session& s) {
+  first_start_angles(s);
+  view_angles_from_settings(s);
 }
 
 int mihozon_i(const Session& s) {

@@ -56,6 +56,13 @@ bool Readfile_F2x(Session& s, const std::filesystem::path& file, int pass);
 // the Task-2 file), or the first-start values when none exists.
 void Readfile_F2(Session& s);
 
+// The view angles a first start gives the settings (about x and y).
+void first_start_angles(Session& s);
+// The windows' first start draws its first model at those angles: turned to
+// them before the start-up script runs. A batch run never calls it, so its
+// pictures keep the view its script sets.
+void turn_to_first_start_angles(Session& s);
+
 // Rebuilds the registered start-up scripts against the installation's own;
 // returns the number of slots examined.
 int Reset_kidou_file(Session& s);

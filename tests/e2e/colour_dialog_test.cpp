@@ -40,6 +40,9 @@ int differing_pixels(const QImage& a, const QImage& b) {
 TEST(Desktop, TheColourDialogShowsTheHiddenPostPanelGreyedAndClosesItWithItself) {
   ProgramUnderTest t;
   t.start();
+  // Head-on: at the first start's angles the beam is drawn larger and, with
+  // no window manager, the post panel is placed where the dialog then opens.
+  head_on(t);
   ui::TForm1& form1 = t.program().main_window();
   QWidget& post = t.window("Form11");
   QWidget& dialog = t.window("Form3");

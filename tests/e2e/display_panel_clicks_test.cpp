@@ -241,6 +241,8 @@ TEST(VolumePanel, ShowsBesideTheDrawnBeamAndGivesItsVolumeWeightAndAreaAtClicks)
     SCOPED_TRACE(language);
     ProgramUnderTest t(english);
     t.start();
+    // Head-on: the drawn box is the model's, not the turned axes' arrows'.
+    head_on(t);
     Session& s = t.session();
     ui::TForm1& form1 = t.program().main_window();
     const fs::path script = t.copy_in(example("beam.kva"));

@@ -27,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "main_window/ui/main_window.h"
 #include "shell/ui/startup_windows.h"
@@ -74,6 +75,10 @@ void ProgramUnderTest::make() {
   answering({}, [this] {
     program_ = std::make_unique<ui::MainProgram>(drive_.path(), drive_.path() / "markers", fs::path(KESTROVAN_BIN));
   });
+}
+
+void head_on(ProgramUnderTest& t) {
+  for (std::size_t a = 1; a <= 3; ++a) t.session().view_panel.geo.rec.view_rot[a][1] = 0;
 }
 
 void ProgramUnderTest::restart() {

@@ -61,6 +61,11 @@ class ProgramUnderTest {
   std::unique_ptr<ui::MainProgram> program_;
 };
 
+// The view head-on (all angles 0), as a user's earlier session may have left
+// it; a first start turns it. For measures of a picture's drawn box, which a
+// turned view's axis arrows widen.
+void head_on(ProgramUnderTest& t);
+
 // The beam example run and its CalculiX deck written by the output item, as
 // the states after a run and (the deck read back) after a read start; the
 // deck's path.

@@ -224,6 +224,8 @@ TEST(Handlers, TheSlotBoxTheHintDrawButtonsAndTheMessageListDoWhatTheySayAtAClic
     SCOPED_TRACE(c.what);
     Program p;
     p.t.start();
+    // Head-on: the drawn box is the model's, not the turned axes' arrows'.
+    head_on(p.t);
     c.reach(p);
     if (::testing::Test::HasFatalFailure()) return;
     const QImage before = p.t.picture();

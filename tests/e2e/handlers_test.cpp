@@ -53,6 +53,8 @@ void shot_h(const std::string& name) {
 TEST(Handlers, AutoFocusOfTheViewMenuFitsAZoomedOutModelAgain) {
   ProgramUnderTest t;
   t.start();
+  // Head-on: the drawn box is the model's, not the turned axes' arrows'.
+  head_on(t);
   t.run_script(t.copy_in(example("beam.kva")));
   settle_h();
   const QRect fitted = measure(t.picture()).drawn;

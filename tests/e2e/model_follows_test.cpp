@@ -1,5 +1,6 @@
 // What the windows say follows the model the user has: the status line's
-// counts after a rebuild from the parameter row, the result name after a new run, the
+// counts after a rebuild from the parameter row, the angles the first model
+// of a first start is drawn at, the result name after a new run, the
 // parameter window's undo, and the script a run after a result read builds,
 // which is the one the script window shows. Clicked at their places on the
 // screen under Xvfb (tests/e2e/desktop.sh), in both languages.
@@ -80,6 +81,78 @@ TEST(ModelFollows, TheStatusCountsAfterAParameterRebuildAreTheModels) {
     if (!english) {
       EXPECT_EQ(follows_status_counts(t), QStringLiteral("節点=170 最大番号=11605 要素=64"));
     }
+  }
+}
+
+// The view panel's angle box k as it shows.
+QString follows_angle_box(ProgramUnderTest& t, int k) {
+  auto* box = t.window("Form7").findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
+  return box ? box->text() : QStringLiteral("(no box)");
+}
+
+// A first start (no settings yet) turns the view 10 degrees about x and 160
+// about y: the beam's front and back faces (z = 0 and z = 1) fall apart on
+// the picture, where head-on they lie on each other, and the view panel's
+// boxes show the angles. Angles the user then sets are the ones the next
+// start, which reads the settings the first one wrote, draws at.
+TEST(ModelFollows, TheFirstModelOfAFirstStartIsTurnedAndANewStartKeepsTheUsersAngles) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    ProgramUnderTest t(english);
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(t.drive(), ec))
+      ASSERT_FALSE(e.path().filename().string().starts_with("Kesto_set")) << "settings before the first start: " << e.path();
+    t.start();
+    Session& s = t.session();
+    EXPECT_DOUBLE_EQ(s.view_panel.geo.rec.view_rot[1][1], 10);
+    EXPECT_DOUBLE_EQ(s.view_panel.geo.rec.view_rot[2][1], 160);
+    EXPECT_DOUBLE_EQ(s.view_panel.geo.rec.view_rot[3][1], 0);
+    t.run_script(t.copy_in(example("beam.kva")));
+    events_for(300);
+    keep_screen(english ? "first_model_en" : "first_model_ja");
+    EXPECT_EQ(follows_angle_box(t, 1), QStringLiteral("10"));
+    EXPECT_EQ(follows_angle_box(t, 2), QStringLiteral("160"));
+    EXPECT_EQ(follows_angle_box(t, 3), QStringLiteral("0"));
+    const model::ModelStore& m = s.model;
+    ASSERT_GE(m.node_count, 7);
+    // Nodes 1 (0, 0, 0) and 7 (0, 0, 1): their places on the picture.
+    const double dx = m.node_xyz[7][4] - m.node_xyz[1][4], dy = m.node_xyz[7][5] - m.node_xyz[1][5];
+    EXPECT_GT(std::hypot(dx, dy), 10) << "the beam is drawn head-on";
+    // The picture shows faces beyond the front rectangle: more ink than the
+    // beam's front face alone, which is as wide as nodes 1 and 3 and as high
+    // as nodes 1 and 4 are apart.
+    const double w = std::abs(m.node_xyz[3][4] - m.node_xyz[1][4]), h = std::abs(m.node_xyz[4][5] - m.node_xyz[1][5]);
+    const QRect drawn = measure(t.picture()).drawn;
+    ASSERT_TRUE(drawn.isValid());
+    EXPECT_GT(drawn.width() * drawn.height(), 1.2 * w * h) << drawn.width() << " x " << drawn.height();
+
+    // The user's own angles, typed into the view panel and set (multiples
+    // of the rotation step, which the set button keeps them to).
+    QWidget& form7 = t.window("Form7");
+    auto* ax = form7.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* ay = form7.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    auto* set = form7.findChild<QWidget*>(QStringLiteral("Panel16"));
+    ASSERT_TRUE(ax && ay && set);
+    ASSERT_TRUE(click_on_screen(ax));
+    type_into(ax, QStringLiteral("30"));
+    ASSERT_TRUE(click_on_screen(ay));
+    type_into(ay, QStringLiteral("-21"));
+    ASSERT_TRUE(click_on_screen(set));
+    events_for(200);
+    ASSERT_DOUBLE_EQ(s.view_panel.geo.rec.view_rot[1][1], 30);
+    ASSERT_DOUBLE_EQ(s.view_panel.geo.rec.view_rot[2][1], -21);
+
+    // Closed as a user closes it, answering its question: the settings are written.
+    answering({}, [&] { t.program().main_window().close(); });
+    t.restart();
+    Session& again = t.session();
+    EXPECT_DOUBLE_EQ(again.view_panel.geo.rec.view_rot[1][1], 30);
+    EXPECT_DOUBLE_EQ(again.view_panel.geo.rec.view_rot[2][1], -21);
+    t.run_script(t.copy_in(example("beam.kva")));
+    events_for(300);
+    keep_screen(english ? "second_start_en" : "second_start_ja");
+    EXPECT_EQ(follows_angle_box(t, 1), QStringLiteral("30"));
+    EXPECT_EQ(follows_angle_box(t, 2), QStringLiteral("-21"));
   }
 }
 

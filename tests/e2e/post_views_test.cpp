@@ -980,6 +980,8 @@ TEST(PostPanel, AFilterBarSelectionReleasesTheContour) {
     for (const char* button : {"esel_b_1", "nsel_b_1"}) {
       const std::string what = std::string(button) + (english ? " (English)" : "");
       ResultRead r(english);
+      // Head-on: turned, the x axis's arrow head counts as a second colour.
+      head_on(r.t);
       r.read(cantilever());
       Session& s = r.t.session();
       pick(find<QComboBox>(*r.post, "post_koumoku_combo"), QStringLiteral("SXX"));

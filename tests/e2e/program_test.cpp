@@ -100,6 +100,9 @@ TEST(Program, AScriptRunFromTheScriptWindowDrawsTheModelFittedAndTheButtonsMoveI
   for (QAction* a : t.program().main_window().menuBar()->actions())
     if (a->isVisible()) before << a->objectName();
 
+  // Head-on: turned to the first start's angles, the axes' arrows come into
+  // the picture as it shrinks.
+  head_on(t);
   t.run_script(t.copy_in(example("hexa_box.kva")));
   ASSERT_GT(t.session().model.elem_count, 0);
   const QImage p = t.picture();

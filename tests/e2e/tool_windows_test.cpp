@@ -183,9 +183,16 @@ TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResu
       } else {
         EXPECT_FALSE(picture.isVisible()) << when << ": a picture of no parameter box is shown";
       }
-      // The filter bar where the user had it, the post panel beside it.
+      // The filter bar where the user had it, the post panel beside it; where
+      // the result's model (at the first start's angles) is drawn under that
+      // place, the bar gives the model way.
       ASSERT_TRUE(post.isVisible()) << when;
-      EXPECT_EQ(bar.frameGeometry().topLeft(), bar_at.topLeft()) << when << ": the filter bar moved for the post panel";
+      const QRect model = measure(t.picture()).drawn.translated(t.program().main_window().mapToGlobal(QPoint(0, 0)));
+      if (!model.intersects(bar_at)) {
+        EXPECT_EQ(bar.frameGeometry().topLeft(), bar_at.topLeft()) << when << ": the filter bar moved for the post panel";
+      } else {
+        EXPECT_FALSE(bar.frameGeometry().intersects(model)) << when << ": the filter bar lies on the model";
+      }
       EXPECT_FALSE(post.frameGeometry().intersects(bar.frameGeometry())) << when;
       EXPECT_FALSE(post.frameGeometry().intersects(t.window("Form7").frameGeometry())) << when;
     };

@@ -376,5 +376,131 @@ TEST(FrontPeers, MeshioReadsARealisticBoxAlike) {
   EXPECT_TRUE(out) << "meshio gave fewer values";
 }
 
+// FrontISTR's fixed columns with the numbers of a file meshio wrote, kept
+// as it wrote them: number 8 wide, reals 26; a cell's number 7, its material
+// 3, its kind at columns 12 to 14, its nodes 8 wide.
+string fixed_columns(const string& written) {
+  std::istringstream in(written);
+  string line, out;
+  std::getline(in, line);
+  if (line.starts_with("#")) std::getline(in, line);
+  out = line + "\n";
+  int nn = 0, ne = 0;
+  std::istringstream(line) >> nn >> ne;
+  auto padded = [](const string& t, size_t w) { return string(t.size() < w ? w - t.size() : 0, ' ') + t; };
+  auto numbers = [&](const string& l) {
+    std::istringstream f(l);
+    string w, r;
+    for (size_t k = 0; f >> w; ++k) r += padded(w, k == 0 ? 8 : 26);
+    return r + "\n";
+  };
+  for (int i = 0; i < nn && std::getline(in, line); ++i) out += numbers(line);
+  for (int i = 0; i < ne && std::getline(in, line); ++i) {
+    std::istringstream f(line);
+    string number, material, kind, node;
+    f >> number >> material >> kind;
+    out += padded(number, 7) + padded(material, 3) + " " + kind;
+    while (f >> node) out += padded(node, 8);
+    out += "\n";
+  }
+  for (int i = 0; i < 2 && std::getline(in, line); ++i) out += line + "\n";
+  while (std::getline(in, line)) out += numbers(line);
+  return out;
+}
+
+// A file meshio wrote (a box of 21 x 21 x 21 nodes, 4,000 hexahedra and
+// 24,000 tetrahedra, three displacements a node): its short free-form lines
+// are refused and leave the model as it was; laid in FrontISTR's columns,
+// every node, cell (in the file's order of corners) and value is what meshio
+// reads from the file it wrote.
+TEST(FrontPeers, AFileMeshioWroteReadsAsMeshioReadsIt) {
+  if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
+  const char* write_and_dump = R"(import sys, numpy as np, meshio
+from meshio.avsucd._avsucd import meshio_to_avsucd_order as order
+c = 20
+p = c + 1
+at = lambda i, j, k: i + p * (j + p * k)
+pts = np.array([[0.1 * i + 0.01 * np.sin(j + k), -0.1 * j, k * k / 30] for k in range(p) for j in range(p) for i in range(p)])
+hexa, tets = [], []
+T = [(0, 1, 3, 7), (0, 1, 7, 5), (0, 5, 7, 4), (0, 3, 2, 7), (0, 2, 6, 7), (0, 6, 4, 7)]
+for k in range(c):
+    for j in range(c):
+        for i in range(c):
+            q = [at(i + (b & 1), j + (b >> 1 & 1), k + (b >> 2 & 1)) for b in range(8)]
+            if i < c // 2:
+                hexa.append([q[b] for b in (0, 1, 3, 2, 4, 5, 7, 6)])
+            else:
+                tets += [[q[b] for b in t] for t in T]
+r = np.arange(1, p ** 3 + 1)
+u = np.column_stack([1e-3 * np.sin(r), -2e-4 * np.cos(r), 0.5 * (r % 13 - 6)])
+m = meshio.Mesh(pts, [("hexahedron", np.array(hexa)), ("tetra", np.array(tets))], point_data={"DISPLACEMENT": u})
+meshio.write(sys.argv[1], m, file_format="avsucd")
+m = meshio.read(sys.argv[1], file_format="avsucd")
+print(len(m.points), sum(len(b.data) for b in m.cells))
+for x in m.points: print(*[repr(float(v)) for v in x])
+for b in m.cells:
+    for d in b.data[:, order[b.type]]: print(b.type, len(d), *d)
+for v in m.point_data["DISPLACEMENT"]: print(*[repr(float(a)) for a in v])
+)";
+  test::TempDir dir;
+  const auto py = test::run_program("/usr/bin/python3", {"-c", write_and_dump, "box.vis_psf.0000.inp"}, dir.path());
+  if (py.exit_code != 0 && py.err.find("No module named") != string::npos) GTEST_SKIP() << "meshio is not installed";
+  ASSERT_EQ(py.exit_code, 0) << py.err;
+  const string written = test::read_all(dir / "box.vis_psf.0000.inp");
+
+  platform::HeadlessUiHost ui;
+  Session s{ui, dir.path()};
+  ASSERT_TRUE(test::small_store(s, 60000, 20000));
+  const string path = (dir / "box.vis_psf.0000.inp").string();
+  EXPECT_FALSE(Read_Front_Datafile_a(s, path, nullptr));
+  ASSERT_EQ(ui.notices.size(), 1u);
+  EXPECT_NE(ui.notices[0].find("# Written by meshio"), string::npos) << ui.notices[0];
+  EXPECT_EQ(s.model.node_count, 0);
+  EXPECT_EQ(s.model.elem_count, 0);
+
+  ui.notices.clear();
+  test::write_all(dir / "box.vis_psf.0000.inp", fixed_columns(written));
+  ASSERT_TRUE(Read_Front_Datafile_a(s, path, nullptr));
+  ASSERT_TRUE(ui.notices.empty()) << ui.notices[0];
+  const model::ModelStore& m = s.model;
+  std::istringstream out(py.out);
+  int points = 0, cells = 0;
+  out >> points >> cells;
+  ASSERT_EQ(m.node_count, points);
+  ASSERT_EQ(m.elem_count, cells);
+  int differ = 0;
+  for (int r = 1; r <= m.node_count; ++r) {
+    differ += m.node_num[static_cast<size_t>(r)] != r;
+    for (size_t c = 1; c <= 3; ++c) {
+      double v = 0;
+      out >> v;
+      differ += m.node_xyz[static_cast<size_t>(r)][c] != v;
+    }
+  }
+  EXPECT_EQ(differ, 0) << "node numbers or coordinates";
+  for (int e = 1; e <= m.elem_count; ++e) {
+    const auto& row = m.elem_node[static_cast<size_t>(e)];
+    const auto& attr = m.elem_attr[static_cast<size_t>(e)];
+    string type;
+    int corners = 0;
+    out >> type >> corners;
+    differ += row[0] != corners || attr[0] != corners || (type == "tetra") != (attr[1] < 0);
+    for (int k = 1; k <= corners; ++k) {
+      int index = 0;
+      out >> index;
+      differ += row[static_cast<size_t>(k)] != m.node_num[static_cast<size_t>(index + 1)];
+    }
+  }
+  EXPECT_EQ(differ, 0) << "cells";
+  for (int r = 1; r <= m.node_count; ++r)
+    for (size_t c = 1; c <= 3; ++c) {
+      double v = 0;
+      out >> v;
+      differ += m.node_vec[static_cast<size_t>(r)][c] != v;
+    }
+  EXPECT_EQ(differ, 0) << "displacements";
+  EXPECT_TRUE(out) << "meshio gave fewer values";
+}
+
 }  // namespace
 }  // namespace kv::results

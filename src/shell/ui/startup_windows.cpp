@@ -692,6 +692,8 @@ bool StartupWindows::run_startup(bool command_line) {
   const auto base = platform::native_file_path(s_.app.shell.settings_name, s_.app.drive_root, s_.app.folder_listings);
   std::error_code ec;
   const bool first_start = !base || !std::filesystem::exists(app::Define_Setf2_read(*base, 0), ec);
+  // The first model of a first start is drawn turned, not head-on.
+  if (first_start) app::turn_to_first_start_angles(s_);
   const int ok_before = s_.app.shell.startup_ok;
   const bool done = app::start_macro_18(s_, true) == app::StartupResult::Done;
   // A rejected settings file ends the program before its window opens.
