@@ -256,6 +256,20 @@ TEST_F(Front, TheRunsMeshIsNotReadForAFileThatCannotBeRead) {
 }
 
 // meshio reads the same file: counts, cell nodes and the temperatures.
+// How many displacement components differ from meshio's, read node by node
+// from its printout.
+template <class Model>
+int displacements_differing(const Model& m, std::istream& out) {
+  int differ = 0;
+  for (int r = 1; r <= m.node_count; ++r)
+    for (size_t c = 1; c <= 3; ++c) {
+      double v = 0;
+      out >> v;
+      differ += m.node_vec[static_cast<size_t>(r)][c] != v;
+    }
+  return differ;
+}
+
 TEST(FrontPeers, MeshioReadsOurFixture) {
   if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
   test::TempDir dir;
@@ -366,13 +380,7 @@ TEST(FrontPeers, MeshioReadsARealisticBoxAlike) {
     differ += ours != theirs;
   }
   EXPECT_EQ(differ, 0) << "cells";
-  for (int r = 1; r <= m.node_count; ++r)
-    for (size_t c = 1; c <= 3; ++c) {
-      double v = 0;
-      out >> v;
-      differ += m.node_vec[static_cast<size_t>(r)][c] != v;
-    }
-  EXPECT_EQ(differ, 0) << "displacements";
+  EXPECT_EQ(differ + displacements_differing(m, out), 0) << "displacements";
   EXPECT_TRUE(out) << "meshio gave fewer values";
 }
 
@@ -492,13 +500,7 @@ for v in m.point_data["DISPLACEMENT"]: print(*[repr(float(a)) for a in v])
     }
   }
   EXPECT_EQ(differ, 0) << "cells";
-  for (int r = 1; r <= m.node_count; ++r)
-    for (size_t c = 1; c <= 3; ++c) {
-      double v = 0;
-      out >> v;
-      differ += m.node_vec[static_cast<size_t>(r)][c] != v;
-    }
-  EXPECT_EQ(differ, 0) << "displacements";
+  EXPECT_EQ(differ + displacements_differing(m, out), 0) << "displacements";
   EXPECT_TRUE(out) << "meshio gave fewer values";
 }
 
