@@ -316,11 +316,13 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
     for (int k = 1; k <= 8; ++k)
       if (auto* box = form1.findChild<QCheckBox*>(QStringLiteral("cdata_%1").arg(k)); !box || box->isEnabled())
         enabled_during_run += std::to_string(k) + " ";
-    shot(form1, "run_stop_shown");
+    // The group is taken before the screenshot: on a loaded machine a grab
+    // can outlast the stand-in's sleep.
     const std::optional<long> g = group_of(std::stol(read_all(pid_file)));
     alive_at_stop = g.has_value();
     group = g.value_or(0);
     if (g) end = std::make_unique<EndWatch>(members(*g));
+    shot(form1, "run_stop_shown");
     // A press and release in the middle of the button, as the mouse gives
     // them; the time runs from here.
     pressed = std::chrono::steady_clock::now();
