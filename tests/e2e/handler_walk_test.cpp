@@ -20,7 +20,7 @@
 #include "main_window/ui/panel_button.h"
 #include "editor/script_handlers.h"
 #include "help/ui/thelp.h"
-#include "help/info_handlers.h"
+#include "help/ui/info_window.h"
 #include "main_window/main_handlers.h"
 // The main window's panels and run controls.
 #include "main_window/display_handlers.h"
@@ -179,7 +179,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("Form3"), app::kColourHandlers), "") << "colour dialog, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form5"), app::kAxisHandlers), "") << "axis dialog, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form8"), app::kCopyHandlers), "") << "image copy, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form13"), help::kInfoHandlers), "") << "information, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form13"), ui::TForm13::handler_rows()), "") << "information, " << language;
     EXPECT_EQ(dead_entries(windows.window("HELP"), ui::THELP::handler_rows()), "") << "help window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form18"), app::kPrepostHandlers), "") << "PrePost panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), app::kCapaHandlers), "") << "model-size panel, " << language;
