@@ -31,7 +31,7 @@
 #include "params/parameter_window_handlers.h"
 #include "params/repeat_panel_handlers.h"
 #include "params/ui/param_row.h"
-#include "results/graph_handlers.h"
+#include "results/ui/graph_window.h"
 #include "results/post_panel_handlers.h"
 #include "selection/filter_bar_handlers.h"
 #include "selection/selection_lists_handlers.h"
@@ -174,7 +174,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form6"), selection::kListsHandlers), "") << "selection lists, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form11"), results::kPostHandlers), "") << "post panel, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form10"), results::kGraphHandlers), "") << "graph window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form10"), ui::TForm10::handler_rows()), "") << "graph window, " << language;
     // The tool windows' and panels' tables.
     EXPECT_EQ(dead_entries(windows.window("Form3"), app::kColourHandlers), "") << "colour dialog, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form5"), app::kAxisHandlers), "") << "axis dialog, " << language;
