@@ -45,7 +45,7 @@
 #include "view_control/axis_design_handlers.h"
 #include "view_control/colour_handlers.h"
 #include "view_control/image_copy_handlers.h"
-#include "view_control/view_panel_handlers.h"
+#include "view_control/ui/view_panel.h"
 // The main window's settings, text, step and volume panels.
 #include "main_window/size_panel_handlers.h"
 #include "main_window/step_box_handlers.h"
@@ -163,7 +163,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     const char* language = english ? "English" : "Japanese";
     EXPECT_EQ(dead_entries(windows.form1(), app::main_handlers()), "") << "main window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form7"), app::kViewHandlers), "") << "view panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form7"), ui::TForm7::handler_rows()), "") << "view panel, " << language;
     // The run panels and the parameter controls; the row is searched under itself, its box names being common ones.
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSolverHandlers), "") << "solver panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSlotHandlers), "") << "slot panel, " << language;
