@@ -27,7 +27,6 @@
 #include "main_window/run_menu_handlers.h"
 #include "main_window/side_panel_handlers.h"
 #include "main_window/strip_handlers.h"
-#include "params/param_row_handlers.h"
 #include "params/parameter_window_handlers.h"
 #include "params/repeat_panel_handlers.h"
 #include "params/ui/param_row.h"
@@ -168,7 +167,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSolverHandlers), "") << "solver panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSlotHandlers), "") << "slot panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kFoamHandlers), "") << "OpenFOAM panels, " << language;
-    EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::kRowHandlers), "") << "parameter row, " << language;
+    EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::ui::ParamRowWidget::handler_rows()), "") << "parameter row, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kForm17Handlers), "") << "parameter window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kRepeatHandlers), "") << "repeat panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
