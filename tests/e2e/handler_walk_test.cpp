@@ -41,7 +41,7 @@
 #include "solver/foam_panel_handlers.h"
 #include "solver/slot_panel_handlers.h"
 #include "solver/solver_panel_handlers.h"
-#include "view_control/axis_design_handlers.h"
+#include "view_control/ui/mark_design_dialog.h"
 #include "view_control/colour_handlers.h"
 #include "view_control/image_copy_handlers.h"
 #include "view_control/ui/view_panel.h"
@@ -176,7 +176,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("Form10"), ui::TForm10::handler_rows()), "") << "graph window, " << language;
     // The tool windows' and panels' tables.
     EXPECT_EQ(dead_entries(windows.window("Form3"), app::kColourHandlers), "") << "colour dialog, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form5"), app::kAxisHandlers), "") << "axis dialog, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form5"), ui::TForm5::handler_rows()), "") << "axis dialog, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form8"), app::kCopyHandlers), "") << "image copy, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form13"), ui::TForm13::handler_rows()), "") << "information, " << language;
     EXPECT_EQ(dead_entries(windows.window("HELP"), ui::THELP::handler_rows()), "") << "help window, " << language;
