@@ -43,7 +43,7 @@
 #include "solver/solver_panel_handlers.h"
 #include "view_control/ui/mark_design_dialog.h"
 #include "view_control/colour_handlers.h"
-#include "view_control/image_copy_handlers.h"
+#include "view_control/ui/image_copy_window.h"
 #include "view_control/ui/view_panel.h"
 // The main window's settings, text, step and volume panels.
 #include "main_window/size_panel_handlers.h"
@@ -177,7 +177,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     // The tool windows' and panels' tables.
     EXPECT_EQ(dead_entries(windows.window("Form3"), app::kColourHandlers), "") << "colour dialog, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form5"), ui::TForm5::handler_rows()), "") << "axis dialog, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form8"), app::kCopyHandlers), "") << "image copy, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form8"), ui::TForm8::handler_rows()), "") << "image copy, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form13"), ui::TForm13::handler_rows()), "") << "information, " << language;
     EXPECT_EQ(dead_entries(windows.window("HELP"), ui::THELP::handler_rows()), "") << "help window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form18"), app::kPrepostHandlers), "") << "PrePost panel, " << language;
