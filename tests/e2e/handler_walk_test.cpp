@@ -28,7 +28,7 @@
 #include "main_window/side_panel_handlers.h"
 #include "main_window/strip_handlers.h"
 #include "params/parameter_window_handlers.h"
-#include "params/repeat_panel_handlers.h"
+#include "params/ui/repeat_panel.h"
 #include "params/ui/param_row.h"
 #include "results/ui/graph_window.h"
 #include "results/post_panel_handlers.h"
@@ -169,7 +169,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kFoamHandlers), "") << "OpenFOAM panels, " << language;
     EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::ui::ParamRowWidget::handler_rows()), "") << "parameter row, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kForm17Handlers), "") << "parameter window, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kRepeatHandlers), "") << "repeat panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::ui::RepeatPanel::handler_rows()), "") << "repeat panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form6"), selection::kListsHandlers), "") << "selection lists, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form11"), results::kPostHandlers), "") << "post panel, " << language;
