@@ -38,7 +38,7 @@
 #include "shell/prepost_handlers.h"
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
-#include "solver/foam_panel_handlers.h"
+#include "solver/ui/foam_panel_widget.h"
 #include "solver/slot_panel_handlers.h"
 #include "solver/solver_panel_handlers.h"
 #include "view_control/ui/mark_design_dialog.h"
@@ -166,7 +166,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     // The run panels and the parameter controls; the row is searched under itself, its box names being common ones.
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSolverHandlers), "") << "solver panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSlotHandlers), "") << "slot panel, " << language;
-    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kFoamHandlers), "") << "OpenFOAM panels, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::ui::FoamPanelWidget::handler_rows()), "") << "OpenFOAM panels, " << language;
     EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::ui::ParamRowWidget::handler_rows()), "") << "parameter row, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kForm17Handlers), "") << "parameter window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::ui::RepeatPanel::handler_rows()), "") << "repeat panel, " << language;
