@@ -31,7 +31,7 @@
 #include "params/ui/repeat_panel.h"
 #include "params/ui/param_row.h"
 #include "results/ui/graph_window.h"
-#include "results/post_panel_handlers.h"
+#include "results/ui/post_panel.h"
 #include "selection/filter_bar_handlers.h"
 #include "selection/selection_lists_handlers.h"
 #include "shell/capacity_handlers.h"
@@ -172,7 +172,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::ui::RepeatPanel::handler_rows()), "") << "repeat panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form6"), selection::kListsHandlers), "") << "selection lists, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form11"), results::kPostHandlers), "") << "post panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form11"), ui::TForm11::handler_rows()), "") << "post panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form10"), ui::TForm10::handler_rows()), "") << "graph window, " << language;
     // The tool windows' and panels' tables.
     EXPECT_EQ(dead_entries(windows.window("Form3"), app::kColourHandlers), "") << "colour dialog, " << language;
