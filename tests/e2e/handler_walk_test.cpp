@@ -27,7 +27,7 @@
 #include "main_window/run_menu_handlers.h"
 #include "main_window/side_panel_handlers.h"
 #include "main_window/strip_handlers.h"
-#include "params/parameter_window_handlers.h"
+#include "params/ui/parameter_window.h"
 #include "params/ui/repeat_panel.h"
 #include "params/ui/param_row.h"
 #include "results/ui/graph_window.h"
@@ -168,7 +168,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::ui::SlotPanelWidget::handler_rows()), "") << "slot panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::ui::FoamPanelWidget::handler_rows()), "") << "OpenFOAM panels, " << language;
     EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::ui::ParamRowWidget::handler_rows()), "") << "parameter row, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kForm17Handlers), "") << "parameter window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::ui::TForm17::handler_rows()), "") << "parameter window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::ui::RepeatPanel::handler_rows()), "") << "repeat panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form6"), selection::kListsHandlers), "") << "selection lists, " << language;
