@@ -42,7 +42,7 @@
 #include "solver/ui/slot_panel_widget.h"
 #include "solver/solver_panel_handlers.h"
 #include "view_control/ui/mark_design_dialog.h"
-#include "view_control/colour_handlers.h"
+#include "view_control/ui/colour_dialog.h"
 #include "view_control/ui/image_copy_window.h"
 #include "view_control/ui/view_panel.h"
 // The main window's settings, text, step and volume panels.
@@ -175,7 +175,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("Form11"), ui::TForm11::handler_rows()), "") << "post panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form10"), ui::TForm10::handler_rows()), "") << "graph window, " << language;
     // The tool windows' and panels' tables.
-    EXPECT_EQ(dead_entries(windows.window("Form3"), app::kColourHandlers), "") << "colour dialog, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form3"), ui::TForm3::handler_rows()), "") << "colour dialog, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form5"), ui::TForm5::handler_rows()), "") << "axis dialog, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form8"), ui::TForm8::handler_rows()), "") << "image copy, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form13"), ui::TForm13::handler_rows()), "") << "information, " << language;
