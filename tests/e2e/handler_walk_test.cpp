@@ -40,7 +40,7 @@
 #include "shell/ui/startup_windows.h"
 #include "solver/ui/foam_panel_widget.h"
 #include "solver/ui/slot_panel_widget.h"
-#include "solver/solver_panel_handlers.h"
+#include "solver/ui/solver_panel_widget.h"
 #include "view_control/ui/mark_design_dialog.h"
 #include "view_control/ui/colour_dialog.h"
 #include "view_control/ui/image_copy_window.h"
@@ -164,7 +164,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form7"), ui::TForm7::handler_rows()), "") << "view panel, " << language;
     // The run panels and the parameter controls; the row is searched under itself, its box names being common ones.
-    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSolverHandlers), "") << "solver panel, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::ui::SolverPanelWidget::handler_rows()), "") << "solver panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::ui::SlotPanelWidget::handler_rows()), "") << "slot panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::ui::FoamPanelWidget::handler_rows()), "") << "OpenFOAM panels, " << language;
     EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::ui::ParamRowWidget::handler_rows()), "") << "parameter row, " << language;
