@@ -18,7 +18,7 @@
 #include "e2e/e2e_support.h"
 // Panels and text boxes that answer clicks.
 #include "main_window/ui/panel_button.h"
-#include "editor/script_handlers.h"
+#include "editor/ui/script_window.h"
 #include "help/ui/thelp.h"
 #include "help/ui/info_window.h"
 #include "main_window/main_handlers.h"
@@ -161,7 +161,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     ui::StartupWindows& windows = t.program().windows();
     const char* language = english ? "English" : "Japanese";
     EXPECT_EQ(dead_entries(windows.form1(), app::main_handlers()), "") << "main window, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form2"), ui::TForm2::handler_rows()), "") << "script window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form7"), ui::TForm7::handler_rows()), "") << "view panel, " << language;
     // The run panels and the parameter controls; the row is searched under itself, its box names being common ones.
     EXPECT_EQ(dead_entries(windows.form1(), kv::solver::ui::SolverPanelWidget::handler_rows()), "") << "solver panel, " << language;
