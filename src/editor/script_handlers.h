@@ -1,7 +1,6 @@
-// The script window's handler table: its menu items, buttons, boxes and
-// lists, the user's action on each and the handler it calls. The window
-// connects this table and nothing else of these handlers
-// (editor/ui/script_window).
+// The script window's controls that have handlers: its menu items, buttons,
+// boxes and lists. Their handler rows stand beside the window
+// (editor/ui/script_handlers_run.cpp).
 #pragma once
 
 #include <cstddef>
@@ -67,94 +66,5 @@ static_assert(std::size(kScriptCtlNames) == static_cast<std::size_t>(ScriptCtl::
 static_assert(app::names_in_order(kScriptCtlNames));
 
 constexpr std::string_view name_of(ScriptCtl c) { return kScriptCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class ScriptHandler : unsigned char {
-  Save_overwrite, save_as, Make_new_script, S_shuryouClick, shuryouClick, touroku, Kirikae_macro_f2, Sakujyo_macro,
-  Sakujyo_macro_all, Copy1Click, paste1Click, a_indentClick, translate_eng_click, trans_form1Click, sel_allClick, run,
-  quit_up, quit_down, Renzoku_c, VersioninfoClick, style_set, font_size_set, jiku_hClick, HELP1Click, RENDOU,
-  open_btnClick, Macro_Save_Keikoku, quit_combo_change, quit_kt, teisi_click, kinkyuu_click, memo_edited,
-  ListBox_ProcessClick, pick_list_file, pick_shori_file, script_combo_changed, script_combo_chosen, write_line,
-  cbuttonClick, search, tikan_visible, Replace_bClick, switch_line_numbers, Edit_NumClick, Edit_TikanClick, EditClick,
-  Edit1DblClick, ecClick, Memo_macroMouseDown, memo_macroDblClick, Count
-};
-
-inline constexpr app::Handled<ScriptCtl, ScriptHandler> kScriptHandlers[] = {
-    // File: save, save as, new scripts, close, exit the program.
-    {ScriptCtl::Save2, app::Event::Click, ScriptHandler::Save_overwrite},
-    {ScriptCtl::Save1, app::Event::Click, ScriptHandler::save_as},
-    {ScriptCtl::Pre_n, app::Event::Click, ScriptHandler::Make_new_script},
-    {ScriptCtl::Post_N, app::Event::Click, ScriptHandler::Make_new_script},
-    {ScriptCtl::S_shuryou, app::Event::Click, ScriptHandler::S_shuryouClick},
-    {ScriptCtl::shuryou, app::Event::Click, ScriptHandler::shuryouClick},
-    // Slots: register a script, switch to a slot, clear one or all.
-    {ScriptCtl::macro1, app::Event::Click, ScriptHandler::touroku, 6},
-    {ScriptCtl::macrok1, app::Event::Click, ScriptHandler::Kirikae_macro_f2, 6},
-    {ScriptCtl::m_saku, app::Event::Click, ScriptHandler::Sakujyo_macro},
-    {ScriptCtl::m_sakua, app::Event::Click, ScriptHandler::Sakujyo_macro_all},
-    // Edit.
-    {ScriptCtl::Copy1, app::Event::Click, ScriptHandler::Copy1Click},
-    {ScriptCtl::paste1, app::Event::Click, ScriptHandler::paste1Click},
-    {ScriptCtl::a_indent, app::Event::Click, ScriptHandler::a_indentClick},
-    {ScriptCtl::translate_eng, app::Event::Click, ScriptHandler::translate_eng_click},
-    {ScriptCtl::trans_form1, app::Event::Click, ScriptHandler::trans_form1Click},
-    {ScriptCtl::sel_all, app::Event::Click, ScriptHandler::sel_allClick},
-    // Run: the run, the quit number, the run modes.
-    {ScriptCtl::Trace_draw, app::Event::Click, ScriptHandler::run},
-    {ScriptCtl::quit_up, app::Event::Click, ScriptHandler::quit_up},
-    {ScriptCtl::quit_down, app::Event::Click, ScriptHandler::quit_down},
-    {ScriptCtl::tandoku, app::Event::Click, ScriptHandler::Renzoku_c},
-    {ScriptCtl::renzoku, app::Event::Click, ScriptHandler::Renzoku_c},
-    {ScriptCtl::tandoku_post, app::Event::Click, ScriptHandler::Renzoku_c},
-    // Settings: version, style, font size, the axis dialog, help.
-    {ScriptCtl::Versioninfo, app::Event::Click, ScriptHandler::VersioninfoClick},
-    {ScriptCtl::style_t, app::Event::Click, ScriptHandler::style_set},
-    {ScriptCtl::style_y, app::Event::Click, ScriptHandler::style_set},
-    {ScriptCtl::Fsize_9, app::Event::Click, ScriptHandler::font_size_set, 6},
-    {ScriptCtl::jiku_h, app::Event::Click, ScriptHandler::jiku_hClick},
-    {ScriptCtl::HELP1, app::Event::Click, ScriptHandler::HELP1Click},
-    {ScriptCtl::HELP_REN_ON, app::Event::Click, ScriptHandler::RENDOU},
-    {ScriptCtl::HELP_REN_OF, app::Event::Click, ScriptHandler::RENDOU},
-    // The top row.
-    {ScriptCtl::open_btn, app::Event::Click, ScriptHandler::open_btnClick},
-    {ScriptCtl::SaveBtn, app::Event::Click, ScriptHandler::Macro_Save_Keikoku},
-    {ScriptCtl::quit_combo, app::Event::Choose, ScriptHandler::quit_combo_change},
-    {ScriptCtl::Sakusei_Start, app::Event::Click, ScriptHandler::run},
-    {ScriptCtl::quit_1kt, app::Event::Choose, ScriptHandler::quit_kt},
-    {ScriptCtl::quit_2kt, app::Event::Choose, ScriptHandler::quit_kt},
-    {ScriptCtl::teisi, app::Event::Click, ScriptHandler::teisi_click},
-    {ScriptCtl::kinkyuu_panel_4, app::Event::Click, ScriptHandler::kinkyuu_click},
-    // The memo, the message list, the run-mode buttons, the file lists.
-    {ScriptCtl::memo_macro, app::Event::Edit, ScriptHandler::memo_edited},
-    // A press or a double click on a memo line, the line under the mouse.
-    {ScriptCtl::memo_macro, app::Event::Press, ScriptHandler::Memo_macroMouseDown},
-    {ScriptCtl::memo_macro, app::Event::DoubleClick, ScriptHandler::memo_macroDblClick},
-    {ScriptCtl::ListBox_Process, app::Event::Click, ScriptHandler::ListBox_ProcessClick},
-    {ScriptCtl::tan_rp, app::Event::Click, ScriptHandler::Renzoku_c},
-    {ScriptCtl::ren_RP, app::Event::Click, ScriptHandler::Renzoku_c},
-    {ScriptCtl::tan_r6, app::Event::Click, ScriptHandler::Renzoku_c},
-    {ScriptCtl::List_file, app::Event::Click, ScriptHandler::pick_list_file},
-    {ScriptCtl::List_Shori_File, app::Event::Click, ScriptHandler::pick_shori_file},
-    // The command row: the command box, write, clear.
-    {ScriptCtl::script_combo, app::Event::Edit, ScriptHandler::script_combo_changed},
-    {ScriptCtl::script_combo, app::Event::Choose, ScriptHandler::script_combo_chosen},
-    {ScriptCtl::Button1, app::Event::Click, ScriptHandler::write_line},
-    {ScriptCtl::cbutton, app::Event::Click, ScriptHandler::cbuttonClick},
-    // The search row and the line-number switch.
-    {ScriptCtl::ken_b1, app::Event::Click, ScriptHandler::search},
-    {ScriptCtl::ken_b2, app::Event::Click, ScriptHandler::search},
-    {ScriptCtl::Edit_Tikan, app::Event::Change, ScriptHandler::tikan_visible},
-    {ScriptCtl::Replace_b, app::Event::Click, ScriptHandler::Replace_bClick},
-    {ScriptCtl::ghyouji, app::Event::Click, ScriptHandler::switch_line_numbers},
-    {ScriptCtl::hihyouji, app::Event::Click, ScriptHandler::switch_line_numbers},
-    // Clicks into boxes: the line-number box, the replace box, the argument
-    // boxes (the first also double-clicked) and their guide boxes.
-    {ScriptCtl::Edit_Num, app::Event::Click, ScriptHandler::Edit_NumClick},
-    {ScriptCtl::Edit_Tikan, app::Event::Click, ScriptHandler::Edit_TikanClick},
-    {ScriptCtl::Edit1, app::Event::Click, ScriptHandler::EditClick, 12},
-    {ScriptCtl::Edit1, app::Event::DoubleClick, ScriptHandler::Edit1DblClick},
-    {ScriptCtl::ec1, app::Event::Click, ScriptHandler::ecClick, 12},
-};
-static_assert(app::every_handler_listed(kScriptHandlers, static_cast<int>(ScriptHandler::Count)));
-static_assert(app::no_control_twice(kScriptHandlers));
 
 }  // namespace kv::editor

@@ -1,7 +1,6 @@
-// The information window's handler table: the capacity box and the close
-// button, the user's action on each and the handler it calls; the window
-// (help/ui/info_window) connects this table and nothing else of these
-// handlers.
+// The information window's controls that have handlers: the capacity box,
+// the close button, the batch rows and the script path. Its handler rows
+// stand beside the window (help/ui/info_window).
 #pragma once
 
 #include <cstddef>
@@ -24,20 +23,5 @@ static_assert(std::size(kInfoCtlNames) == static_cast<std::size_t>(InfoCtl::Scri
 static_assert(app::names_in_order(kInfoCtlNames));
 
 constexpr std::string_view name_of(InfoCtl c) { return kInfoCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class InfoHandler : unsigned char {
-  Edit6Change, Panel3Click, Panel17Click, Panel18Click, Script_Path_EDblClick, Count
-};
-
-inline constexpr app::Handled<InfoCtl, InfoHandler> kInfoHandlers[] = {
-    {InfoCtl::Edit6, app::Event::Edit, InfoHandler::Edit6Change},
-    {InfoCtl::Panel3, app::Event::Click, InfoHandler::Panel3Click},
-    // A batch row's caption and box switch to the other row.
-    {InfoCtl::Panel17, app::Event::Click, InfoHandler::Panel17Click, 2},
-    {InfoCtl::Panel18, app::Event::Click, InfoHandler::Panel18Click, 2},
-    {InfoCtl::Script_Path_E, app::Event::DoubleClick, InfoHandler::Script_Path_EDblClick},
-};
-static_assert(app::every_handler_listed(kInfoHandlers, static_cast<int>(InfoHandler::Count)));
-static_assert(app::no_control_twice(kInfoHandlers));
 
 }  // namespace kv::help

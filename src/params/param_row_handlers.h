@@ -1,7 +1,6 @@
-// The main window's parameter row's handler table: the line chooser, the
-// ten value boxes and the three build buttons, the user's action on each and
-// the handler it calls; the row (params/ui/param_row) connects this table
-// and nothing else of these handlers.
+// The main window's parameter row's controls that have handlers: the line
+// chooser, the ten value boxes and the three build buttons; its handler rows
+// stand beside the row (params/ui/param_row).
 #pragma once
 
 #include <cstddef>
@@ -26,17 +25,5 @@ static_assert(std::size(kRowCtlNames) == static_cast<std::size_t>(RowCtl::Button
 static_assert(app::names_in_order(kRowCtlNames));
 
 constexpr std::string_view name_of(RowCtl c) { return kRowCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class RowHandler : unsigned char { para_comboClick, EditChange, Button8Click, Button4Click, Button1Click, Count };
-
-inline constexpr app::Handled<RowCtl, RowHandler> kRowHandlers[] = {
-    {RowCtl::para_combo, app::Event::Choose, RowHandler::para_comboClick},
-    {RowCtl::Edit1, app::Event::Edit, RowHandler::EditChange, 10},
-    {RowCtl::Button8, app::Event::Click, RowHandler::Button8Click},
-    {RowCtl::Button4, app::Event::Click, RowHandler::Button4Click},
-    {RowCtl::Button1, app::Event::Click, RowHandler::Button1Click},
-};
-static_assert(app::every_handler_listed(kRowHandlers, static_cast<int>(RowHandler::Count)));
-static_assert(app::no_control_twice(kRowHandlers));
 
 }  // namespace kv::params

@@ -1,7 +1,6 @@
-// The parameter window's repeat controls' handler table: the setting panel,
-// the pattern chooser and the file row, the user's action on each control
-// and the handler it calls; the panel (params/ui/repeat_panel) connects this
-// table and nothing else of these handlers.
+// The parameter window's repeat controls that have handlers: the setting
+// panel, the pattern chooser and the file row; their handler rows stand
+// beside the panel (params/ui/repeat_panel).
 #pragma once
 
 #include <cstddef>
@@ -28,28 +27,5 @@ static_assert(std::size(kRepeatCtlNames) == static_cast<std::size_t>(RepeatCtl::
 static_assert(app::names_in_order(kRepeatCtlNames));
 
 constexpr std::string_view name_of(RepeatCtl c) { return kRepeatCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class RepeatHandler : unsigned char {
-  Edit8ZChange, ComboBox1Click, Edit9ZChange, Edit10ZChange, Panel10Click, ComboBox2Click, Edit12Change,
-  Edit13Change, Edit17Click, ComboBox3Click, ComboBox4Click, BitBtn2Click, BitBtn3Click, Count
-};
-
-inline constexpr app::Handled<RepeatCtl, RepeatHandler> kRepeatHandlers[] = {
-    {RepeatCtl::Edit8Z, app::Event::Edit, RepeatHandler::Edit8ZChange},
-    {RepeatCtl::ComboBox1, app::Event::Choose, RepeatHandler::ComboBox1Click},
-    {RepeatCtl::Edit9Z, app::Event::Edit, RepeatHandler::Edit9ZChange},
-    {RepeatCtl::Edit10Z, app::Event::Edit, RepeatHandler::Edit10ZChange},
-    {RepeatCtl::Panel10, app::Event::Click, RepeatHandler::Panel10Click},
-    {RepeatCtl::ComboBox2, app::Event::Choose, RepeatHandler::ComboBox2Click},
-    {RepeatCtl::Edit12, app::Event::Edit, RepeatHandler::Edit12Change},
-    {RepeatCtl::Edit13, app::Event::Edit, RepeatHandler::Edit13Change},
-    {RepeatCtl::Edit17, app::Event::Choose, RepeatHandler::Edit17Click},
-    {RepeatCtl::ComboBox3, app::Event::Choose, RepeatHandler::ComboBox3Click},
-    {RepeatCtl::ComboBox4, app::Event::Choose, RepeatHandler::ComboBox4Click},
-    {RepeatCtl::BitBtn2, app::Event::Click, RepeatHandler::BitBtn2Click},
-    {RepeatCtl::BitBtn3, app::Event::Click, RepeatHandler::BitBtn3Click},
-};
-static_assert(app::every_handler_listed(kRepeatHandlers, static_cast<int>(RepeatHandler::Count)));
-static_assert(app::no_control_twice(kRepeatHandlers));
 
 }  // namespace kv::params

@@ -1,7 +1,5 @@
-// The post-processing panel's handler table: its buttons, boxes and panels,
-// the user's action on each and the handler it calls; the panel
-// (results/ui/post_panel) connects this table and nothing else of these
-// handlers.
+// The post-processing panel's buttons, boxes and panels that have handlers;
+// its handler rows stand beside the panel (results/ui/post_panel).
 #pragma once
 
 #include <cstddef>
@@ -35,44 +33,5 @@ static_assert(std::size(kPostCtlNames) == static_cast<std::size_t>(PostCtl::D_Pa
 static_assert(app::names_in_order(kPostCtlNames));
 
 constexpr std::string_view name_of(PostCtl c) { return kPostCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class PostHandler : unsigned char {
-  BitBtn7Click, BitBtn10Click, BitBtn8Click, BitBtn11Click, BitBtn9Click, BitBtn12Click, BitBtn16Click, b_buttonClick,
-  CheckBox1Click, CheckBox2Click, post_koumoku_comboChange, ura_omo_comboChange, Node_ElemChange, BitBtn1Click,
-  BitBtn2Click, Edit4Change, TeisiClick, Panel1Click, Panel2Click, h_upClick, h_downClick, IterClick, Panel5Click,
-  R_PANELClick, D_PaneLClick, Count
-};
-
-inline constexpr app::Handled<PostCtl, PostHandler> kPostHandlers[] = {
-    {PostCtl::BitBtn7, app::Event::Click, PostHandler::BitBtn7Click},
-    {PostCtl::BitBtn10, app::Event::Click, PostHandler::BitBtn10Click},
-    {PostCtl::BitBtn8, app::Event::Click, PostHandler::BitBtn8Click},
-    {PostCtl::BitBtn11, app::Event::Click, PostHandler::BitBtn11Click},
-    {PostCtl::BitBtn9, app::Event::Click, PostHandler::BitBtn9Click},
-    {PostCtl::BitBtn12, app::Event::Click, PostHandler::BitBtn12Click},
-    {PostCtl::BitBtn16, app::Event::Click, PostHandler::BitBtn16Click},
-    {PostCtl::b_button, app::Event::Click, PostHandler::b_buttonClick},
-    // A mark set by the panel's own refresh changes nothing: the handler
-    // skips it.
-    {PostCtl::CheckBox1, app::Event::Toggle, PostHandler::CheckBox1Click},
-    {PostCtl::CheckBox2, app::Event::Toggle, PostHandler::CheckBox2Click},
-    {PostCtl::post_koumoku_combo, app::Event::Choose, PostHandler::post_koumoku_comboChange},
-    {PostCtl::ura_omo_combo, app::Event::Choose, PostHandler::ura_omo_comboChange},
-    {PostCtl::Node_Elem, app::Event::Choose, PostHandler::Node_ElemChange},
-    {PostCtl::BitBtn1, app::Event::Click, PostHandler::BitBtn1Click},
-    {PostCtl::BitBtn2, app::Event::Click, PostHandler::BitBtn2Click},
-    {PostCtl::Edit4, app::Event::Finish, PostHandler::Edit4Change},
-    {PostCtl::Teisi, app::Event::Click, PostHandler::TeisiClick},
-    {PostCtl::Panel1, app::Event::Click, PostHandler::Panel1Click},
-    {PostCtl::Panel2, app::Event::Click, PostHandler::Panel2Click},
-    {PostCtl::h_up, app::Event::Click, PostHandler::h_upClick},
-    {PostCtl::h_down, app::Event::Click, PostHandler::h_downClick},
-    {PostCtl::Iter, app::Event::Choose, PostHandler::IterClick},
-    {PostCtl::Panel5, app::Event::Click, PostHandler::Panel5Click},
-    {PostCtl::R_PANEL, app::Event::Click, PostHandler::R_PANELClick},
-    {PostCtl::D_PaneL, app::Event::Click, PostHandler::D_PaneLClick},
-};
-static_assert(app::every_handler_listed(kPostHandlers, static_cast<int>(PostHandler::Count)));
-static_assert(app::no_control_twice(kPostHandlers));
 
 }  // namespace kv::results

@@ -1,7 +1,6 @@
-// The OpenFOAM panels' handler table: the case panel (VTK_PANEL) and the
-// mesh panel beside it, the user's action on each control and the handler
-// it calls; the panel (solver/ui/foam_panel_widget) connects this table and
-// nothing else of these handlers. Dragging the panels is read by the panel
+// The OpenFOAM panels' controls that have handlers: the case panel
+// (VTK_PANEL) and the mesh panel beside it; their handler rows stand beside
+// the panel (solver/ui/foam_panel_widget). Dragging the panels is read by the panel
 // itself from the mouse.
 #pragma once
 
@@ -31,33 +30,5 @@ static_assert(std::size(kFoamCtlNames) == static_cast<std::size_t>(FoamCtl::setf
 static_assert(app::names_in_order(kFoamCtlNames));
 
 constexpr std::string_view name_of(FoamCtl c) { return kFoamCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class FoamHandler : unsigned char {
-  vtk_E1Change, VTK_E2Exit, DEL_VTKClick, VTK_SClick, vtks_panelClick, Read_VTKG2Click, foam_sClick,
-  ControlDict_BClick, RetryClick, Foa_sol_paneLClick, vtk_comboChange, vtk_tcomboChange, OP_result_comboChange,
-  Foam_mesh_makeBClick, Foam_mesh_ReadBClick, foam_mesh_changeClick, setfieldsClick, Count
-};
-
-inline constexpr app::Handled<FoamCtl, FoamHandler> kFoamHandlers[] = {
-    {FoamCtl::vtk_E1, app::Event::Choose, FoamHandler::vtk_E1Change},
-    {FoamCtl::VTK_E2, app::Event::Finish, FoamHandler::VTK_E2Exit},
-    {FoamCtl::DEL_VTK, app::Event::Click, FoamHandler::DEL_VTKClick},
-    {FoamCtl::VTK_S, app::Event::Click, FoamHandler::VTK_SClick},
-    {FoamCtl::vtks_panel, app::Event::Click, FoamHandler::vtks_panelClick},
-    {FoamCtl::Read_VTKG2, app::Event::Click, FoamHandler::Read_VTKG2Click},
-    {FoamCtl::foam_s, app::Event::Click, FoamHandler::foam_sClick},
-    {FoamCtl::ControlDict_B, app::Event::Click, FoamHandler::ControlDict_BClick},
-    {FoamCtl::Retry, app::Event::Click, FoamHandler::RetryClick},
-    {FoamCtl::Foa_sol_paneL, app::Event::Click, FoamHandler::Foa_sol_paneLClick},
-    {FoamCtl::vtk_combo, app::Event::Choose, FoamHandler::vtk_comboChange},
-    {FoamCtl::vtk_tcombo, app::Event::Choose, FoamHandler::vtk_tcomboChange},
-    {FoamCtl::OP_result_combo, app::Event::Choose, FoamHandler::OP_result_comboChange},
-    {FoamCtl::Foam_mesh_makeB, app::Event::Click, FoamHandler::Foam_mesh_makeBClick},
-    {FoamCtl::Foam_mesh_ReadB, app::Event::Click, FoamHandler::Foam_mesh_ReadBClick},
-    {FoamCtl::foam_mesh_change, app::Event::Click, FoamHandler::foam_mesh_changeClick},
-    {FoamCtl::setfields, app::Event::Click, FoamHandler::setfieldsClick},
-};
-static_assert(app::every_handler_listed(kFoamHandlers, static_cast<int>(FoamHandler::Count)));
-static_assert(app::no_control_twice(kFoamHandlers));
 
 }  // namespace kv::solver

@@ -1,7 +1,6 @@
-// The run-slot panel's handler table: the slot check boxes, the panel's
-// buttons and the analysis-kind radios, the user's action on each and the
-// handler it calls; the panel (solver/ui/slot_panel_widget) connects this
-// table and nothing else of these handlers.
+// The run-slot panel's controls that have handlers: the slot check boxes,
+// the panel's buttons and the analysis-kind radios; their handler rows stand
+// beside the panel (solver/ui/slot_panel_widget).
 #pragma once
 
 #include <cstddef>
@@ -46,32 +45,5 @@ static_assert(std::size(kSlotCtlNames) == static_cast<std::size_t>(SlotCtl::stim
 static_assert(app::names_in_order(kSlotCtlNames));
 
 constexpr std::string_view name_of(SlotCtl c) { return kSlotCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class SlotHandler : unsigned char {
-  cdata_Click, B_shokyoClick, Button7Click, batch_infClick, B_StartClick, CheckBox2Click, radio_StressClick,
-  Radio_netu_nomiClick, save_ondo_radioClick, Delete_ondo_radioClick, bfeDblClick, jikaDblClick, youDblClick,
-  syouDblClick, Count
-};
-
-inline constexpr app::Handled<SlotCtl, SlotHandler> kSlotHandlers[] = {
-    {SlotCtl::cdata_1, app::Event::Toggle, SlotHandler::cdata_Click, 8},
-    {SlotCtl::B_shokyo, app::Event::Click, SlotHandler::B_shokyoClick},
-    {SlotCtl::button7, app::Event::Click, SlotHandler::Button7Click},
-    {SlotCtl::batch_inf, app::Event::Click, SlotHandler::batch_infClick},
-    {SlotCtl::B_Start, app::Event::Click, SlotHandler::B_StartClick},
-    {SlotCtl::CheckBox2, app::Event::Toggle, SlotHandler::CheckBox2Click},
-    {SlotCtl::radio_Stress, app::Event::Click, SlotHandler::radio_StressClick},
-    {SlotCtl::Radio_netu_nomi, app::Event::Click, SlotHandler::Radio_netu_nomiClick},
-    {SlotCtl::save_ondo_radio, app::Event::Click, SlotHandler::save_ondo_radioClick},
-    {SlotCtl::Delete_ondo_radio, app::Event::Click, SlotHandler::Delete_ondo_radioClick},
-    {SlotCtl::bfe1, app::Event::DoubleClick, SlotHandler::bfeDblClick, 8},
-    {SlotCtl::jika1, app::Event::DoubleClick, SlotHandler::jikaDblClick, 8},
-    {SlotCtl::you1, app::Event::DoubleClick, SlotHandler::youDblClick, 8},
-    // A slot's result-time box shares its result-size box's handler.
-    {SlotCtl::syou1, app::Event::DoubleClick, SlotHandler::syouDblClick, 8},
-    {SlotCtl::stime1, app::Event::DoubleClick, SlotHandler::syouDblClick, 8},
-};
-static_assert(app::every_handler_listed(kSlotHandlers, static_cast<int>(SlotHandler::Count)));
-static_assert(app::no_control_twice(kSlotHandlers));
 
 }  // namespace kv::solver

@@ -1,7 +1,6 @@
-// The image copy window's handler table: its menu items and the arrow
-// buttons that move the copy frame's corners; the window
-// (view_control/ui/image_copy_window) connects this table and nothing else
-// of these handlers.
+// The image copy window's controls that have handlers: its menu items and the
+// arrow buttons that move the copy frame's corners; its handler rows stand
+// beside the window (view_control/ui/image_copy_window).
 #pragma once
 
 #include <cstddef>
@@ -28,27 +27,5 @@ static_assert(std::size(kCopyCtlNames) == static_cast<std::size_t>(CopyCtl::Thab
 static_assert(names_in_order(kCopyCtlNames));
 
 constexpr std::string_view name_of(CopyCtl c) { return kCopyCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class CopyHandler : unsigned char {
-  Close1Click, BMP1Click, Jpeg2Click, N2Click, y_PlusClick, y_minusClick, x_minusClick, x_plusClick,
-  Ttaka_plusClick, Ttaka_minusClick, THaba_MinusClick, Thaba_plusClick, Count
-};
-
-inline constexpr Handled<CopyCtl, CopyHandler> kCopyHandlers[] = {
-    {CopyCtl::Close1, Event::Click, CopyHandler::Close1Click},
-    {CopyCtl::BMP1, Event::Click, CopyHandler::BMP1Click},
-    {CopyCtl::Jpeg2, Event::Click, CopyHandler::Jpeg2Click},
-    {CopyCtl::N2, Event::Click, CopyHandler::N2Click},
-    {CopyCtl::y_Plus, Event::Click, CopyHandler::y_PlusClick},
-    {CopyCtl::y_minus, Event::Click, CopyHandler::y_minusClick},
-    {CopyCtl::x_minus, Event::Click, CopyHandler::x_minusClick},
-    {CopyCtl::x_plus, Event::Click, CopyHandler::x_plusClick},
-    {CopyCtl::Ttaka_plus, Event::Click, CopyHandler::Ttaka_plusClick},
-    {CopyCtl::Ttaka_minus, Event::Click, CopyHandler::Ttaka_minusClick},
-    {CopyCtl::THaba_Minus, Event::Click, CopyHandler::THaba_MinusClick},
-    {CopyCtl::Thaba_plus, Event::Click, CopyHandler::Thaba_plusClick},
-};
-static_assert(every_handler_listed(kCopyHandlers, static_cast<int>(CopyHandler::Count)));
-static_assert(no_control_twice(kCopyHandlers));
 
 }  // namespace kv::app

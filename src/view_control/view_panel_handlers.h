@@ -1,6 +1,5 @@
-// The view panel's handler table: its buttons and boxes, the user's action
-// on each and the handler it calls; the panel (view_control/ui/view_panel)
-// connects this table and nothing else of these handlers.
+// The view panel's buttons and boxes that have handlers; its handler rows
+// stand beside the panel (view_control/ui/view_panel).
 #pragma once
 
 #include <cstddef>
@@ -37,21 +36,5 @@ static_assert(std::size(kViewCtlNames) == static_cast<std::size_t>(ViewCtl::sp5)
 static_assert(names_in_order(kViewCtlNames));
 
 constexpr std::string_view name_of(ViewCtl c) { return kViewCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class ViewHandler : unsigned char {
-  rotate_button, view_box, Panel16Click, panel_9_14_set, Panel15Click, Panel_click, touroku_panel_reset, Count
-};
-
-inline constexpr Handled<ViewCtl, ViewHandler> kViewHandlers[] = {
-    {ViewCtl::BitBtn1, Event::Click, ViewHandler::rotate_button, 6},
-    {ViewCtl::Edit1, Event::Edit, ViewHandler::view_box, 6},
-    {ViewCtl::Panel16, Event::Click, ViewHandler::Panel16Click},
-    {ViewCtl::Panel09, Event::Click, ViewHandler::panel_9_14_set, 6},
-    {ViewCtl::Panel15, Event::Click, ViewHandler::Panel15Click},
-    {ViewCtl::Panel1, Event::Click, ViewHandler::Panel_click, 6},
-    {ViewCtl::sp1, Event::Click, ViewHandler::touroku_panel_reset, 5},
-};
-static_assert(every_handler_listed(kViewHandlers, static_cast<int>(ViewHandler::Count)));
-static_assert(no_control_twice(kViewHandlers));
 
 }  // namespace kv::app

@@ -18,34 +18,33 @@
 #include "e2e/e2e_support.h"
 // Panels and text boxes that answer clicks.
 #include "main_window/ui/panel_button.h"
-#include "editor/script_handlers.h"
-#include "help/help_handlers.h"
-#include "help/info_handlers.h"
+#include "editor/ui/script_window.h"
+#include "help/ui/thelp.h"
+#include "help/ui/info_window.h"
 #include "main_window/main_handlers.h"
 // The main window's panels and run controls.
 #include "main_window/display_handlers.h"
 #include "main_window/run_menu_handlers.h"
 #include "main_window/side_panel_handlers.h"
 #include "main_window/strip_handlers.h"
-#include "params/param_row_handlers.h"
-#include "params/parameter_window_handlers.h"
-#include "params/repeat_panel_handlers.h"
+#include "params/ui/parameter_window.h"
+#include "params/ui/repeat_panel.h"
 #include "params/ui/param_row.h"
-#include "results/graph_handlers.h"
-#include "results/post_panel_handlers.h"
+#include "results/ui/graph_window.h"
+#include "results/ui/post_panel.h"
 #include "selection/filter_bar_handlers.h"
 #include "selection/selection_lists_handlers.h"
 #include "shell/capacity_handlers.h"
 #include "shell/prepost_handlers.h"
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
-#include "solver/foam_panel_handlers.h"
-#include "solver/slot_panel_handlers.h"
-#include "solver/solver_panel_handlers.h"
-#include "view_control/axis_design_handlers.h"
-#include "view_control/colour_handlers.h"
-#include "view_control/image_copy_handlers.h"
-#include "view_control/view_panel_handlers.h"
+#include "solver/ui/foam_panel_widget.h"
+#include "solver/ui/slot_panel_widget.h"
+#include "solver/ui/solver_panel_widget.h"
+#include "view_control/ui/mark_design_dialog.h"
+#include "view_control/ui/colour_dialog.h"
+#include "view_control/ui/image_copy_window.h"
+#include "view_control/ui/view_panel.h"
 // The main window's settings, text, step and volume panels.
 #include "main_window/size_panel_handlers.h"
 #include "main_window/step_box_handlers.h"
@@ -162,25 +161,25 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     ui::StartupWindows& windows = t.program().windows();
     const char* language = english ? "English" : "Japanese";
     EXPECT_EQ(dead_entries(windows.form1(), app::main_handlers()), "") << "main window, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form2"), editor::kScriptHandlers), "") << "script window, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form7"), app::kViewHandlers), "") << "view panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form2"), ui::TForm2::handler_rows()), "") << "script window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form7"), ui::TForm7::handler_rows()), "") << "view panel, " << language;
     // The run panels and the parameter controls; the row is searched under itself, its box names being common ones.
-    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSolverHandlers), "") << "solver panel, " << language;
-    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kSlotHandlers), "") << "slot panel, " << language;
-    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::kFoamHandlers), "") << "OpenFOAM panels, " << language;
-    EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::kRowHandlers), "") << "parameter row, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kForm17Handlers), "") << "parameter window, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kRepeatHandlers), "") << "repeat panel, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::ui::SolverPanelWidget::handler_rows()), "") << "solver panel, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::ui::SlotPanelWidget::handler_rows()), "") << "slot panel, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), kv::solver::ui::FoamPanelWidget::handler_rows()), "") << "OpenFOAM panels, " << language;
+    EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::ui::ParamRowWidget::handler_rows()), "") << "parameter row, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::ui::TForm17::handler_rows()), "") << "parameter window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::ui::RepeatPanel::handler_rows()), "") << "repeat panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form6"), selection::kListsHandlers), "") << "selection lists, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form11"), results::kPostHandlers), "") << "post panel, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form10"), results::kGraphHandlers), "") << "graph window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form11"), ui::TForm11::handler_rows()), "") << "post panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form10"), ui::TForm10::handler_rows()), "") << "graph window, " << language;
     // The tool windows' and panels' tables.
-    EXPECT_EQ(dead_entries(windows.window("Form3"), app::kColourHandlers), "") << "colour dialog, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form5"), app::kAxisHandlers), "") << "axis dialog, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form8"), app::kCopyHandlers), "") << "image copy, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form13"), help::kInfoHandlers), "") << "information, " << language;
-    EXPECT_EQ(dead_entries(windows.window("HELP"), help::kHelpHandlers), "") << "help window, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form3"), ui::TForm3::handler_rows()), "") << "colour dialog, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form5"), ui::TForm5::handler_rows()), "") << "axis dialog, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form8"), ui::TForm8::handler_rows()), "") << "image copy, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form13"), ui::TForm13::handler_rows()), "") << "information, " << language;
+    EXPECT_EQ(dead_entries(windows.window("HELP"), ui::THELP::handler_rows()), "") << "help window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form18"), app::kPrepostHandlers), "") << "PrePost panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), app::kCapaHandlers), "") << "model-size panel, " << language;
     // The main window's panels, each searched under itself: their box names are common ones.

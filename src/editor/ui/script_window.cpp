@@ -104,8 +104,7 @@ TForm2::TForm2(Session& session, QWidget* parent) : QMainWindow(parent), s_(sess
   };
   build_menus();
   build_controls();
-  connect_table(*this, editor::kScriptHandlers, *this,
-                [this](editor::ScriptHandler h, editor::ScriptCtl c, const ui::Fired& f) { run_handler(h, c, f); });
+  connect_rows(*this, handler_rows(), *this);
   connect_help();
   apanel2_set(screen() ? screen()->geometry().width() : 1280);
   s_.script.quit_count[1] = 1;

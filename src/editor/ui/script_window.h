@@ -33,6 +33,8 @@ class TForm2 : public QMainWindow {
 
  public:
   explicit TForm2(Session& session, QWidget* parent = nullptr);
+  // Its handler rows: control, user action, the function run.
+  static std::span<const HandlerRow<TForm2, editor::ScriptCtl>> handler_rows();
   ~TForm2() override;
 
   // The file dialogs (tests replace them): title, proposed path; the chosen
@@ -87,8 +89,6 @@ class TForm2 : public QMainWindow {
   void connect_help();  // the help window reads the picker and the help menu checks through these
   void build_menus();
   void build_controls();
-  // What each handler of the window's table runs.
-  void run_handler(editor::ScriptHandler h, editor::ScriptCtl c, const ui::Fired& f);
   // The search row from the search box to the emergency button: each
   // button as wide as its caption, the boxes narrower where the window is.
   void lay_search_row();

@@ -147,21 +147,32 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   auto* close = new QPushButton(en ? QStringLiteral("Close") : QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Panel3"));
   controls_["Panel3"] = close;
-  connect_table(*this, help::kInfoHandlers, *this, [this](help::InfoHandler h, help::InfoCtl, const Fired& f) {
-    switch (h) {
-      case help::InfoHandler::Edit6Change: s_.app.capacity_text = view::from_qstring(f.text); return;
-      case help::InfoHandler::Panel3Click: help::Panel3Click(s_); break;
-      case help::InfoHandler::Panel17Click: help::Panel17Click(s_); break;
-      case help::InfoHandler::Panel18Click: help::Panel18Click(s_); break;
-      case help::InfoHandler::Script_Path_EDblClick: help::Script_Path_EDblClick(s_); break;
-      case help::InfoHandler::Count: return;
-    }
-    sync();
-  });
+  connect_rows(*this, handler_rows(), *this);
   label("edition", this, {}, 0, 0, 100);
   setWindowTitle(en ? QStringLiteral("Version Information") : QStringLiteral("Kestrovan　スクリプトなど各種情報"));
   lay_out(kDesignWidth);
   sync();
+}
+
+std::span<const HandlerRow<TForm13, help::InfoCtl>> TForm13::handler_rows() {
+  using C = help::InfoCtl;
+  using app::Event;
+  // A click runs its routine, then the window shows the state.
+  static constexpr auto then_sync = [](TForm13& w, void (*routine)(Session&)) {
+    routine(w.s_);
+    w.sync();
+  };
+  static constexpr HandlerRow<TForm13, C> rows[] = {
+      {C::Edit6, Event::Edit, [](TForm13& w, C, const Fired& f) { w.s_.app.capacity_text = view::from_qstring(f.text); }},
+      {C::Panel3, Event::Click, [](TForm13& w, C, const Fired&) { then_sync(w, help::Panel3Click); }},
+      // A batch row's caption and box switch to the other row.
+      {C::Panel17, Event::Click, [](TForm13& w, C, const Fired&) { then_sync(w, help::Panel17Click); }, 2},
+      {C::Panel18, Event::Click, [](TForm13& w, C, const Fired&) { then_sync(w, help::Panel18Click); }, 2},
+      {C::Script_Path_E, Event::DoubleClick,
+       [](TForm13& w, C, const Fired&) { then_sync(w, help::Script_Path_EDblClick); }},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 int TForm13::need_of(const char* name) const {

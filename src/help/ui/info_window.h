@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <map>
 
+#include "help/info_handlers.h"
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,8 @@ class TForm13 : public QWidget {
   // Shows the state: texts, colours, the rows shown.
   void sync();
   QWidget* control(const char* name) const;
+  // Its handler rows: control, user action, the function run.
+  static std::span<const HandlerRow<TForm13, help::InfoCtl>> handler_rows();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

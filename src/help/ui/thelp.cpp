@@ -123,17 +123,7 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
     lists_[static_cast<std::size_t>(k)] = l;
     controls_[l->objectName()] = l;
   }
-  // The lists stand in the order of their tabs.
-  static_assert(static_cast<int>(help::HelpHandler::ListBox5Click) == 4);
-  connect_table(*this, help::kHelpHandlers, *this, [this](help::HelpHandler h, help::HelpCtl, const Fired&) {
-    using H = help::HelpHandler;
-    if (h <= H::ListBox5Click) return list_clicked(static_cast<int>(h));
-    if (h == H::BP_RClick)
-      help::BP_RClick(s_);
-    else
-      help::HELP_SET(s_, static_cast<int>(h) - static_cast<int>(H::BP_1Click));
-    sync();
-  });
+  connect_rows(*this, handler_rows(), *this);
   for (const char* n : {"click_setumei", "Panel7", "Panel12", "Panel10", "Panel16"}) {
     auto* note = new QLabel(frame_);
     note->setObjectName(QString::fromLatin1(n));
@@ -240,6 +230,36 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
   resize(picture_holding_size(h.window_width, 600));
   help::HELP_SET(s_, 0);
   sync();
+}
+
+std::span<const HandlerRow<THELP, help::HelpCtl>> THELP::handler_rows() {
+  using C = help::HelpCtl;
+  using app::Event;
+  // A list of a tab shows its topic; a tab button makes its tab current.
+  static constexpr auto list = [](THELP& w, C c, const Fired&) { w.list_clicked(static_cast<int>(c) - static_cast<int>(C::ListBox1)); };
+  static constexpr auto tab = [](THELP& w, C c, const Fired&) {
+    help::HELP_SET(w.s_, static_cast<int>(c) - static_cast<int>(C::BP_1));
+    w.sync();
+  };
+  static constexpr HandlerRow<THELP, C> rows[] = {
+      {C::ListBox1, Event::Click, list},
+      {C::ListBox2, Event::Click, list},
+      {C::ListBox3, Event::Click, list},
+      {C::ListBox4, Event::Click, list},
+      {C::ListBox5, Event::Click, list},
+      {C::BP_1, Event::Click, tab},
+      {C::BP_2, Event::Click, tab},
+      {C::BP_3, Event::Click, tab},
+      {C::BP_4, Event::Click, tab},
+      {C::BP_5, Event::Click, tab},
+      {C::BP_6, Event::Click, tab},
+      {C::BP_R, Event::Click, [](THELP& w, C, const Fired&) {
+         help::BP_RClick(w.s_);
+         w.sync();
+       }},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 THELP::~THELP() {

@@ -10,8 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "help/help_handlers.h"
 #include "help/help_window.h"
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
 
 class QLabel;
 class QListWidget;
@@ -28,6 +30,8 @@ class THELP : public QWidget {
   // Shows the state: caption, lists, text box, pictures, button looks.
   void sync();
   QWidget* control(const QString& name) const;
+  // Its handler rows: control, user action, the function run.
+  static std::span<const HandlerRow<THELP, help::HelpCtl>> handler_rows();
   QListWidget* list(int tab) const { return lists_[static_cast<std::size_t>(tab)]; }
   QPlainTextEdit* text_box() const { return list_top_; }
   // The window a menu item shows the help beside (the main window).

@@ -40,32 +40,41 @@ ParamRowWidget::ParamRowWidget(Session& s, QWidget* parent) : QWidget(parent), s
   button8_ = button("Button8", QStringLiteral("値設定"));
   button4_ = button("Button4", QStringLiteral("仮作成"));
   button1_ = button("Button1", QStringLiteral("形状作成"));
-  kv::ui::connect_table(*this, kRowHandlers, *this, [this](RowHandler h, RowCtl c, const kv::ui::Fired& f) {
-    using H = RowHandler;
-    auto click = [this](void (*run)(Session&)) {
-      run(s_);
-      refresh();
-      if (after_click) after_click();
-    };
-    switch (h) {
-      case H::para_comboClick:
-        if (refreshing_) return;
-        s_.params.row.combo_index = f.index;
-        Combo_set(s_);
-        s_.ui.request_redraw();
-        refresh();
-        break;
-      case H::EditChange:
-        s_.params.row.edit_text[static_cast<std::size_t>(c) - static_cast<std::size_t>(RowCtl::Edit1) + 1] =
-            view::from_qstring(f.text);
-        break;
-      case H::Button8Click: click(Button8Click); break;
-      case H::Button4Click: click(Button4Click); break;
-      case H::Button1Click: click(Button1Click); break;
-      case H::Count: break;
-    }
-  });
+  kv::ui::connect_rows(*this, handler_rows(), *this);
   refresh();
+}
+
+std::span<const kv::ui::HandlerRow<ParamRowWidget, RowCtl>> ParamRowWidget::handler_rows() {
+  using C = RowCtl;
+  using app::Event;
+  using kv::ui::Fired;
+  // A build button runs its step, then the row and the other windows show the state.
+  static constexpr auto click = [](ParamRowWidget& w, void (*run)(Session&)) {
+    run(w.s_);
+    w.refresh();
+    if (w.after_click) w.after_click();
+  };
+  static constexpr kv::ui::HandlerRow<ParamRowWidget, C> rows[] = {
+      {C::para_combo, Event::Choose,
+       [](ParamRowWidget& w, C, const Fired& f) {
+         if (w.refreshing_) return;
+         w.s_.params.row.combo_index = f.index;
+         Combo_set(w.s_);
+         w.s_.ui.request_redraw();
+         w.refresh();
+       }},
+      {C::Edit1, Event::Edit,
+       [](ParamRowWidget& w, C c, const Fired& f) {
+         w.s_.params.row.edit_text[static_cast<std::size_t>(c) - static_cast<std::size_t>(C::Edit1) + 1] =
+             view::from_qstring(f.text);
+       },
+       10},
+      {C::Button8, Event::Click, [](ParamRowWidget& w, C, const Fired&) { click(w, Button8Click); }},
+      {C::Button4, Event::Click, [](ParamRowWidget& w, C, const Fired&) { click(w, Button4Click); }},
+      {C::Button1, Event::Click, [](ParamRowWidget& w, C, const Fired&) { click(w, Button1Click); }},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 bool ParamRowWidget::measure() {

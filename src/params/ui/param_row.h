@@ -9,6 +9,8 @@
 
 #include "common/params_state.h"
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
+#include "params/param_row_handlers.h"
 
 class QComboBox;
 class QLabel;
@@ -22,6 +24,8 @@ class ParamRowWidget : public QWidget {
 
  public:
   ParamRowWidget(Session& s, QWidget* parent = nullptr);
+  // Its handler rows: control, user action, the function run.
+  static std::span<const kv::ui::HandlerRow<ParamRowWidget, RowCtl>> handler_rows();
   // Shows the state of the row: places, items, texts, looks.
   void refresh();
   // The widths the titles and the shown values need in this font, kept for

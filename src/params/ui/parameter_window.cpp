@@ -133,8 +133,7 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   label3_->setGeometry(2, 2, 16, 16);
   label4_->setGeometry(18, 2, 16, 16);
   panel2_->hide();
-  kv::ui::connect_table(*this, kForm17Handlers, *this,
-                        [this](Form17Handler h, Form17Ctl c, const kv::ui::Fired& f) { handle(h, c, f); });
+  kv::ui::connect_rows(*this, handler_rows(), *this);
   // Before a step the lowered button shows.
   for (QPushButton* b : {cancel_1_, cancel_2_}) connect(b, &QPushButton::pressed, this, [b] { b->repaint(); });
   repeat_ = new RepeatPanel(s_, this, [this] {
@@ -155,96 +154,117 @@ QPushButton* TForm17::button(const char* name, const QString& caption, QWidget* 
   return b;
 }
 
-void TForm17::handle(Form17Handler h, Form17Ctl c, const kv::ui::Fired& f) {
-  using H = Form17Handler;
+std::span<const kv::ui::HandlerRow<TForm17, Form17Ctl>> TForm17::handler_rows() {
+  using C = Form17Ctl;
+  using W = TForm17;
+  using app::Event;
+  using kv::ui::Fired;
   // A button of the window runs its step, then the window, the toggles' looks
   // (form17color) and the view follow.
-  auto click = [this](void (*run)(Session&)) {
-    run(s_);
-    sync();
-    if (s_.view_panel.colours.push) s_.view_panel.colours.push();
-    s_.ui.request_redraw();
-    if (after_click) after_click();
+  static constexpr auto click = [](W& w, void (*run)(Session&)) {
+    run(w.s_);
+    w.sync();
+    if (w.s_.view_panel.colours.push) w.s_.view_panel.colours.push();
+    w.s_.ui.request_redraw();
+    if (w.after_click) w.after_click();
   };
   // A grid cell clicked: the row and column of the cell.
-  auto cell = [this, &f](auto&& run) {
-    if (syncing_) return;
+  static constexpr auto cell = [](W& w, const Fired& f, auto&& run) {
+    if (w.syncing_) return;
     run(f.index, f.column);
-    sync();
+    w.sync();
   };
   // The base-value, count, value and order grids share one current cell.
-  auto pick = [this](int row, int col, int grid) {
-    s_.params.window.row = row;
-    s_.params.window.col = col;
-    grid_pick(s_, grid);
+  static constexpr auto pick = [](W& w, const Fired& f, int grid) {
+    cell(w, f, [&w, grid](int row, int col) {
+      w.s_.params.window.row = row;
+      w.s_.params.window.col = col;
+      grid_pick(w.s_, grid);
+    });
   };
-  switch (h) {
-    case H::koumokuChange:
-      if (syncing_ || f.index < 0) return;
-      koumokuChange(s_, f.index);
-      sync();
-      break;
-    case H::stringgrid1Click: cell([this](int row, int) { form17::stringgrid1Click(s_, row); }); break;
-    case H::StringGridcClick: cell([this](int row, int) { form17::StringGridcClick(s_, row); }); break;
-    case H::stringgrid2Click: cell([this](int row, int col) { form17::stringgrid2Click(s_, row, col); }); break;
-    case H::StringGridkClick: cell([&](int row, int col) { pick(row, col, 1); }); break;
-    case H::StringGrid3Click: cell([&](int row, int col) { pick(row, col, 3); }); break;
-    case H::StringGrid4Click: cell([&](int row, int col) { pick(row, col, 4); }); break;
-    case H::StringGrid5Click: cell([&](int row, int col) { pick(row, col, 5); }); break;
-    case H::EditChange:
-      form17::EditChange(s_, static_cast<int>(c) - static_cast<int>(Form17Ctl::Edit1) + 1, view::from_qstring(f.text));
-      break;
-    case H::Button1Click: click(form17::Button1Click); break;
-    case H::Button4Click: click(form17::Button4Click); break;
-    case H::Button8Click: click(form17::Button8Click); break;
-    case H::TeisiClick: click(form17::TeisiClick); break;
-    case H::saveClick: {
-      ParamWindow& pw = s_.params.window;
-      pw.save_pressed = s_.params.k_set;
-      sync();
-      const QString name = QFileDialog::getSaveFileName(this);
-      if (!name.isEmpty()) app::save_rename(s_, view::from_qstring(name));
-      pw.save_pressed = false;
-      sync();
-      break;
-    }
-    case H::uwagakiClick:
-      click([](Session& s) {
-        s.params.window.uwagaki_pressed = s.params.k_set;
-        app::save_rewrite(s);
-        s.params.window.uwagaki_pressed = false;
-      });
-      break;
-    case H::Para_ReadClick: click(form17::Para_ReadClick); break;
-    case H::Panel4Click:
-      click(form17::Panel4Click);
-      apply_stay_on_top();
-      break;
-    case H::Panel6Click: click(form17::Panel6Click); break;
-    case H::ShutClick:
-      s_.params.window.shut_pressed = true;
-      sync();
-      close();
-      s_.params.window.shut_pressed = false;
-      break;
-    case H::pStyleClick: click(form17::pStyleClick); break;
-    case H::Repeat_setClick: click(Repeat_setClick); break;
-    case H::cancel_1Click: click([](Session& s) { form17::cancel_mp(s, -1); }); break;
-    case H::cancel_2Click: click([](Session& s) { form17::cancel_mp(s, 1); }); break;
-    case H::renzokuClick: click(app::form17_renzokuClick); break;
-    case H::kinkyuu_panel_3Click: kinkyuu_panel_3Click(); break;
-    case H::EditClick:
-      form17::EditClick(s_, static_cast<int>(c) - static_cast<int>(Form17Ctl::Edit1) + 1);
-      sync();
-      break;
-    case H::Panel2Click:
-    case H::Label3Click:
-    case H::Label4Click:
-      form17::kirikae(s_);
-      sync();
-      break;
-    case H::Count: break;
-  }
+  // The fixed/variable switch.
+  static constexpr auto switch_kind = [](W& w, C, const Fired&) {
+    form17::kirikae(w.s_);
+    w.sync();
+  };
+  static constexpr kv::ui::HandlerRow<W, C> rows[] = {
+      {C::koumoku, Event::Choose,
+       [](W& w, C, const Fired& f) {
+         if (w.syncing_ || f.index < 0) return;
+         koumokuChange(w.s_, f.index);
+         w.sync();
+       }},
+      {C::StringGrid1, Event::Click,
+       [](W& w, C, const Fired& f) { cell(w, f, [&w](int row, int) { form17::stringgrid1Click(w.s_, row); }); }},
+      {C::StringGridc, Event::Click,
+       [](W& w, C, const Fired& f) { cell(w, f, [&w](int row, int) { form17::StringGridcClick(w.s_, row); }); }},
+      {C::StringGrid2, Event::Click,
+       [](W& w, C, const Fired& f) { cell(w, f, [&w](int row, int col) { form17::stringgrid2Click(w.s_, row, col); }); }},
+      {C::StringGridk, Event::Click, [](W& w, C, const Fired& f) { pick(w, f, 1); }},
+      {C::StringGrid3, Event::Click, [](W& w, C, const Fired& f) { pick(w, f, 3); }},
+      {C::StringGrid4, Event::Click, [](W& w, C, const Fired& f) { pick(w, f, 4); }},
+      {C::StringGrid5, Event::Click, [](W& w, C, const Fired& f) { pick(w, f, 5); }},
+      {C::Edit1, Event::Edit,
+       [](W& w, C c, const Fired& f) {
+         form17::EditChange(w.s_, static_cast<int>(c) - static_cast<int>(C::Edit1) + 1, view::from_qstring(f.text));
+       },
+       10},
+      {C::Edit1, Event::Click,
+       [](W& w, C c, const Fired&) {
+         form17::EditClick(w.s_, static_cast<int>(c) - static_cast<int>(C::Edit1) + 1);
+         w.sync();
+       },
+       10},
+      {C::Button1, Event::Click, [](W& w, C, const Fired&) { click(w, form17::Button1Click); }},
+      {C::Button4, Event::Click, [](W& w, C, const Fired&) { click(w, form17::Button4Click); }},
+      {C::Button8, Event::Click, [](W& w, C, const Fired&) { click(w, form17::Button8Click); }},
+      {C::Teisi, Event::Click, [](W& w, C, const Fired&) { click(w, form17::TeisiClick); }},
+      {C::save, Event::Click,
+       [](W& w, C, const Fired&) {
+         ParamWindow& pw = w.s_.params.window;
+         pw.save_pressed = w.s_.params.k_set;
+         w.sync();
+         const QString name = QFileDialog::getSaveFileName(&w);
+         if (!name.isEmpty()) app::save_rename(w.s_, view::from_qstring(name));
+         pw.save_pressed = false;
+         w.sync();
+       }},
+      {C::uwagaki, Event::Click,
+       [](W& w, C, const Fired&) {
+         click(w, [](Session& s) {
+           s.params.window.uwagaki_pressed = s.params.k_set;
+           app::save_rewrite(s);
+           s.params.window.uwagaki_pressed = false;
+         });
+       }},
+      {C::Para_Read, Event::Click, [](W& w, C, const Fired&) { click(w, form17::Para_ReadClick); }},
+      {C::Panel4, Event::Click,
+       [](W& w, C, const Fired&) {
+         click(w, form17::Panel4Click);
+         w.apply_stay_on_top();
+       }},
+      {C::Panel6, Event::Click, [](W& w, C, const Fired&) { click(w, form17::Panel6Click); }},
+      {C::Shut, Event::Click,
+       [](W& w, C, const Fired&) {
+         w.s_.params.window.shut_pressed = true;
+         w.sync();
+         w.close();
+         w.s_.params.window.shut_pressed = false;
+       }},
+      {C::pStyle, Event::Click, [](W& w, C, const Fired&) { click(w, form17::pStyleClick); }},
+      {C::Repeat_set, Event::Click, [](W& w, C, const Fired&) { click(w, Repeat_setClick); }},
+      {C::cancel_1, Event::Click,
+       [](W& w, C, const Fired&) { click(w, [](Session& s) { form17::cancel_mp(s, -1); }); }},
+      {C::cancel_2, Event::Click, [](W& w, C, const Fired&) { click(w, [](Session& s) { form17::cancel_mp(s, 1); }); }},
+      {C::renzoku, Event::Click, [](W& w, C, const Fired&) { click(w, app::form17_renzokuClick); }},
+      {C::kinkyuu_panel_3, Event::Click, kv::ui::calls<&W::kinkyuu_panel_3Click>},
+      // The fixed/variable switch and its two letters.
+      {C::Panel2, Event::Click, switch_kind},
+      {C::Label3, Event::Click, switch_kind},
+      {C::Label4, Event::Click, switch_kind},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 // The emergency button: on a small model under a tentative build it brings

@@ -9,10 +9,7 @@
 
 #include "params/parameter_window_handlers.h"
 #include "session/session.h"
-
-namespace kv::ui {
-struct Fired;
-}
+#include "shell/ui/handler_links.h"
 
 class QFrame;
 class QLabel;
@@ -32,6 +29,8 @@ class TForm17 : public QWidget {
  public:
   explicit TForm17(Session& session, QWidget* parent = nullptr);
   ~TForm17() override;
+  // Its handler rows: control, user action, the function run.
+  static std::span<const kv::ui::HandlerRow<TForm17, Form17Ctl>> handler_rows();
 
   // Shows the state: places, texts, grids, looks.
   void sync();
@@ -54,7 +53,6 @@ class TForm17 : public QWidget {
 
  private:
   QPushButton* button(const char* name, const QString& caption, QWidget* parent);
-  void handle(Form17Handler h, Form17Ctl c, const kv::ui::Fired& f);
   void kinkyuu_panel_3Click();
   void apply_stay_on_top();
 

@@ -102,33 +102,57 @@ RepeatPanel::RepeatPanel(Session& s, QWidget* form, std::function<void()> after)
   bitbtn3_ = named(new QPushButton(s_.app.eng_mode ? QStringLiteral("Save All") : QStringLiteral("連続保存"), row_), "BitBtn3");
   bitbtn3_->setGeometry(598, 26, 90, 22);
   for (QWidget* root : {static_cast<QWidget*>(panel8_), static_cast<QWidget*>(panel9_), static_cast<QWidget*>(row_)})
-    kv::ui::connect_table(*root, kRepeatHandlers, *this,
-                          [this](RepeatHandler h, RepeatCtl, const kv::ui::Fired& f) { handle(h, f); });
+    kv::ui::connect_rows(*root, handler_rows(), *this);
   (void)w;
 }
 
-void RepeatPanel::handle(RepeatHandler h, const kv::ui::Fired& f) {
-  using H = RepeatHandler;
-  ParamWindow& w = s_.params.window;
-  auto& file = s_.params.file;
+std::span<const kv::ui::HandlerRow<RepeatPanel, RepeatCtl>> RepeatPanel::handler_rows() {
+  using C = RepeatCtl;
+  using app::Event;
+  using kv::ui::Fired;
   // Typed texts and picked entries wait in the state for the buttons.
-  switch (h) {
-    case H::Edit8ZChange: w.edit8z = view::from_qstring(f.text); return;
-    case H::ComboBox1Click: w.combo1 = f.index; return;
-    case H::Edit9ZChange: w.edit9z = view::from_qstring(f.text); return;
-    case H::Edit10ZChange: w.edit10z = view::from_qstring(f.text); return;
-    case H::Edit12Change: file.edit12 = view::from_qstring(f.text); return;
-    case H::Edit13Change: file.edit13 = view::from_qstring(f.text); return;
-    case H::Edit17Click: file.edit17_index = f.index; return;
-    case H::Panel10Click: Panel10Click(s_); break;
-    case H::ComboBox2Click: ComboBox2Click(s_, f.index); break;
-    case H::ComboBox3Click: ComboBox3Click(s_, f.index); break;
-    case H::ComboBox4Click: ComboBox4Click(s_, f.index); break;
-    case H::BitBtn2Click: renzoku_hozon(s_, false); break;
-    case H::BitBtn3Click: renzoku_hozon(s_, true); break;
-    case H::Count: return;
-  }
-  changed();
+  static constexpr kv::ui::HandlerRow<RepeatPanel, C> rows[] = {
+      {C::Edit8Z, Event::Edit, [](RepeatPanel& p, C, const Fired& f) { p.s_.params.window.edit8z = view::from_qstring(f.text); }},
+      {C::ComboBox1, Event::Choose, [](RepeatPanel& p, C, const Fired& f) { p.s_.params.window.combo1 = f.index; }},
+      {C::Edit9Z, Event::Edit, [](RepeatPanel& p, C, const Fired& f) { p.s_.params.window.edit9z = view::from_qstring(f.text); }},
+      {C::Edit10Z, Event::Edit,
+       [](RepeatPanel& p, C, const Fired& f) { p.s_.params.window.edit10z = view::from_qstring(f.text); }},
+      {C::Panel10, Event::Click,
+       [](RepeatPanel& p, C, const Fired&) {
+         Panel10Click(p.s_);
+         p.changed();
+       }},
+      {C::ComboBox2, Event::Choose,
+       [](RepeatPanel& p, C, const Fired& f) {
+         ComboBox2Click(p.s_, f.index);
+         p.changed();
+       }},
+      {C::Edit12, Event::Edit, [](RepeatPanel& p, C, const Fired& f) { p.s_.params.file.edit12 = view::from_qstring(f.text); }},
+      {C::Edit13, Event::Edit, [](RepeatPanel& p, C, const Fired& f) { p.s_.params.file.edit13 = view::from_qstring(f.text); }},
+      {C::Edit17, Event::Choose, [](RepeatPanel& p, C, const Fired& f) { p.s_.params.file.edit17_index = f.index; }},
+      {C::ComboBox3, Event::Choose,
+       [](RepeatPanel& p, C, const Fired& f) {
+         ComboBox3Click(p.s_, f.index);
+         p.changed();
+       }},
+      {C::ComboBox4, Event::Choose,
+       [](RepeatPanel& p, C, const Fired& f) {
+         ComboBox4Click(p.s_, f.index);
+         p.changed();
+       }},
+      {C::BitBtn2, Event::Click,
+       [](RepeatPanel& p, C, const Fired&) {
+         renzoku_hozon(p.s_, false);
+         p.changed();
+       }},
+      {C::BitBtn3, Event::Click,
+       [](RepeatPanel& p, C, const Fired&) {
+         renzoku_hozon(p.s_, true);
+         p.changed();
+       }},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 int RepeatPanel::row_height() const { return s_.params.k_set ? kRowHeight : 0; }

@@ -9,6 +9,7 @@
 
 #include "params/repeat_panel_handlers.h"
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
 
 class QComboBox;
 class QFrame;
@@ -16,10 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-
-namespace kv::ui {
-struct Fired;
-}
 
 namespace kv::params::ui {
 
@@ -34,10 +31,11 @@ class RepeatPanel : public QObject {
   int row_height() const;
   // Places and texts; top: where the file row starts.
   void sync(int top, int width);
+  // Its handler rows: control, user action, the function run.
+  static std::span<const kv::ui::HandlerRow<RepeatPanel, RepeatCtl>> handler_rows();
 
  private:
   void changed();
-  void handle(RepeatHandler h, const kv::ui::Fired& f);
 
   Session& s_;
   std::function<void()> after_;

@@ -95,25 +95,31 @@ TForm10::TForm10(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   status1_ = new QLabel(status_);
   status0_->setGeometry(2, 1, 270, 18);
 
-  connect_table(*this, results::kGraphHandlers, *this, [this](results::GraphHandler h, results::GraphCtl, const Fired& f) {
-    using H = results::GraphHandler;
-    switch (h) {
-      case H::Gnum_setClick:
-        s_.graph.selected = f.index;
-        cgraph_set(100);
-        break;
-      case H::drawClick: drawClick(); break;
-      // The clicked cell is the grid's current one by then.
-      case H::StringGrid_TClick: StringGrid_TClick(f.index, grid_t_->currentColumn()); break;
-      case H::Count: break;
-    }
-  });
+  connect_rows(*this, handler_rows(), *this);
   // A click on the boundary grid acts on its own cell: nothing is linked there.
   s_.params.seams.graph_redraw = [this](Session&, int entry) {
     gpanel_set();
     cgraph_set(entry);
   };
   gpanel_set();
+}
+
+std::span<const HandlerRow<TForm10, results::GraphCtl>> TForm10::handler_rows() {
+  using C = results::GraphCtl;
+  using app::Event;
+  static constexpr HandlerRow<TForm10, C> rows[] = {
+      {C::Gnum_set, Event::Choose,
+       [](TForm10& w, C, const Fired& f) {
+         w.s_.graph.selected = f.index;
+         w.cgraph_set(100);
+       }},
+      {C::draw, Event::Click, calls<&TForm10::drawClick>},
+      // The clicked cell is the grid's current one by then.
+      {C::StringGrid_T, Event::Click,
+       [](TForm10& w, C, const Fired& f) { w.StringGrid_TClick(f.index, w.grid_t_->currentColumn()); }},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 TForm10::~TForm10() { s_.params.seams.graph_redraw = nullptr; }

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
+#include "results/graph_handlers.h"
 
 class QComboBox;
 class QFrame;
@@ -23,6 +25,8 @@ class TForm10 : public QWidget {
  public:
   explicit TForm10(Session& session, QWidget* parent = nullptr);
   ~TForm10() override;
+  // Its handler rows: control, user action, the function run.
+  static std::span<const HandlerRow<TForm10, results::GraphCtl>> handler_rows();
 
   // The main window's Graph menu item: scan, lay out, show, draw.
   void h_GraphClick();

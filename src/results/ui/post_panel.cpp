@@ -193,76 +193,7 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   sync();
 }
 
-void TForm11::connect_handlers() {
-  using namespace results;
-  using H = PostHandler;
-  connect_table(*this, kPostHandlers, *this, [this](H h, PostCtl, const Fired& f) {
-    const int i = f.index;
-    switch (h) {
-      case H::BitBtn7Click: act([](Session& s) { scale_button(s, ScaleButton::ColoursUp); }); break;
-      case H::BitBtn10Click: act([](Session& s) { scale_button(s, ScaleButton::ColoursDown); }); break;
-      case H::BitBtn8Click: act([](Session& s) { scale_button(s, ScaleButton::MinUp); }); break;
-      case H::BitBtn11Click: act([](Session& s) { scale_button(s, ScaleButton::MinDown); }); break;
-      case H::BitBtn9Click: act([](Session& s) { scale_button(s, ScaleButton::StepUp); }); break;
-      case H::BitBtn12Click: act([](Session& s) { scale_button(s, ScaleButton::StepDown); }); break;
-      case H::BitBtn16Click: act([](Session& s) { scale_button(s, ScaleButton::Auto); }); break;
-      case H::b_buttonClick: act([](Session& s) { b_buttonClick(s); }); break;
-      case H::CheckBox1Click:
-        if (syncing_) return;
-        act([on = f.on](Session& s) {
-          s.contour.fill = on;
-          fill_boxes_changed(s);
-        });
-        break;
-      case H::CheckBox2Click:
-        if (syncing_) return;
-        act([on = f.on](Session& s) {
-          s.contour.black_bounds = on;
-          bunpu_on(s, false);
-        });
-        break;
-      case H::post_koumoku_comboChange:
-        act([this, i](Session& s) {
-          s.post.item_index = i;
-          set_post_item(s, view::from_qstring(items_->itemText(i)));
-          post_koumoku_comboChange(s);
-        });
-        break;
-      case H::ura_omo_comboChange:
-        act([this, i](Session& s) {
-          s.post.layer_index = i;
-          s.contour.side = view::from_qstring(side_->itemText(i));
-          ura_omo_comboChange(s);
-        });
-        break;
-      case H::Node_ElemChange:
-        act([this, i](Session& s) {
-          s.contour.node_elem = kept_text(*node_elem_, i);
-          Node_ElemChange(s);
-        });
-        break;
-      case H::BitBtn1Click: act([](Session& s) { rank_step(s, +1); }); break;
-      case H::BitBtn2Click: act([](Session& s) { rank_step(s, -1); }); break;
-      case H::Edit4Change: act([](Session& s) { Edit4Change(s); }); break;
-      case H::TeisiClick: act([](Session& s) { TeisiClick(s); }); break;
-      case H::Panel1Click: act([](Session& s) { Panel1Click(s); }); break;
-      case H::Panel2Click: act([](Session& s) { Panel2Click(s); }); break;
-      case H::h_upClick: act([](Session& s) { h_upClick(s); }); break;
-      case H::h_downClick: act([](Session& s) { h_downClick(s); }); break;
-      case H::IterClick:
-        act([this, i](Session& s) {
-          s.post.iter_index = i;
-          s.post.iter_text = view::from_qstring(iter_->itemText(i));
-          IterClick(s);
-        });
-        break;
-      case H::Panel5Click: act([](Session& s) { Panel5Click(s); }); break;
-      case H::R_PANELClick: act([](Session& s) { R_PANELClick(s); }); break;
-      case H::D_PaneLClick: act([](Session& s) { D_PaneLClick(s); }); break;
-      case H::Count: break;
-    }
-  });
-}
+void TForm11::connect_handlers() { connect_rows(*this, handler_rows(), *this); }
 
 TForm11::~TForm11() {
   s_.part<results::PostPanelPlay>().panel_sync = nullptr;
@@ -287,6 +218,85 @@ void TForm11::act(F f) {
   f(s_);
   sync();
   if (after_act) after_act();
+}
+
+std::span<const HandlerRow<TForm11, results::PostCtl>> TForm11::handler_rows() {
+  using namespace results;
+  using C = PostCtl;
+  using W = TForm11;
+  using app::Event;
+  static constexpr HandlerRow<W, C> rows[] = {
+      {C::BitBtn7, Event::Click, [](W& w, C, const Fired&) { w.act([](Session& s) { scale_button(s, ScaleButton::ColoursUp); }); }},
+      {C::BitBtn10, Event::Click, [](W& w, C, const Fired&) { w.act([](Session& s) { scale_button(s, ScaleButton::ColoursDown); }); }},
+      {C::BitBtn8, Event::Click, [](W& w, C, const Fired&) { w.act([](Session& s) { scale_button(s, ScaleButton::MinUp); }); }},
+      {C::BitBtn11, Event::Click, [](W& w, C, const Fired&) { w.act([](Session& s) { scale_button(s, ScaleButton::MinDown); }); }},
+      {C::BitBtn9, Event::Click, [](W& w, C, const Fired&) { w.act([](Session& s) { scale_button(s, ScaleButton::StepUp); }); }},
+      {C::BitBtn12, Event::Click, [](W& w, C, const Fired&) { w.act([](Session& s) { scale_button(s, ScaleButton::StepDown); }); }},
+      {C::BitBtn16, Event::Click, [](W& w, C, const Fired&) { w.act([](Session& s) { scale_button(s, ScaleButton::Auto); }); }},
+      {C::b_button, Event::Click, [](W& w, C, const Fired&) { w.act(b_buttonClick); }},
+      // A mark set by the panel's own refresh changes nothing: the handler
+      // skips it.
+      {C::CheckBox1, Event::Toggle,
+       [](W& w, C, const Fired& f) {
+         if (w.syncing_) return;
+         w.act([on = f.on](Session& s) {
+           s.contour.fill = on;
+           fill_boxes_changed(s);
+         });
+       }},
+      {C::CheckBox2, Event::Toggle,
+       [](W& w, C, const Fired& f) {
+         if (w.syncing_) return;
+         w.act([on = f.on](Session& s) {
+           s.contour.black_bounds = on;
+           bunpu_on(s, false);
+         });
+       }},
+      {C::post_koumoku_combo, Event::Choose,
+       [](W& w, C, const Fired& f) {
+         w.act([&w, i = f.index](Session& s) {
+           s.post.item_index = i;
+           set_post_item(s, view::from_qstring(w.items_->itemText(i)));
+           post_koumoku_comboChange(s);
+         });
+       }},
+      {C::ura_omo_combo, Event::Choose,
+       [](W& w, C, const Fired& f) {
+         w.act([&w, i = f.index](Session& s) {
+           s.post.layer_index = i;
+           s.contour.side = view::from_qstring(w.side_->itemText(i));
+           ura_omo_comboChange(s);
+         });
+       }},
+      {C::Node_Elem, Event::Choose,
+       [](W& w, C, const Fired& f) {
+         w.act([&w, i = f.index](Session& s) {
+           s.contour.node_elem = kept_text(*w.node_elem_, i);
+           Node_ElemChange(s);
+         });
+       }},
+      {C::BitBtn1, Event::Click, [](W& w, C, const Fired&) { w.act([](Session& s) { rank_step(s, +1); }); }},
+      {C::BitBtn2, Event::Click, [](W& w, C, const Fired&) { w.act([](Session& s) { rank_step(s, -1); }); }},
+      {C::Edit4, Event::Finish, [](W& w, C, const Fired&) { w.act(Edit4Change); }},
+      {C::Teisi, Event::Click, [](W& w, C, const Fired&) { w.act(TeisiClick); }},
+      {C::Panel1, Event::Click, [](W& w, C, const Fired&) { w.act(Panel1Click); }},
+      {C::Panel2, Event::Click, [](W& w, C, const Fired&) { w.act(Panel2Click); }},
+      {C::h_up, Event::Click, [](W& w, C, const Fired&) { w.act(h_upClick); }},
+      {C::h_down, Event::Click, [](W& w, C, const Fired&) { w.act(h_downClick); }},
+      {C::Iter, Event::Choose,
+       [](W& w, C, const Fired& f) {
+         w.act([&w, i = f.index](Session& s) {
+           s.post.iter_index = i;
+           s.post.iter_text = view::from_qstring(w.iter_->itemText(i));
+           IterClick(s);
+         });
+       }},
+      {C::Panel5, Event::Click, [](W& w, C, const Fired&) { w.act(Panel5Click); }},
+      {C::R_PANEL, Event::Click, [](W& w, C, const Fired&) { w.act(R_PANELClick); }},
+      {C::D_PaneL, Event::Click, [](W& w, C, const Fired&) { w.act(D_PaneLClick); }},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 void TForm11::sync() {

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
+#include "results/post_panel_handlers.h"
 
 class QComboBox;
 class QLineEdit;
@@ -26,6 +28,8 @@ class TForm11 : public QWidget {
  public:
   explicit TForm11(Session& session, QWidget* parent = nullptr);
   ~TForm11() override;
+  // Its handler rows: control, user action, the function run.
+  static std::span<const HandlerRow<TForm11, results::PostCtl>> handler_rows();
 
   // The state's texts and looks into the controls.
   void sync();

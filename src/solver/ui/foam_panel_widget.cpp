@@ -77,9 +77,7 @@ FoamPanelWidget::FoamPanelWidget(Session& s, QWidget* parent) : QFrame(parent), 
   app_->installEventFilter(this);
   // The mesh panel stands beside this one, not in it.
   for (QWidget* root : {static_cast<QWidget*>(this), static_cast<QWidget*>(mesh_)})
-    kv::ui::connect_table(*root, kFoamHandlers, *this, [this](FoamHandler h, FoamCtl, const kv::ui::Fired& f) {
-      handle(h, f.index);
-    });
+    kv::ui::connect_rows(*root, handler_rows(), *this);
   refresh();
 }
 
@@ -91,47 +89,61 @@ QWidget* FoamPanelWidget::button(QWidget* parent, const char* name, const char16
   return b;
 }
 
-void FoamPanelWidget::handle(FoamHandler h, int index) {
-  using H = FoamHandler;
+std::span<const kv::ui::HandlerRow<FoamPanelWidget, FoamCtl>> FoamPanelWidget::handler_rows() {
+  using C = FoamCtl;
+  using W = FoamPanelWidget;
+  using app::Event;
+  using kv::ui::Fired;
+  static constexpr auto click = [](W& w, void (*f)(Session&)) { w.run([&w, f] { f(w.s_); }); };
   // Choices that refresh writes are no user's.
-  const bool choice = h == H::vtk_E1Change || h == H::VTK_E2Exit || h == H::vtk_comboChange ||
-                      h == H::vtk_tcomboChange || h == H::OP_result_comboChange;
-  if (filling_ && choice) return;
-  auto click = [this](void (*f)(Session&)) { run([this, f] { f(s_); }); };
-  switch (h) {
-    case H::vtk_E1Change:
-      run([this, index] {
-        s_.solver.foam_install.chosen = index;
-        vtk_E1Change(s_);
-      });
-      break;
-    case H::VTK_E2Exit:
-      // The box shows the case as this system names it; a text left as shown keeps the case.
-      run([this] {
-        if (case_->text() != shown_case()) s_.readers.foam.case_path = view::from_qstring(case_->text());
-      });
-      break;
-    case H::DEL_VTKClick: click(app::DEL_VTKClick); break;
-    case H::VTK_SClick: click(app::VTK_SClick); break;
-    case H::vtks_panelClick: click(app::touroku_foam); break;
-    case H::Read_VTKG2Click: click(app::Read_VTKG2Click); break;
-    case H::foam_sClick: click(app::foam_sClick); break;
-    case H::ControlDict_BClick: click(app::ControlDict_BClick); break;
-    case H::RetryClick: click(app::RetryClick); break;
-    case H::Foa_sol_paneLClick: click(app::Foa_sol_paneLClick); break;
-    // The two read choices and the threshold time are read when a button runs.
-    case H::vtk_comboChange: s_.solver.foam_run.vtk_combo = index; break;
-    case H::vtk_tcomboChange:
-      s_.solver.foam_run.vtk_tcombo = index;
-      s_.solver.foam_run.vtk_tcombo_text = kv::ui::kept_text(*vtk_tcombo_, index);
-      break;
-    case H::OP_result_comboChange: s_.readers.foam.time_index = index; break;
-    case H::Foam_mesh_makeBClick: click(app::Foam_mesh_makeBClick); break;
-    case H::Foam_mesh_ReadBClick: click(app::Foam_mesh_ReadBClick); break;
-    case H::foam_mesh_changeClick: click(app::foam_mesh_changeClick); break;
-    case H::setfieldsClick: click(app::setfieldsClick); break;
-    case H::Count: break;
-  }
+  static constexpr auto by_user = [](const W& w) { return !w.filling_; };
+  static constexpr kv::ui::HandlerRow<W, C> rows[] = {
+      {C::vtk_E1, Event::Choose,
+       [](W& w, C, const Fired& f) {
+         if (!by_user(w)) return;
+         w.run([&w, index = f.index] {
+           w.s_.solver.foam_install.chosen = index;
+           vtk_E1Change(w.s_);
+         });
+       }},
+      {C::VTK_E2, Event::Finish,
+       [](W& w, C, const Fired&) {
+         if (!by_user(w)) return;
+         // The box shows the case as this system names it; a text left as shown keeps the case.
+         w.run([&w] {
+           if (w.case_->text() != w.shown_case()) w.s_.readers.foam.case_path = view::from_qstring(w.case_->text());
+         });
+       }},
+      {C::DEL_VTK, Event::Click, [](W& w, C, const Fired&) { click(w, app::DEL_VTKClick); }},
+      {C::VTK_S, Event::Click, [](W& w, C, const Fired&) { click(w, app::VTK_SClick); }},
+      {C::vtks_panel, Event::Click, [](W& w, C, const Fired&) { click(w, app::touroku_foam); }},
+      {C::Read_VTKG2, Event::Click, [](W& w, C, const Fired&) { click(w, app::Read_VTKG2Click); }},
+      {C::foam_s, Event::Click, [](W& w, C, const Fired&) { click(w, app::foam_sClick); }},
+      {C::ControlDict_B, Event::Click, [](W& w, C, const Fired&) { click(w, app::ControlDict_BClick); }},
+      {C::Retry, Event::Click, [](W& w, C, const Fired&) { click(w, app::RetryClick); }},
+      {C::Foa_sol_paneL, Event::Click, [](W& w, C, const Fired&) { click(w, app::Foa_sol_paneLClick); }},
+      // The two read choices and the threshold time are read when a button runs.
+      {C::vtk_combo, Event::Choose,
+       [](W& w, C, const Fired& f) {
+         if (by_user(w)) w.s_.solver.foam_run.vtk_combo = f.index;
+       }},
+      {C::vtk_tcombo, Event::Choose,
+       [](W& w, C, const Fired& f) {
+         if (!by_user(w)) return;
+         w.s_.solver.foam_run.vtk_tcombo = f.index;
+         w.s_.solver.foam_run.vtk_tcombo_text = kv::ui::kept_text(*w.vtk_tcombo_, f.index);
+       }},
+      {C::OP_result_combo, Event::Choose,
+       [](W& w, C, const Fired& f) {
+         if (by_user(w)) w.s_.readers.foam.time_index = f.index;
+       }},
+      {C::Foam_mesh_makeB, Event::Click, [](W& w, C, const Fired&) { click(w, app::Foam_mesh_makeBClick); }},
+      {C::Foam_mesh_ReadB, Event::Click, [](W& w, C, const Fired&) { click(w, app::Foam_mesh_ReadBClick); }},
+      {C::foam_mesh_change, Event::Click, [](W& w, C, const Fired&) { click(w, app::foam_mesh_changeClick); }},
+      {C::setfields, Event::Click, [](W& w, C, const Fired&) { click(w, app::setfieldsClick); }},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 void FoamPanelWidget::run(const std::function<void()>& f) {

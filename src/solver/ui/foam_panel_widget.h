@@ -9,6 +9,7 @@
 #include <string>
 
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
 #include "solver/foam_panel_handlers.h"
 
 class QComboBox;
@@ -29,13 +30,14 @@ class FoamPanelWidget : public QFrame {
   // A control of either panel by its name; null when none.
   QWidget* control(const std::string& name) const;
   std::function<void()> changed;
+  // Its handler rows: control, user action, the function run.
+  static std::span<const kv::ui::HandlerRow<FoamPanelWidget, FoamCtl>> handler_rows();
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   QWidget* button(QWidget* parent, const char* name, const char16_t* caption);
-  void handle(FoamHandler h, int index);
   void run(const std::function<void()>& f);
   QString shown_case() const;  // the case path as this system names it, one separator throughout
 

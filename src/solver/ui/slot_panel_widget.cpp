@@ -145,60 +145,94 @@ SlotPanelWidget::SlotPanelWidget(Session& s, QWidget* parent) : QObject(parent),
   radio("save_ondo_radio", u"温度データを残す", ondo);
   radio("Delete_ondo_radio", u"温度データを消去", ondo);
   for (QFrame* root : {panel, panel2})
-    kv::ui::connect_table(*root, kSlotHandlers, *this, [this](SlotHandler h, SlotCtl c, const kv::ui::Fired& f) {
-      handle(h, c, f.on);
-    });
+    kv::ui::connect_rows(*root, handler_rows(), *this);
   refresh();
 }
 
-void SlotPanelWidget::handle(SlotHandler h, SlotCtl c, bool on) {
-  using H = SlotHandler;
+std::span<const kv::ui::HandlerRow<SlotPanelWidget, SlotCtl>> SlotPanelWidget::handler_rows() {
+  using C = SlotCtl;
+  using W = SlotPanelWidget;
+  using app::Event;
+  using kv::ui::Fired;
   // The slot's number within its family of eight.
-  auto slot = [c](SlotCtl first) { return (static_cast<int>(c) - static_cast<int>(first)) % 8 + 1; };
-  switch (h) {
-    case H::bfeDblClick: {
-      if (!bfe_dbl_click_allowed(s_)) return;
-      const SlotTable& st = s_.solver.slot_tab;
-      std::optional<std::string> chosen;
-      if (s_.win.form.open_dialog) chosen = s_.win.form.open_dialog(s_, {dyomi_filter(s_), 1, st.input_folder});
-      bfeDblClick(s_, slot(SlotCtl::bfe1), chosen);
-      after();
-      return;
-    }
-    case H::jikaDblClick:
-    case H::youDblClick:
-      app::Dread_k(s_, slot(SlotCtl::jika1), 2);
-      after();
-      return;
-    case H::syouDblClick:
-      app::Dread_k(s_, slot(SlotCtl::syou1), 4);
-      after();
-      return;
-    default: break;
-  }
+  static constexpr auto slot = [](C c, C first) { return (static_cast<int>(c) - static_cast<int>(first)) % 8 + 1; };
+  // A button's step, then the panel shows the state.
+  static constexpr auto click = [](W& w, auto f) {
+    f(w.s_);
+    w.after();
+  };
   // What refresh writes into the boxes and radios is no user's choice.
-  if (filling_ && h != H::B_shokyoClick && h != H::Button7Click && h != H::batch_infClick && h != H::B_StartClick) return;
-  switch (h) {
-    case H::cdata_Click: cdata_Click(s_, static_cast<int>(c) - static_cast<int>(SlotCtl::cdata_1) + 1, on); break;
-    case H::B_shokyoClick: app::B_shokyoClick(s_); break;
-    case H::Button7Click: Button7Click(s_); break;
-    case H::batch_infClick: batch_infClick(s_); break;
-    case H::B_StartClick: app::B_StartClick(s_); break;
-    case H::CheckBox2Click:
-      s_.solver.slot_tab.panel.check_box2_checked = on;
-      CheckBox2Click(s_);
-      break;
-    case H::radio_StressClick: radio_StressClick(s_); break;
-    case H::Radio_netu_nomiClick: Radio_netu_nomiClick(s_); break;
-    case H::save_ondo_radioClick: s_.solver.slot_tab.panel.save_ondo = true; break;
-    case H::Delete_ondo_radioClick: s_.solver.slot_tab.panel.save_ondo = false; break;
-    case H::bfeDblClick:
-    case H::jikaDblClick:
-    case H::youDblClick:
-    case H::syouDblClick:
-    case H::Count: return;
-  }
-  after();
+  static constexpr auto by_user = [](const W& w) { return !w.filling_; };
+  static constexpr auto result_box = [](W& w, C c, const Fired&) {
+    app::Dread_k(w.s_, slot(c, C::jika1), 2);
+    w.after();
+  };
+  static constexpr kv::ui::HandlerRow<W, C> rows[] = {
+      {C::cdata_1, Event::Toggle,
+       [](W& w, C c, const Fired& f) {
+         if (!by_user(w)) return;
+         cdata_Click(w.s_, static_cast<int>(c) - static_cast<int>(C::cdata_1) + 1, f.on);
+         w.after();
+       },
+       8},
+      {C::B_shokyo, Event::Click, [](W& w, C, const Fired&) { click(w, app::B_shokyoClick); }},
+      {C::button7, Event::Click, [](W& w, C, const Fired&) { click(w, Button7Click); }},
+      {C::batch_inf, Event::Click, [](W& w, C, const Fired&) { click(w, batch_infClick); }},
+      {C::B_Start, Event::Click, [](W& w, C, const Fired&) { click(w, app::B_StartClick); }},
+      {C::CheckBox2, Event::Toggle,
+       [](W& w, C, const Fired& f) {
+         if (!by_user(w)) return;
+         w.s_.solver.slot_tab.panel.check_box2_checked = f.on;
+         click(w, CheckBox2Click);
+       }},
+      {C::radio_Stress, Event::Click,
+       [](W& w, C, const Fired&) {
+         if (by_user(w)) click(w, radio_StressClick);
+       }},
+      {C::Radio_netu_nomi, Event::Click,
+       [](W& w, C, const Fired&) {
+         if (by_user(w)) click(w, Radio_netu_nomiClick);
+       }},
+      {C::save_ondo_radio, Event::Click,
+       [](W& w, C, const Fired&) {
+         if (!by_user(w)) return;
+         w.s_.solver.slot_tab.panel.save_ondo = true;
+         w.after();
+       }},
+      {C::Delete_ondo_radio, Event::Click,
+       [](W& w, C, const Fired&) {
+         if (!by_user(w)) return;
+         w.s_.solver.slot_tab.panel.save_ondo = false;
+         w.after();
+       }},
+      {C::bfe1, Event::DoubleClick,
+       [](W& w, C c, const Fired&) {
+         if (!bfe_dbl_click_allowed(w.s_)) return;
+         const SlotTable& st = w.s_.solver.slot_tab;
+         std::optional<std::string> chosen;
+         if (w.s_.win.form.open_dialog) chosen = w.s_.win.form.open_dialog(w.s_, {dyomi_filter(w.s_), 1, st.input_folder});
+         bfeDblClick(w.s_, slot(c, C::bfe1), chosen);
+         w.after();
+       },
+       8},
+      {C::jika1, Event::DoubleClick, result_box, 8},
+      {C::you1, Event::DoubleClick, result_box, 8},
+      // A slot's result-time box shares its result-size box's handler.
+      {C::syou1, Event::DoubleClick,
+       [](W& w, C c, const Fired&) {
+         app::Dread_k(w.s_, slot(c, C::syou1), 4);
+         w.after();
+       },
+       8},
+      {C::stime1, Event::DoubleClick,
+       [](W& w, C c, const Fired&) {
+         app::Dread_k(w.s_, slot(c, C::syou1), 4);
+         w.after();
+       },
+       8},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 QWidget* SlotPanelWidget::control(const std::string& name) const {

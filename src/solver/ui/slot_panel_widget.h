@@ -11,6 +11,7 @@
 #include <string>
 
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
 #include "solver/slot_panel_handlers.h"
 
 class QFrame;
@@ -30,12 +31,13 @@ class SlotPanelWidget : public QObject {
   QWidget* control(const std::string& name) const;
   // After a handler changed the panel: the main window lays out again. Unset: refresh only.
   std::function<void()> changed;
+  // Its handler rows: control, user action, the function run.
+  static std::span<const kv::ui::HandlerRow<SlotPanelWidget, SlotCtl>> handler_rows();
 
  private:
   template <class T>
   T* add(const char* type_name, const std::string& name, QWidget* parent);
   void after();
-  void handle(SlotHandler h, SlotCtl c, bool on);
   void place(const std::string& name, int left, int top, int width, int height);
   void place_batch_labels();
 

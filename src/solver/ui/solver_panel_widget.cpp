@@ -159,86 +159,108 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   close_->setObjectName(QStringLiteral("sol_close_panel"));
   grid->addWidget(set_, last + 1, 2);
   grid->addWidget(close_, last + 1, 3);
-  kv::ui::connect_table(*this, kSolverHandlers, *this,
-                        [this](SolverHandler h, SolverCtl c, const kv::ui::Fired& f) { handle(h, c, f); });
+  kv::ui::connect_rows(*this, handler_rows(), *this);
   refresh();
 }
 
-void SolverPanelWidget::handle(SolverHandler h, SolverCtl c, const kv::ui::Fired& f) {
-  using H = SolverHandler;
-  const QString name = QString::fromLatin1(name_of(c).data(), static_cast<qsizetype>(name_of(c).size()));
+std::span<const kv::ui::HandlerRow<SolverPanelWidget, SolverCtl>> SolverPanelWidget::handler_rows() {
+  using C = SolverCtl;
+  using W = SolverPanelWidget;
+  using app::Event;
+  using kv::ui::Fired;
+  static constexpr auto name = [](C c) {
+    return QString::fromLatin1(name_of(c).data(), static_cast<qsizetype>(name_of(c).size()));
+  };
+  // What refresh writes into the radios, boxes and paths is no user's choice.
+  static constexpr auto by_user = [](const W& w) { return !w.filling_; };
   // A choice kept by its text: the text, then the box's own step.
-  auto by_text = [&](void (*then)(Session&)) {
-    for (Row& r : rows_)
-      if (r.combo && r.combo->objectName() == name)
-        run([&] {
-          r.combo_text(s_) = kv::ui::kept_text(*r.combo, f.text);
-          if (then) then(s_);
+  static constexpr auto by_text = [](W& w, C c, const Fired& f, void (*then)(Session&)) {
+    if (!by_user(w)) return;
+    for (Row& r : w.rows_)
+      if (r.combo && r.combo->objectName() == name(c))
+        w.run([&] {
+          r.combo_text(w.s_) = kv::ui::kept_text(*r.combo, f.text);
+          if (then) then(w.s_);
         });
   };
   // A choice kept by its index.
-  auto by_index = [&](void (*then)(Session&)) {
-    for (auto& entry : index_combos_)
-      if (entry.first->objectName() == name)
-        run([&] {
-          entry.second(s_) = f.index;
-          if (then) then(s_);
+  static constexpr auto by_index = [](W& w, C c, const Fired& f, void (*then)(Session&)) {
+    if (!by_user(w)) return;
+    for (auto& entry : w.index_combos_)
+      if (entry.first->objectName() == name(c))
+        w.run([&] {
+          entry.second(w.s_) = f.index;
+          if (then) then(w.s_);
         });
   };
-  auto click = [this](void (*step)(Session&)) { run([this, step] { step(s_); }); };
-  // What refresh writes into the radios, boxes and paths is no user's choice.
-  if (filling_ && h != H::sol_Set_panelClick && h != H::sol_close_panelClick && !(h >= H::P_NEiClick && h <= H::P_NisClick))
-    return;
-  switch (h) {
-    case H::solver_radioClick:
-      for (const Row& r : rows_)
-        if (f.on && r.button && r.button->objectName() == name)
-          run([this, radio = r.radio] { app::solver_radioClick(s_, static_cast<int>(radio)); });
-      break;
-    case H::c_NEiClick: by_text(choose_and_read_back<SolverRadio::Nei>); break;
-    case H::C_ABAQClick: by_text(choose_and_read_back<SolverRadio::Abaqus>); break;
-    case H::C_SpoolesClick: by_text(app::C_SpoolesClick); break;
-    case H::c_calClick: by_text(app::c_calClick); break;
-    case H::C_NISChange: by_text(nullptr); break;
-    case H::C_FrontChange: by_index(nullptr); break;
-    case H::c_elfClick: by_index(app::c_elfClick); break;
-    case H::C_BlueClick: by_index(C_BlueClick); break;
-    case H::C_ESIClick: by_index(C_ESIClick); break;
-    case H::C_QLArinClick: by_index(app::C_QLArinClick); break;
-    case H::bch_waitChange: by_index([](Session& t) { app::set_copy_wait(t, t.solver.bch_wait); }); break;
-    case H::path_exit:
-      for (Row& r : rows_)
-        if (r.path && r.path->objectName() == name)
-          run([&] {
-            r.path_text(s_) = view::from_qstring(r.path->text());
-            solve_color_set(s_);
-          });
-      break;
-    case H::P_NEiClick: click(app::P_NEiClick); break;
-    case H::P_ABAQClick: click(app::P_ABAQClick); break;
-    case H::P_MarcClick: click(app::P_MarcClick); break;
-    case H::P_spoolesClick: click(app::P_spoolesClick); break;
-    case H::p_calClick: click(app::p_calClick); break;
-    case H::p_frontClick: click(app::p_frontClick); break;
-    case H::P_ELFClick: click(app::P_ELFClick); break;
-    case H::P_blueClick: click(app::P_blueClick); break;
-    case H::p_QlarinClick: click(app::p_QlarinClick); break;
-    case H::P_NisClick: click(app::P_NisClick); break;
-    case H::sol_Set_panelClick: click(app::sol_Set_panelClick); break;
-    case H::sol_close_panelClick: click(app::sol_close_panelClick); break;
-    case H::e_NEiDblClick: click(app::e_NEiDblClick); break;
-    case H::E_SpoolesDblClick: click(app::E_SpoolesDblClick); break;
-    case H::E_CALDblClick: click(app::E_CALDblClick); break;
-    case H::c_calDblClick: click(app::c_calDblClick); break;
-    case H::E_FrontDblClick: click(app::E_FrontDblClick); break;
-    case H::E_ELFDblClick: click(app::E_ELFDblClick); break;
-    case H::E_BlueDblClick: click(app::E_BlueDblClick); break;
-    case H::C_BlueDblClick: click(app::C_BlueDblClick); break;
-    case H::E_ESIDblClick: click(app::E_ESIDblClick); break;
-    case H::C_ESIDblClick: click(app::C_ESIDblClick); break;
-    case H::E_qlarinDblClick: click(app::E_qlarinDblClick); break;
-    case H::Count: break;
-  }
+  static constexpr auto click = [](W& w, void (*step)(Session&)) { w.run([&w, step] { step(w.s_); }); };
+  // A picker opened by a double click.
+  static constexpr auto pick = [](W& w, void (*step)(Session&)) {
+    if (by_user(w)) click(w, step);
+  };
+  static constexpr kv::ui::HandlerRow<W, C> rows[] = {
+      {C::rsol_nei, Event::Toggle,
+       [](W& w, C c, const Fired& f) {
+         if (!by_user(w)) return;
+         for (const Row& r : w.rows_)
+           if (f.on && r.button && r.button->objectName() == name(c))
+             w.run([&w, radio = r.radio] { app::solver_radioClick(w.s_, static_cast<int>(radio)); });
+       },
+       10},
+      {C::c_NEi, Event::Choose, [](W& w, C c, const Fired& f) { by_text(w, c, f, choose_and_read_back<SolverRadio::Nei>); }},
+      {C::C_ABAQ, Event::Choose,
+       [](W& w, C c, const Fired& f) { by_text(w, c, f, choose_and_read_back<SolverRadio::Abaqus>); }},
+      {C::C_Spooles, Event::Choose, [](W& w, C c, const Fired& f) { by_text(w, c, f, app::C_SpoolesClick); }},
+      {C::c_cal, Event::Choose, [](W& w, C c, const Fired& f) { by_text(w, c, f, app::c_calClick); }},
+      {C::C_NIS, Event::Choose, [](W& w, C c, const Fired& f) { by_text(w, c, f, nullptr); }},
+      {C::C_Front, Event::Choose, [](W& w, C c, const Fired& f) { by_index(w, c, f, nullptr); }},
+      {C::c_elf, Event::Choose, [](W& w, C c, const Fired& f) { by_index(w, c, f, app::c_elfClick); }},
+      {C::C_Blue, Event::Choose, [](W& w, C c, const Fired& f) { by_index(w, c, f, C_BlueClick); }},
+      {C::C_ESI, Event::Choose, [](W& w, C c, const Fired& f) { by_index(w, c, f, C_ESIClick); }},
+      {C::C_QLArin, Event::Choose, [](W& w, C c, const Fired& f) { by_index(w, c, f, app::C_QLArinClick); }},
+      {C::bch_wait, Event::Choose,
+       [](W& w, C c, const Fired& f) {
+         by_index(w, c, f, [](Session& t) { app::set_copy_wait(t, t.solver.bch_wait); });
+       }},
+      {C::e_NEi, Event::Finish,
+       [](W& w, C c, const Fired&) {
+         if (!by_user(w)) return;
+         for (Row& r : w.rows_)
+           if (r.path && r.path->objectName() == name(c))
+             w.run([&] {
+               r.path_text(w.s_) = view::from_qstring(r.path->text());
+               solve_color_set(w.s_);
+             });
+       },
+       11},
+      {C::P_NEi, Event::Click, [](W& w, C, const Fired&) { click(w, app::P_NEiClick); }},
+      {C::P_ABAQ, Event::Click, [](W& w, C, const Fired&) { click(w, app::P_ABAQClick); }},
+      {C::P_Marc, Event::Click, [](W& w, C, const Fired&) { click(w, app::P_MarcClick); }},
+      {C::P_spooles, Event::Click, [](W& w, C, const Fired&) { click(w, app::P_spoolesClick); }},
+      {C::p_cal, Event::Click, [](W& w, C, const Fired&) { click(w, app::p_calClick); }},
+      {C::p_front, Event::Click, [](W& w, C, const Fired&) { click(w, app::p_frontClick); }},
+      {C::P_ELF, Event::Click, [](W& w, C, const Fired&) { click(w, app::P_ELFClick); }},
+      {C::P_blue, Event::Click, [](W& w, C, const Fired&) { click(w, app::P_blueClick); }},
+      {C::p_Qlarin, Event::Click, [](W& w, C, const Fired&) { click(w, app::p_QlarinClick); }},
+      {C::P_Nis, Event::Click, [](W& w, C, const Fired&) { click(w, app::P_NisClick); }},
+      {C::sol_Set_panel, Event::Click, [](W& w, C, const Fired&) { click(w, app::sol_Set_panelClick); }},
+      {C::sol_close_panel, Event::Click, [](W& w, C, const Fired&) { click(w, app::sol_close_panelClick); }},
+      // The NEi row's two boxes open one picker.
+      {C::c_NEi, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::e_NEiDblClick); }},
+      {C::e_NEi, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::e_NEiDblClick); }},
+      {C::E_Spooles, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::E_SpoolesDblClick); }},
+      {C::E_CAL, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::E_CALDblClick); }},
+      {C::c_cal, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::c_calDblClick); }},
+      {C::E_Front, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::E_FrontDblClick); }},
+      {C::E_ELF, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::E_ELFDblClick); }},
+      {C::E_Blue, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::E_BlueDblClick); }},
+      {C::C_Blue, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::C_BlueDblClick); }},
+      {C::E_ESI, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::E_ESIDblClick); }},
+      {C::C_ESI, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::C_ESIDblClick); }},
+      {C::E_qlarin, Event::DoubleClick, [](W& w, C, const Fired&) { pick(w, app::E_qlarinDblClick); }},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 void SolverPanelWidget::add_row(RowSpec spec) {

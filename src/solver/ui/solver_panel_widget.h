@@ -12,16 +12,13 @@
 
 #include "script/solver_pick.h"
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
 #include "solver/solver_panel_handlers.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-
-namespace kv::ui {
-struct Fired;
-}
 
 namespace kv::solver::ui {
 
@@ -39,6 +36,8 @@ class SolverPanelWidget : public QFrame {
   QWidget* control(const std::string& name) const;
   // Called after a handler changed the state (the main window syncs the rest).
   std::function<void()> changed;
+  // Its handler rows: control, user action, the function run.
+  static std::span<const kv::ui::HandlerRow<SolverPanelWidget, SolverCtl>> handler_rows();
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -62,7 +61,6 @@ class SolverPanelWidget : public QFrame {
   // A choice box kept by item index.
   void add_index_combo(const char* name, int row, const std::vector<std::string>& items,
                              std::function<int&(Session&)> index);
-  void handle(SolverHandler h, SolverCtl c, const kv::ui::Fired& f);
   void run(const std::function<void()>& f);
   void paint(QWidget* w, const std::string& name);
 

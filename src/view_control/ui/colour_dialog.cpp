@@ -169,76 +169,98 @@ void TForm3::build() {
   d_panel_ = new QLabel(this);
   d_panel_->setObjectName(QStringLiteral("d_panel"));
   d_panel_->hide();
-  connect_table(*this, app::kColourHandlers, *this, [this](app::ColourHandler h, app::ColourCtl c, const Fired& f) {
-    using H = app::ColourHandler;
-    using C = app::ColourCtl;
-    // The bar's or box's row, counted from 1. A position the refresh sets
-    // is not the user's.
-    auto nth = [c](C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
-    switch (h) {
-      case H::color_ListBoxClick: app::color_list_click(s_, list_->currentRow()); break;
-      case H::RGBBar1Scroll:
-      case H::RGBBar2Scroll:
-      case H::RGBBar3Scroll:
-        if (refreshing_) return;
-        app::rgb_bar_scroll(s_, nth(C::RGBBar1), f.index);
-        break;
-      case H::Edit1Change:
-      case H::Edit2Change:
-      case H::Edit3Change: {
-        if (refreshing_) return;
-        const int row = nth(C::Edit1);
-        auto shown = app::rgb_edit_change(s_, row, view::from_qstring(f.text));
-        refresh();
-        // The edit keeps what was typed unless the value was clamped.
-        const QSignalBlocker b(edits_[z(row)]);
-        edits_[z(row)]->setText(shown ? view::to_qstring(*shown) : f.text);
-        return;
-      }
-      case H::akarusa_barScroll:
-        if (refreshing_) return;
-        app::akarusa_bar_scroll(s_, f.index);
-        break;
-      case H::con_barScroll:
-        if (refreshing_) return;
-        app::con_bar_scroll(s_, f.index);
-        break;
-      case H::shade_xyzClick: app::shade_xyz_click(s_, f.index); break;
-      case H::shell_UColor_comboClick: s_.view_panel.look.same_colour = f.index == 0; return;
-      case H::Edit5Change: s_.view_panel.colours.brightness_text = view::from_qstring(f.text); return;
-      case H::design_comboClick: app::design_comboClick(s_, f.index); break;
-      case H::design_colorClick: app::design_colorClick(s_, f.index); break;
-      case H::xjiku_comboClick: app::jiku_color(s_, f.index); break;
-      case H::p_omoClick:
-      case H::p_uraClick:
-      case H::p_boxClick:
-      case H::p_solClick:
-      case H::p_pa1Click:
-      case H::p_pa2Click:
-      case H::p_ve1Click:
-      case H::p_ve2Click:
-      case H::p_ve3Click:
-      case H::p_ve4Click:
-      case H::p_ve5Click:
-      case H::p_ve0Click:
-      case H::p_batClick:
-      case H::p_ve6Click:
-      case H::P_teiClick: app::select_swatch(s_, nth(C::p_omo)); break;
-      case H::Panel2Click: app::reset_click(s_); break;
+  connect_rows(*this, handler_rows(), *this);
+}
+
+std::span<const HandlerRow<TForm3, app::ColourCtl>> TForm3::handler_rows() {
+  using C = app::ColourCtl;
+  using W = TForm3;
+  using app::Event;
+  // The bar's or box's row, counted from 1. A position the refresh sets
+  // is not the user's.
+  static constexpr auto nth = [](C c, C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
+  static constexpr auto rgb_bar = [](W& w, C c, const Fired& f) {
+    if (w.refreshing_) return;
+    app::rgb_bar_scroll(w.s_, nth(c, C::RGBBar1), f.index);
+    w.refresh();
+  };
+  static constexpr auto rgb_edit = [](W& w, C c, const Fired& f) {
+    if (w.refreshing_) return;
+    const int row = nth(c, C::Edit1);
+    auto shown = app::rgb_edit_change(w.s_, row, view::from_qstring(f.text));
+    w.refresh();
+    // The edit keeps what was typed unless the value was clamped.
+    const QSignalBlocker b(w.edits_[z(row)]);
+    w.edits_[z(row)]->setText(shown ? view::to_qstring(*shown) : f.text);
+  };
+  // A chosen entry's step, then the dialog shows the state.
+  static constexpr auto chosen = [](W& w, void (*step)(Session&, int), int index) {
+    step(w.s_, index);
+    w.refresh();
+  };
+  static constexpr auto swatch = [](W& w, C c, const Fired&) {
+    app::select_swatch(w.s_, nth(c, C::p_omo));
+    w.refresh();
+  };
+  static constexpr HandlerRow<W, C> rows[] = {
+      {C::color_ListBox, Event::Click,
+       [](W& w, C, const Fired&) { chosen(w, app::color_list_click, w.list_->currentRow()); }},
+      {C::RGBBar1, Event::Scroll, rgb_bar},
+      {C::RGBBar2, Event::Scroll, rgb_bar},
+      {C::RGBBar3, Event::Scroll, rgb_bar},
+      // The boxes answer a value set by code too: the bars' refresh writes them.
+      {C::Edit1, Event::Change, rgb_edit},
+      {C::Edit2, Event::Change, rgb_edit},
+      {C::Edit3, Event::Change, rgb_edit},
+      {C::akarusa_bar, Event::Scroll,
+       [](W& w, C, const Fired& f) {
+         if (!w.refreshing_) chosen(w, app::akarusa_bar_scroll, f.index);
+       }},
+      {C::con_bar, Event::Scroll,
+       [](W& w, C, const Fired& f) {
+         if (!w.refreshing_) chosen(w, app::con_bar_scroll, f.index);
+       }},
+      {C::shade_xyz, Event::Choose, [](W& w, C, const Fired& f) { chosen(w, app::shade_xyz_click, f.index); }},
+      {C::shell_UColor_combo, Event::Choose,
+       [](W& w, C, const Fired& f) { w.s_.view_panel.look.same_colour = f.index == 0; }},
+      {C::Edit5, Event::Edit,
+       [](W& w, C, const Fired& f) { w.s_.view_panel.colours.brightness_text = view::from_qstring(f.text); }},
+      {C::design_combo, Event::Choose, [](W& w, C, const Fired& f) { chosen(w, app::design_comboClick, f.index); }},
+      {C::design_color, Event::Choose, [](W& w, C, const Fired& f) { chosen(w, app::design_colorClick, f.index); }},
+      {C::xjiku_combo, Event::Choose, [](W& w, C, const Fired& f) { chosen(w, app::jiku_color, f.index); }},
+      {C::p_omo, Event::Click, swatch},
+      {C::p_ura, Event::Click, swatch},
+      {C::p_box, Event::Click, swatch},
+      {C::p_sol, Event::Click, swatch},
+      {C::p_pa1, Event::Click, swatch},
+      {C::p_pa2, Event::Click, swatch},
+      {C::p_ve1, Event::Click, swatch},
+      {C::p_ve2, Event::Click, swatch},
+      {C::p_ve3, Event::Click, swatch},
+      {C::p_ve4, Event::Click, swatch},
+      {C::p_ve5, Event::Click, swatch},
+      {C::p_ve0, Event::Click, swatch},
+      {C::p_bat, Event::Click, swatch},
+      {C::p_ve6, Event::Click, swatch},
+      {C::P_tei, Event::Click, swatch},
+      {C::Panel2, Event::Click,
+       [](W& w, C, const Fired&) {
+         app::reset_click(w.s_);
+         w.refresh();
+       }},
       // Shown only while the settings state is below 1, which the reader
       // never leaves below 0: the save has nothing to write from here.
-      case H::Panel5Click: return;
-      case H::shutClick: shut_click(); return;
-      case H::Design_panelClick: {
-        // The next design (1 after the last) goes to the main window's panel.
-        const auto& d = s_.view_panel.colours.dialog;
-        app::design_comboClick(s_, d.design_combo >= design_combo_->count() - 1 ? 0 : d.design_combo + 1);
-        break;
-      }
-      case H::Count: return;
-    }
-    refresh();
-  });
+      {C::Panel5, Event::Click, [](W&, C, const Fired&) {}},
+      {C::shut, Event::Click, kv::ui::calls<&W::shut_click>},
+      {C::Design_panel, Event::Click,
+       [](W& w, C, const Fired&) {
+         // The next design (1 after the last) goes to the main window's panel.
+         const auto& d = w.s_.view_panel.colours.dialog;
+         chosen(w, app::design_comboClick, d.design_combo >= w.design_combo_->count() - 1 ? 0 : d.design_combo + 1);
+       }},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 void TForm3::english_texts() {

@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
+#include "view_control/colour_handlers.h"
 
 class QComboBox;
 class QLabel;
@@ -24,6 +26,8 @@ class TForm3 : public QWidget {
 
  public:
   explicit TForm3(Session& session, QWidget* parent = nullptr);
+  // Its handler rows: control, user action, the function run.
+  static std::span<const HandlerRow<TForm3, app::ColourCtl>> handler_rows();
   ~TForm3() override;
 
   // Shows the colour state on the controls.

@@ -87,34 +87,41 @@ TForm8::TForm8(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
     b->setGeometry(k.left, k.top, 24, 21);
     arrow_[static_cast<std::size_t>(k.a)] = b;
   }
-  connect_table(*this, app::kCopyHandlers, *this, [this](app::CopyHandler h, app::CopyCtl c, const Fired&) {
-    using H = app::CopyHandler;
-    switch (h) {
-      case H::Close1Click: close(); break;
-      case H::BMP1Click:
-        if (save) save(app::PictureKind::Bmp);
-        break;
-      case H::Jpeg2Click:
-        if (save) save(app::PictureKind::Jpeg);
-        break;
-      case H::N2Click:
-        if (copy) copy();
-        break;
-      case H::y_PlusClick:
-      case H::y_minusClick:
-      case H::x_minusClick:
-      case H::x_plusClick:
-      case H::Ttaka_plusClick:
-      case H::Ttaka_minusClick:
-      case H::THaba_MinusClick:
-      case H::Thaba_plusClick:
-        // The arrow buttons stand in the order of the frame's arrows.
-        app::frame_arrow(s_,
-                         static_cast<app::FrameArrow>(static_cast<int>(c) - static_cast<int>(app::CopyCtl::y_Plus)));
-        break;
-      case H::Count: break;
-    }
-  });
+  connect_rows(*this, handler_rows(), *this);
+}
+
+std::span<const HandlerRow<TForm8, app::CopyCtl>> TForm8::handler_rows() {
+  using C = app::CopyCtl;
+  using app::Event;
+  // The arrow buttons stand in the order of the frame's arrows.
+  static constexpr auto arrow = [](TForm8& w, C c, const Fired&) {
+    app::frame_arrow(w.s_, static_cast<app::FrameArrow>(static_cast<int>(c) - static_cast<int>(C::y_Plus)));
+  };
+  static constexpr HandlerRow<TForm8, C> rows[] = {
+      {C::Close1, Event::Click, [](TForm8& w, C, const Fired&) { w.close(); }},
+      {C::BMP1, Event::Click,
+       [](TForm8& w, C, const Fired&) {
+         if (w.save) w.save(app::PictureKind::Bmp);
+       }},
+      {C::Jpeg2, Event::Click,
+       [](TForm8& w, C, const Fired&) {
+         if (w.save) w.save(app::PictureKind::Jpeg);
+       }},
+      {C::N2, Event::Click,
+       [](TForm8& w, C, const Fired&) {
+         if (w.copy) w.copy();
+       }},
+      {C::y_Plus, Event::Click, arrow},
+      {C::y_minus, Event::Click, arrow},
+      {C::x_minus, Event::Click, arrow},
+      {C::x_plus, Event::Click, arrow},
+      {C::Ttaka_plus, Event::Click, arrow},
+      {C::Ttaka_minus, Event::Click, arrow},
+      {C::THaba_Minus, Event::Click, arrow},
+      {C::Thaba_plus, Event::Click, arrow},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 QAction* TForm8::menu_item(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }

@@ -9,6 +9,8 @@
 
 #include "view_control/image_files.h"
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
+#include "view_control/image_copy_handlers.h"
 
 class QAction;
 class QLineEdit;
@@ -28,6 +30,8 @@ class TForm8 : public QWidget {
 
  public:
   explicit TForm8(Session& session, QWidget* parent = nullptr);
+  // Its handler rows: control, user action, the function run.
+  static std::span<const HandlerRow<TForm8, app::CopyCtl>> handler_rows();
 
   // Normalises and limits the frame to the main window's client area, shows
   // its numbers and redraws frame and handles.

@@ -147,45 +147,54 @@ void TForm5::build() {
   zen_prepo_->addItems({QStringLiteral("全般"), QStringLiteral("要素向き"), QStringLiteral("ポスト")});
   zen_prepo_->hide();
 
-  connect_table(*this, app::kAxisHandlers, *this, [this](app::AxisHandler h, app::AxisCtl, const Fired& f) {
-    using H = app::AxisHandler;
-    auto& d = s_.view_panel.display.axis_dialog;
-    // A box's text the refresh writes is not the user's.
-    auto edited = [&](std::string app::AxisDialog::*field) {
-      if (refreshing_) return;
-      d.*field = view::from_qstring(f.text);
-      app::axis_dialog_changed(s_);
-      refresh();
-    };
-    switch (h) {
-      case H::Edit1Change: edited(&app::AxisDialog::length); break;
-      case H::Edit5Change: edited(&app::AxisDialog::angle); break;
-      case H::Edit6Change: edited(&app::AxisDialog::mark_width); break;
-      case H::Edit7Change: edited(&app::AxisDialog::mark_angle); break;
-      case H::radio_yaji_umeClick:
-      case H::Radio_yaji_senClick:
-        d.outline_checked = sen_->isChecked();
-        d.set_button.lowered = d.close_button.lowered = false;
-        app::zen_set(s_, 100);
-        app::color_set(s_);
-        refresh();
-        break;
-      case H::xjiku_comboClick: app::axis_scheme_click(s_, f.index); break;
-      case H::Zen_PrePo_comboClick:
-        zen_prepo_->setCurrentIndex(0);
-        app::zen_set(s_, 0);
-        refresh();
-        break;
-      case H::Panel3Click:
-        app::axis_design_set(s_);
-        refresh();
-        break;
-      case H::Panel4Click: close_click(); break;
-      case H::Count: break;
-    }
-  });
+  connect_rows(*this, handler_rows(), *this);
 
   setFixedSize(panel1_->geometry().right() + 1 + 6, panel1_->geometry().bottom() + 1 + 6);
+}
+
+std::span<const HandlerRow<TForm5, app::AxisCtl>> TForm5::handler_rows() {
+  using C = app::AxisCtl;
+  using app::Event;
+  // A box's text the refresh writes is not the user's.
+  static constexpr auto edited = [](TForm5& w, std::string app::AxisDialog::*field, const Fired& f) {
+    if (w.refreshing_) return;
+    w.s_.view_panel.display.axis_dialog.*field = view::from_qstring(f.text);
+    app::axis_dialog_changed(w.s_);
+    w.refresh();
+  };
+  static constexpr auto arrow_head = [](TForm5& w, C, const Fired&) {
+    auto& d = w.s_.view_panel.display.axis_dialog;
+    d.outline_checked = w.sen_->isChecked();
+    d.set_button.lowered = d.close_button.lowered = false;
+    app::zen_set(w.s_, 100);
+    app::color_set(w.s_);
+    w.refresh();
+  };
+  static constexpr HandlerRow<TForm5, C> rows[] = {
+      // The boxes answer a value set by code too, as the settings reader's.
+      {C::Edit1, Event::Change, [](TForm5& w, C, const Fired& f) { edited(w, &app::AxisDialog::length, f); }},
+      {C::Edit5, Event::Change, [](TForm5& w, C, const Fired& f) { edited(w, &app::AxisDialog::angle, f); }},
+      {C::Edit6, Event::Change, [](TForm5& w, C, const Fired& f) { edited(w, &app::AxisDialog::mark_width, f); }},
+      {C::Edit7, Event::Change, [](TForm5& w, C, const Fired& f) { edited(w, &app::AxisDialog::mark_angle, f); }},
+      {C::radio_yaji_ume, Event::Click, arrow_head},
+      {C::Radio_yaji_sen, Event::Click, arrow_head},
+      {C::xjiku_combo, Event::Choose, [](TForm5& w, C, const Fired& f) { app::axis_scheme_click(w.s_, f.index); }},
+      {C::Zen_PrePo_combo, Event::Choose,
+       [](TForm5& w, C, const Fired&) {
+         w.zen_prepo_->setCurrentIndex(0);
+         app::zen_set(w.s_, 0);
+         w.refresh();
+       }},
+      // "設定" keeps the handler of the panel it replaced.
+      {C::Panel5, Event::Click,
+       [](TForm5& w, C, const Fired&) {
+         app::axis_design_set(w.s_);
+         w.refresh();
+       }},
+      {C::Panel4, Event::Click, calls<&TForm5::close_click>},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 void TForm5::english_texts() {

@@ -5,6 +5,8 @@
 
 #include "common/display_state.h"
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
+#include "view_control/axis_design_handlers.h"
 
 class QComboBox;
 class QLabel;
@@ -19,6 +21,8 @@ class TForm5 : public QWidget {
 
  public:
   explicit TForm5(Session& session, QWidget* parent = nullptr);
+  // Its handler rows: control, user action, the function run.
+  static std::span<const HandlerRow<TForm5, app::AxisCtl>> handler_rows();
   ~TForm5() override;
 
   // Shows the dialog in front (the display menu's "円筒座標表示設定").

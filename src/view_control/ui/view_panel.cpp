@@ -108,28 +108,7 @@ TForm7::TForm7(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
     small_font(w);
   for (QPushButton* b : page_)
     if (b) small_font(b);
-  connect_table(*this, app::kViewHandlers, *this, [this](app::ViewHandler h, app::ViewCtl c, const Fired& f) {
-    using H = app::ViewHandler;
-    using C = app::ViewCtl;
-    // The member's place in its numbered family, counted from 1.
-    auto nth = [c](C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
-    switch (h) {
-      case H::rotate_button: {
-        const int k = nth(C::BitBtn1);
-        app::rotate_button(s_, (k - 1) % 3 + 1, k <= 3 ? 1 : -1);
-        break;
-      }
-      // A typed value waits in the state for the set button.
-      case H::view_box: s_.view_panel.view_box[z(nth(C::Edit1))] = view::from_qstring(f.text); return;
-      case H::Panel16Click: app::Panel16Click(s_); break;
-      case H::panel_9_14_set: app::panel_9_14_set(s_, nth(C::Panel09) + 8); break;
-      case H::Panel15Click: app::Panel15Click(s_); break;
-      case H::Panel_click: app::Panel_click(s_, nth(C::Panel1)); break;
-      case H::touroku_panel_reset: app::touroku_panel_reset(s_, nth(C::sp1)); break;
-      case H::Count: return;
-    }
-    after();
-  });
+  connect_rows(*this, handler_rows(), *this);
   app::touroku_panel_reset(s_, 1);
   sync();
 }
@@ -181,6 +160,56 @@ void TForm7::sync() {
   const QString tint = s_.part<app::ViewAnglesTint>().on ? QStringLiteral("background:rgb(235,255,255);") : QString();
   for (int k = 1; k <= 3; ++k)
     if (box_[z(k)]->styleSheet() != tint) box_[z(k)]->setStyleSheet(tint);
+}
+
+std::span<const HandlerRow<TForm7, app::ViewCtl>> TForm7::handler_rows() {
+  using C = app::ViewCtl;
+  using app::Event;
+  // The member's place in its numbered family, counted from 1.
+  static constexpr auto nth = [](C c, C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
+  static constexpr HandlerRow<TForm7, C> rows[] = {
+      {C::BitBtn1, Event::Click,
+       [](TForm7& w, C c, const Fired&) {
+         const int k = nth(c, C::BitBtn1);
+         app::rotate_button(w.s_, (k - 1) % 3 + 1, k <= 3 ? 1 : -1);
+         w.after();
+       },
+       6},
+      // A typed value waits in the state for the set button.
+      {C::Edit1, Event::Edit,
+       [](TForm7& w, C c, const Fired& f) { w.s_.view_panel.view_box[z(nth(c, C::Edit1))] = view::from_qstring(f.text); },
+       6},
+      {C::Panel16, Event::Click,
+       [](TForm7& w, C, const Fired&) {
+         app::Panel16Click(w.s_);
+         w.after();
+       }},
+      {C::Panel09, Event::Click,
+       [](TForm7& w, C c, const Fired&) {
+         app::panel_9_14_set(w.s_, nth(c, C::Panel09) + 8);
+         w.after();
+       },
+       6},
+      {C::Panel15, Event::Click,
+       [](TForm7& w, C, const Fired&) {
+         app::Panel15Click(w.s_);
+         w.after();
+       }},
+      {C::Panel1, Event::Click,
+       [](TForm7& w, C c, const Fired&) {
+         app::Panel_click(w.s_, nth(c, C::Panel1));
+         w.after();
+       },
+       6},
+      {C::sp1, Event::Click,
+       [](TForm7& w, C c, const Fired&) {
+         app::touroku_panel_reset(w.s_, nth(c, C::sp1));
+         w.after();
+       },
+       5},
+  };
+  static_assert(app::no_control_twice(rows));
+  return rows;
 }
 
 void TForm7::closeEvent(QCloseEvent* e) { e->ignore(); }

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "session/session.h"
+#include "shell/ui/handler_links.h"
+#include "view_control/view_panel_handlers.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +21,8 @@ class TForm7 : public QWidget {
 
  public:
   explicit TForm7(Session& session, QWidget* parent = nullptr);
+  // Its handler rows: control, user action, the function run.
+  static std::span<const HandlerRow<TForm7, app::ViewCtl>> handler_rows();
 
   // Shows the state: captions, colours, columns, boxes, enabling.
   void sync();
