@@ -48,7 +48,7 @@
 #include "view_control/view_panel_handlers.h"
 // The main window's settings, text, step and volume panels.
 #include "main_window/size_panel_handlers.h"
-#include "main_window/step_box_handlers.h"
+#include "main_window/ui/step_box.h"
 #include "main_window/text_panel_handlers.h"
 #include "main_window/volume_panel_handlers.h"
 
@@ -191,7 +191,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     };
     EXPECT_EQ(dead_entries(panel("Set_Whole_Style"), app::kSizeHandlers), "") << "size settings panel, " << language;
     EXPECT_EQ(dead_entries(panel("e_panel"), app::kTextHandlers), "") << "text panel, " << language;
-    EXPECT_EQ(dead_entries(panel("KI_panel_2"), app::kStepHandlers), "") << "step box, " << language;
+    EXPECT_EQ(dead_entries(panel("KI_panel_2"), ui::StepBox::handler_rows()), "") << "step box, " << language;
     EXPECT_EQ(dead_entries(panel("taiseki_1"), app::kVolumeHandlers), "") << "volume panel, " << language;
     // The main window's display panels, side panels, floating edit box and run controls.
     EXPECT_EQ(dead_entries(windows.form1(), app::kDisplayHandlers), "") << "display panels, " << language;

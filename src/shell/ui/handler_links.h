@@ -8,7 +8,9 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "common/handler_table.h"
 
@@ -83,6 +85,39 @@ void connect_rows(QObject& root, const Rows& rows, QObject& context, Run run) {
       if (QObject* o = find_control(root, name_of(c)))
         connect_event(*o, e.event, context, [run, e, c](const Fired& f) { run(e, c, f); });
     }
+}
+
+// A row of a window's handler table that holds its handler: control, event,
+// the function run with the window's widget, the control fired (one of the
+// row's `count`) and what the event carried. The rows live beside the widget
+// (its static `handler_rows()`), so a row's function may reach the widget's
+// own members; what writes session state calls a core function.
+template <class Widget, class Control>
+struct HandlerRow {
+  Control control;
+  app::Event event;
+  void (*run)(Widget&, Control, const Fired&);
+  int count = 1;
+};
+
+// A row's function that calls a member function of the widget with what it
+// takes of the event: nothing, the event, or the control and the event
+// (`calls<&Widget::member>`).
+template <auto Member, class Widget, class Control>
+void calls(Widget& w, Control c, const Fired& f) {
+  if constexpr (std::is_invocable_v<decltype(Member), Widget&, Control, const Fired&>)
+    (w.*Member)(c, f);
+  else if constexpr (std::is_invocable_v<decltype(Member), Widget&, const Fired&>)
+    (w.*Member)(f);
+  else
+    (w.*Member)();
+}
+
+// Connects every row of the widget's table that stands under root.
+template <class Widget, class Control>
+void connect_rows(QObject& root, std::span<const HandlerRow<Widget, Control>> rows, Widget& widget) {
+  connect_rows(root, rows, widget,
+               [&widget](const HandlerRow<Widget, Control>& r, Control c, const Fired& f) { r.run(widget, c, f); });
 }
 
 // Connects every entry of the table; `run(handler, control, fired)` calls the
