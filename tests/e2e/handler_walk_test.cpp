@@ -50,7 +50,7 @@
 #include "main_window/size_panel_handlers.h"
 #include "main_window/ui/step_box.h"
 #include "main_window/text_panel_handlers.h"
-#include "main_window/volume_panel_handlers.h"
+#include "main_window/ui/volume_panel_widget.h"
 
 namespace kv::test::e2e {
 namespace {
@@ -192,7 +192,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(panel("Set_Whole_Style"), app::kSizeHandlers), "") << "size settings panel, " << language;
     EXPECT_EQ(dead_entries(panel("e_panel"), app::kTextHandlers), "") << "text panel, " << language;
     EXPECT_EQ(dead_entries(panel("KI_panel_2"), ui::StepBox::handler_rows()), "") << "step box, " << language;
-    EXPECT_EQ(dead_entries(panel("taiseki_1"), app::kVolumeHandlers), "") << "volume panel, " << language;
+    EXPECT_EQ(dead_entries(panel("taiseki_1"), ui::VolumePanelWidget::handler_rows()), "") << "volume panel, " << language;
     // The main window's display panels, side panels, floating edit box and run controls.
     EXPECT_EQ(dead_entries(windows.form1(), app::kDisplayHandlers), "") << "display panels, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), app::kSideHandlers), "") << "side panels, " << language;
