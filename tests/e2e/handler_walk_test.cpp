@@ -23,10 +23,8 @@
 #include "help/info_handlers.h"
 #include "main_window/main_handlers.h"
 // The main window's panels and run controls.
-#include "main_window/display_handlers.h"
+#include "main_window/ui/main_panels.h"
 #include "main_window/run_menu_handlers.h"
-#include "main_window/side_panel_handlers.h"
-#include "main_window/strip_handlers.h"
 #include "params/param_row_handlers.h"
 #include "params/parameter_window_handlers.h"
 #include "params/repeat_panel_handlers.h"
@@ -194,9 +192,9 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(panel("KI_panel_2"), ui::StepBox::handler_rows()), "") << "step box, " << language;
     EXPECT_EQ(dead_entries(panel("taiseki_1"), ui::VolumePanelWidget::handler_rows()), "") << "volume panel, " << language;
     // The main window's display panels, side panels, floating edit box and run controls.
-    EXPECT_EQ(dead_entries(windows.form1(), app::kDisplayHandlers), "") << "display panels, " << language;
-    EXPECT_EQ(dead_entries(windows.form1(), app::kSideHandlers), "") << "side panels, " << language;
-    EXPECT_EQ(dead_entries(windows.form1(), app::kStripHandlers), "") << "floating edit box, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), ui::MainPanels::display_handler_rows()), "") << "display panels, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), ui::MainPanels::side_handler_rows()), "") << "side panels, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), ui::MainPanels::strip_handler_rows()), "") << "floating edit box, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), app::kRunMenuHandlers), "") << "run controls, " << language;
   }
 }
