@@ -45,7 +45,7 @@
 #include "view_control/image_copy_handlers.h"
 #include "view_control/view_panel_handlers.h"
 // The main window's settings, text, step and volume panels.
-#include "main_window/size_panel_handlers.h"
+#include "main_window/ui/size_panel.h"
 #include "main_window/ui/step_box.h"
 #include "main_window/text_panel_handlers.h"
 #include "main_window/ui/volume_panel_widget.h"
@@ -187,7 +187,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
       EXPECT_NE(w, nullptr) << name;
       return w ? *w : static_cast<QWidget&>(windows.form1());
     };
-    EXPECT_EQ(dead_entries(panel("Set_Whole_Style"), app::kSizeHandlers), "") << "size settings panel, " << language;
+    EXPECT_EQ(dead_entries(panel("Set_Whole_Style"), ui::SizePanel::handler_rows()), "") << "size settings panel, " << language;
     EXPECT_EQ(dead_entries(panel("e_panel"), app::kTextHandlers), "") << "text panel, " << language;
     EXPECT_EQ(dead_entries(panel("KI_panel_2"), ui::StepBox::handler_rows()), "") << "step box, " << language;
     EXPECT_EQ(dead_entries(panel("taiseki_1"), ui::VolumePanelWidget::handler_rows()), "") << "volume panel, " << language;
