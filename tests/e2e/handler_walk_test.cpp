@@ -24,7 +24,7 @@
 #include "main_window/main_handlers.h"
 // The main window's panels and run controls.
 #include "main_window/ui/main_panels.h"
-#include "main_window/run_menu_handlers.h"
+#include "main_window/ui/run_menus.h"
 #include "params/param_row_handlers.h"
 #include "params/parameter_window_handlers.h"
 #include "params/repeat_panel_handlers.h"
@@ -195,7 +195,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1(), ui::MainPanels::display_handler_rows()), "") << "display panels, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), ui::MainPanels::side_handler_rows()), "") << "side panels, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), ui::MainPanels::strip_handler_rows()), "") << "floating edit box, " << language;
-    EXPECT_EQ(dead_entries(windows.form1(), app::kRunMenuHandlers), "") << "run controls, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), ui::RunMenus::handler_rows()), "") << "run controls, " << language;
   }
 }
 
