@@ -47,7 +47,7 @@
 // The main window's settings, text, step and volume panels.
 #include "main_window/ui/size_panel.h"
 #include "main_window/ui/step_box.h"
-#include "main_window/text_panel_handlers.h"
+#include "main_window/ui/text_panel.h"
 #include "main_window/ui/volume_panel_widget.h"
 
 namespace kv::test::e2e {
@@ -188,7 +188,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
       return w ? *w : static_cast<QWidget&>(windows.form1());
     };
     EXPECT_EQ(dead_entries(panel("Set_Whole_Style"), ui::SizePanel::handler_rows()), "") << "size settings panel, " << language;
-    EXPECT_EQ(dead_entries(panel("e_panel"), app::kTextHandlers), "") << "text panel, " << language;
+    EXPECT_EQ(dead_entries(panel("e_panel"), ui::TextPanel::handler_rows()), "") << "text panel, " << language;
     EXPECT_EQ(dead_entries(panel("KI_panel_2"), ui::StepBox::handler_rows()), "") << "step box, " << language;
     EXPECT_EQ(dead_entries(panel("taiseki_1"), ui::VolumePanelWidget::handler_rows()), "") << "volume panel, " << language;
     // The main window's display panels, side panels, floating edit box and run controls.
