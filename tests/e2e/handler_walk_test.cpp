@@ -33,7 +33,7 @@
 #include "results/post_panel_handlers.h"
 #include "selection/filter_bar_handlers.h"
 #include "selection/selection_lists_handlers.h"
-#include "shell/prepost_handlers.h"
+#include "shell/ui/prepost_window.h"
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/foam_panel_handlers.h"
@@ -178,7 +178,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("Form8"), app::kCopyHandlers), "") << "image copy, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form13"), help::kInfoHandlers), "") << "information, " << language;
     EXPECT_EQ(dead_entries(windows.window("HELP"), help::kHelpHandlers), "") << "help window, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form18"), app::kPrepostHandlers), "") << "PrePost panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form18"), ui::TForm18::handler_rows()), "") << "PrePost panel, " << language;
     EXPECT_EQ(dead_entries(windows.form1(), ui::CapacityPanel::handler_rows()), "") << "model-size panel, " << language;
     // The main window's panels, each searched under itself: their box names are common ones.
     auto panel = [&windows](const char* name) -> QWidget& {
