@@ -32,7 +32,7 @@
 #include "results/graph_handlers.h"
 #include "results/post_panel_handlers.h"
 #include "selection/filter_bar_handlers.h"
-#include "selection/selection_lists_handlers.h"
+#include "selection/ui/selection_lists.h"
 #include "shell/ui/prepost_window.h"
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
@@ -169,7 +169,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kForm17Handlers), "") << "parameter window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kRepeatHandlers), "") << "repeat panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form6"), selection::kListsHandlers), "") << "selection lists, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form6"), ui::SelectionLists::handler_rows()), "") << "selection lists, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form11"), results::kPostHandlers), "") << "post panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form10"), results::kGraphHandlers), "") << "graph window, " << language;
     // The tool windows' and panels' tables.
