@@ -31,7 +31,7 @@
 #include "params/ui/param_row.h"
 #include "results/graph_handlers.h"
 #include "results/post_panel_handlers.h"
-#include "selection/filter_bar_handlers.h"
+#include "selection/ui/filter_bar.h"
 #include "selection/ui/selection_lists.h"
 #include "shell/ui/prepost_window.h"
 #include "shell/ui/handler_links.h"
@@ -168,7 +168,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::kRowHandlers), "") << "parameter row, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kForm17Handlers), "") << "parameter window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::kRepeatHandlers), "") << "repeat panel, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form4"), ui::TForm4::handler_rows()), "") << "filter bar, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form6"), ui::SelectionLists::handler_rows()), "") << "selection lists, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form11"), results::kPostHandlers), "") << "post panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form10"), results::kGraphHandlers), "") << "graph window, " << language;
