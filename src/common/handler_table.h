@@ -1,8 +1,10 @@
-// A window's handlers: which control calls which handler on which user
-// action. Each window keeps one table of these entries beside its control
-// list; its Qt window connects every entry and nothing else, so a handler
-// without an entry cannot be reached and an entry whose control is gone
-// fails the handler walk of the end-to-end tests.
+// A window's handlers: which control runs which function on which user
+// action. Each window keeps one table of rows beside its control list; its
+// Qt window connects every row and nothing else, so a handler is its row,
+// and a row whose control is gone fails the handler walk of the end-to-end
+// tests. A row whose `count` is above one serves that many consecutive
+// controls of the list (a numbered family such as the thirty start-up
+// buttons).
 #pragma once
 
 #include <algorithm>
@@ -30,31 +32,9 @@ enum class Event : unsigned char {
   Key,          // a key pressed in the control
 };
 
-// One entry: `count` consecutive controls of the list from `control` on (a
-// numbered family such as the thirty start-up buttons) share the handler.
-template <class Control, class Handler>
-struct Handled {
-  Control control;
-  Event event;
-  Handler handler;
-  int count = 1;
-};
-
 // The checks below sort a copy of the table and compare neighbours only: a
 // check over every pair of a long table runs past clang's limit on the steps
 // of a constant evaluation.
-
-// Every handler of the list (its values 0..handlers-1) has an entry.
-template <class Entry, std::size_t N>
-constexpr bool every_handler_listed(const Entry (&table)[N], int handlers) {
-  std::array<int, N> listed{};
-  for (std::size_t i = 0; i < N; ++i) listed[i] = static_cast<int>(table[i].handler);
-  std::sort(listed.begin(), listed.end());
-  int next = 0;  // the lowest handler not yet seen
-  for (int h : listed)
-    if (h == next) ++next;
-  return next >= handlers;
-}
 
 // No control has two entries for one event.
 template <class Entry, std::size_t N>

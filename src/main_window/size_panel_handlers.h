@@ -1,7 +1,6 @@
-// The size and style settings panel's handler table: its size boxes, option
-// groups, combos and buttons, the user's action on each and the handler it
-// calls; the panel (main_window/ui/size_panel) connects this table and
-// nothing else of these handlers.
+// The size and style settings panel's controls: its size boxes, option
+// groups, combos and buttons, by their object names; the panel's handler
+// rows (main_window/ui/size_panel) name them.
 #pragma once
 
 #include <cstddef>
@@ -41,41 +40,5 @@ static_assert(std::size(kSizeCtlNames) == static_cast<std::size_t>(SizeCtl::goka
 static_assert(names_in_order(kSizeCtlNames));
 
 constexpr std::string_view name_of(SizeCtl c) { return kSizeCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class SizeHandler : unsigned char {
-  size_boxChange, Edit49Change, j_onof_pClick, Location_TeikeiClick, Rireki_groupClick, teikei_setpClick,
-  combo_sentaku_numClick, Design_panelClick, design_comboClick, design_colorClick, Combo_kankakuChange, Panel35Click,
-  Panel30Click, set_min_max_f4Click, Edit45Change, Front_Adv_KeikokuClick, data_Edit_comboClick, gokan_cClick, Count
-};
-
-inline constexpr Handled<SizeCtl, SizeHandler> kSizeHandlers[] = {
-    // What is typed waits in the boxes' state for the apply and close
-    // buttons; the launch buttons' height applies as it is typed.
-    {SizeCtl::Edit24, Event::Edit, SizeHandler::size_boxChange, 12},
-    {SizeCtl::Edit49, Event::Edit, SizeHandler::Edit49Change},
-    // The option groups, an entry an item.
-    {SizeCtl::j_onof_p_0, Event::Click, SizeHandler::j_onof_pClick, 2},
-    {SizeCtl::Location_Teikei_0, Event::Click, SizeHandler::Location_TeikeiClick, 2},
-    {SizeCtl::Rireki_group_0, Event::Click, SizeHandler::Rireki_groupClick, 2},
-    {SizeCtl::teikei_setp, Event::Click, SizeHandler::teikei_setpClick},
-    // Filter-bar columns, the start-up panel's design and scheme, the
-    // drawing interval.
-    {SizeCtl::combo_sentaku_num, Event::Choose, SizeHandler::combo_sentaku_numClick},
-    {SizeCtl::Design_panel, Event::Click, SizeHandler::Design_panelClick},
-    {SizeCtl::design_combo, Event::Choose, SizeHandler::design_comboClick},
-    {SizeCtl::design_color, Event::Choose, SizeHandler::design_colorClick},
-    {SizeCtl::Combo_kankaku, Event::Edit, SizeHandler::Combo_kankakuChange},
-    {SizeCtl::Panel35, Event::Click, SizeHandler::Panel35Click},
-    {SizeCtl::Panel30, Event::Click, SizeHandler::Panel30Click},
-    // The edit strip's place and width, the hint panel's width, the
-    // parameter window's input boxes, the compatibility level.
-    {SizeCtl::set_min_max_f4, Event::Choose, SizeHandler::set_min_max_f4Click},
-    {SizeCtl::Edit45, Event::Edit, SizeHandler::Edit45Change},
-    {SizeCtl::Front_Adv_Keikoku, Event::Finish, SizeHandler::Front_Adv_KeikokuClick},
-    {SizeCtl::data_Edit_combo, Event::Choose, SizeHandler::data_Edit_comboClick},
-    {SizeCtl::gokan_c, Event::Choose, SizeHandler::gokan_cClick},
-};
-static_assert(every_handler_listed(kSizeHandlers, static_cast<int>(SizeHandler::Count)));
-static_assert(no_control_twice(kSizeHandlers));
 
 }  // namespace kv::app

@@ -1,7 +1,6 @@
-// The area, volume and weight panel's handler table: its two input boxes,
-// its two combos and its calculate button, the user's action on each and
-// the handler it calls; the panel (main_window/ui/volume_panel_widget)
-// connects this table and nothing else of these handlers.
+// The area, volume and weight panel's controls: its two input boxes, its two
+// combos and its calculate button, by their object names; the panel's
+// handler rows (main_window/ui/volume_panel_widget) name them.
 #pragma once
 
 #include <cstddef>
@@ -23,24 +22,5 @@ static_assert(std::size(kVolumeCtlNames) == static_cast<std::size_t>(VolumeCtl::
 static_assert(names_in_order(kVolumeCtlNames));
 
 constexpr std::string_view name_of(VolumeCtl c) { return kVolumeCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class VolumeHandler : unsigned char {
-  Edit_sunpouhiChange, edit_HijyuuChange, taiseki_panelClick, men_panelClick, keisan_voLClick, Edit_sunpouhiClick,
-  edit_HijyuuClick, Count
-};
-
-inline constexpr Handled<VolumeCtl, VolumeHandler> kVolumeHandlers[] = {
-    // The scale and the density wait in the state for the button.
-    {VolumeCtl::Edit_sunpouhi, Event::Edit, VolumeHandler::Edit_sunpouhiChange},
-    {VolumeCtl::edit_Hijyuu, Event::Edit, VolumeHandler::edit_HijyuuChange},
-    {VolumeCtl::taiseki_panel, Event::Choose, VolumeHandler::taiseki_panelClick},
-    {VolumeCtl::men_panel, Event::Choose, VolumeHandler::men_panelClick},
-    {VolumeCtl::keisan_voL, Event::Click, VolumeHandler::keisan_voLClick},
-    // A click into either input box takes the results away until the next calculation.
-    {VolumeCtl::Edit_sunpouhi, Event::Click, VolumeHandler::Edit_sunpouhiClick},
-    {VolumeCtl::edit_Hijyuu, Event::Click, VolumeHandler::edit_HijyuuClick},
-};
-static_assert(every_handler_listed(kVolumeHandlers, static_cast<int>(VolumeHandler::Count)));
-static_assert(no_control_twice(kVolumeHandlers));
 
 }  // namespace kv::app

@@ -1,8 +1,7 @@
-// The filter bar's handler table: its toggles, tolerance box and the
-// controls of the six columns, the user's action on each and the handler it
-// calls; the bar (selection/ui/filter_bar) connects this table and nothing
-// else of these handlers. Mouse moves over the bar's own surface are the
-// bar's own (its docking).
+// The filter bar's controls: its toggles, tolerance box and the controls of
+// the six columns, by their object names; the bar's handler rows
+// (selection/ui/filter_bar) name them. Mouse moves over the bar's own
+// surface are the bar's own (its docking).
 #pragma once
 
 #include <cstddef>
@@ -75,49 +74,5 @@ static_assert(std::size(kFilterCtlNames) == static_cast<std::size_t>(FilterCtl::
 static_assert(app::names_in_order(kFilterCtlNames));
 
 constexpr std::string_view name_of(FilterCtl c) { return kFilterCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class FilterHandler : unsigned char {
-  v_bangouClick, v_zahyouClick, BitBtn1Click, Edit1Click, Change_combo_f, smode_choice, NE_SET_Click_2m, min_typed,
-  max_typed, mid_typed, ELF_minClick, ELF_maxClick, nsel_bClick, nsel_rClick, esel_rClick, esel_bClick, E_Check,
-  Edit_minClick, Edit_minDblClick, Edit_maxClick, Edit_maxDblClick, Edit_midClick, labelClick, smode_2Click,
-  PanelMouseMove, Count
-};
-
-// The kind and set boxes are editable: their text typed or an entry picked
-// both come as an edit of the text.
-inline constexpr app::Handled<FilterCtl, FilterHandler> kFilterHandlers[] = {
-    {FilterCtl::v_bangou, app::Event::Click, FilterHandler::v_bangouClick},
-    {FilterCtl::v_zahyou, app::Event::Click, FilterHandler::v_zahyouClick},
-    {FilterCtl::BitBtn1, app::Event::Click, FilterHandler::BitBtn1Click},
-    {FilterCtl::Edit1, app::Event::Finish, FilterHandler::Edit1Click},
-    {FilterCtl::ComboBox_1, app::Event::Edit, FilterHandler::Change_combo_f, 6},
-    {FilterCtl::smode_1, app::Event::Choose, FilterHandler::smode_choice, 6},
-    {FilterCtl::Combo_NE_1, app::Event::Edit, FilterHandler::NE_SET_Click_2m, 6},
-    {FilterCtl::Edit_min_1, app::Event::Edit, FilterHandler::min_typed, 6},
-    {FilterCtl::Edit_max_1, app::Event::Edit, FilterHandler::max_typed, 6},
-    {FilterCtl::Edit_mid_1, app::Event::Edit, FilterHandler::mid_typed, 6},
-    {FilterCtl::ELF_min_1, app::Event::Choose, FilterHandler::ELF_minClick, 6},
-    {FilterCtl::ELF_max_1, app::Event::Choose, FilterHandler::ELF_maxClick, 6},
-    {FilterCtl::nsel_b_1, app::Event::Click, FilterHandler::nsel_bClick, 6},
-    {FilterCtl::nsel_r_1, app::Event::Click, FilterHandler::nsel_rClick, 6},
-    {FilterCtl::esel_r_1, app::Event::Click, FilterHandler::esel_rClick, 6},
-    {FilterCtl::esel_b_1, app::Event::Click, FilterHandler::esel_bClick, 6},
-    {FilterCtl::Checkbox1, app::Event::Click, FilterHandler::E_Check, 6},
-    // A click into the tolerance box is taken as its text left.
-    {FilterCtl::Edit1, app::Event::Click, FilterHandler::Edit1Click},
-    // A click into a range box opens the floating edit box of its column; a
-    // double click (the middle box's click) shows it too.
-    {FilterCtl::Edit_min_1, app::Event::Click, FilterHandler::Edit_minClick, 6},
-    {FilterCtl::Edit_min_1, app::Event::DoubleClick, FilterHandler::Edit_minDblClick, 6},
-    {FilterCtl::Edit_max_1, app::Event::Click, FilterHandler::Edit_maxClick, 6},
-    {FilterCtl::Edit_max_1, app::Event::DoubleClick, FilterHandler::Edit_maxDblClick, 6},
-    {FilterCtl::Edit_mid_1, app::Event::Click, FilterHandler::Edit_midClick, 6},
-    {FilterCtl::label1, app::Event::Click, FilterHandler::labelClick, 6},
-    // Column 2 widened by a click on its mode box, a column by the mouse over its buttons' panel.
-    {FilterCtl::smode_2, app::Event::Click, FilterHandler::smode_2Click},
-    {FilterCtl::Panel1, app::Event::Move, FilterHandler::PanelMouseMove, 6},
-};
-static_assert(app::every_handler_listed(kFilterHandlers, static_cast<int>(FilterHandler::Count)));
-static_assert(app::no_control_twice(kFilterHandlers));
 
 }  // namespace kv::selection

@@ -1,7 +1,6 @@
-// The selected node and element lists' handler table: their buttons and
-// boxes, the user's action on each and the handler it calls; the window
-// (selection/ui/selection_lists) connects this table and nothing else of
-// these handlers.
+// The selected node and element lists' controls: their buttons and boxes,
+// by their object names; the window's handler rows
+// (selection/ui/selection_lists) name them.
 #pragma once
 
 #include <cstddef>
@@ -41,30 +40,5 @@ static_assert(std::size(kListsCtlNames) == static_cast<std::size_t>(ListsCtl::co
 static_assert(app::names_in_order(kListsCtlNames));
 
 constexpr std::string_view name_of(ListsCtl c) { return kListsCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class ListsHandler : unsigned char {
-  Panel10Click, Edit7Click, Combo_180360Click, pcopy_graphrClick, node_toggle_click, elem_toggle_click, header_copy,
-  pcopy_nClick, pcopy_ncsvClick, pcopy_eClick, Combo_nxyzClick, post_koumoku_comboClick, teisiClick, num_max_set,
-  Count
-};
-
-inline constexpr app::Handled<ListsCtl, ListsHandler> kListsHandlers[] = {
-    {ListsCtl::Panel10, app::Event::Click, ListsHandler::Panel10Click},
-    {ListsCtl::Edit7, app::Event::Choose, ListsHandler::Edit7Click, 2},
-    {ListsCtl::Combo_180360, app::Event::Choose, ListsHandler::Combo_180360Click},
-    {ListsCtl::pcopy_graphr, app::Event::Click, ListsHandler::pcopy_graphrClick},
-    {ListsCtl::pnode, app::Event::Click, ListsHandler::node_toggle_click, 5},
-    {ListsCtl::pe, app::Event::Click, ListsHandler::elem_toggle_click, 5},
-    {ListsCtl::Panel16, app::Event::Click, ListsHandler::header_copy, 10},
-    {ListsCtl::pcopy_n, app::Event::Click, ListsHandler::pcopy_nClick},
-    {ListsCtl::pcopy_ncsv, app::Event::Click, ListsHandler::pcopy_ncsvClick},
-    {ListsCtl::pcopy_e, app::Event::Click, ListsHandler::pcopy_eClick},
-    {ListsCtl::Combo_nxyz, app::Event::Choose, ListsHandler::Combo_nxyzClick},
-    {ListsCtl::post_koumoku_combo, app::Event::Choose, ListsHandler::post_koumoku_comboClick},
-    {ListsCtl::teisi, app::Event::Click, ListsHandler::teisiClick},
-    {ListsCtl::combo_kosuu, app::Event::Choose, ListsHandler::num_max_set, 2},
-};
-static_assert(app::every_handler_listed(kListsHandlers, static_cast<int>(ListsHandler::Count)));
-static_assert(app::no_control_twice(kListsHandlers));
 
 }  // namespace kv::selection

@@ -1,8 +1,6 @@
-// The model-size panel's handler table: its three row choices, the face
-// factor box and the start button, the user's action on each and the handler
-// it calls; the panel (CapacityPanel in shell/ui/startup_windows) connects
-// this table and nothing else of these handlers. A click on any value field
-// of a row chooses that row.
+// The model-size panel's controls: its three row choices, the face factor
+// box, the start button and the value fields, by their object names; the
+// panel's handler rows (CapacityPanel in shell/ui/startup_windows) name them.
 #pragma once
 
 #include <cstddef>
@@ -32,31 +30,5 @@ static_assert(std::size(kCapaCtlNames) == static_cast<std::size_t>(CapaCtl::Out_
 static_assert(names_in_order(kCapaCtlNames));
 
 constexpr std::string_view name_of(CapaCtl c) { return kCapaCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class CapaHandler : unsigned char {
-  NER1Click, NER2Click, NER3Click, men_set_comboChange, Capa_StartClick, ENE1Click, ENU1Click, END1Click, ENE2Click,
-  ENU2Click, END2Click, ENE3Click, ENU3Click, END3Click, Count
-};
-
-inline constexpr Handled<CapaCtl, CapaHandler> kCapaHandlers[] = {
-    {CapaCtl::NER1, Event::Click, CapaHandler::NER1Click},
-    {CapaCtl::NER2, Event::Click, CapaHandler::NER2Click},
-    {CapaCtl::NER3, Event::Click, CapaHandler::NER3Click},
-    // What is typed waits in the state for the start button.
-    {CapaCtl::men_set_combo, Event::Edit, CapaHandler::men_set_comboChange},
-    {CapaCtl::Capa_Start, Event::Click, CapaHandler::Capa_StartClick},
-    // The set and output fields share the third field's handler.
-    {CapaCtl::ENE1, Event::Click, CapaHandler::ENE1Click},
-    {CapaCtl::ENU1, Event::Click, CapaHandler::ENU1Click},
-    {CapaCtl::END1, Event::Click, CapaHandler::END1Click, 3},
-    {CapaCtl::ENE2, Event::Click, CapaHandler::ENE2Click},
-    {CapaCtl::ENU2, Event::Click, CapaHandler::ENU2Click},
-    {CapaCtl::END2, Event::Click, CapaHandler::END2Click, 3},
-    {CapaCtl::ENE3, Event::Click, CapaHandler::ENE3Click},
-    {CapaCtl::ENU3, Event::Click, CapaHandler::ENU3Click},
-    {CapaCtl::END3, Event::Click, CapaHandler::END3Click, 3},
-};
-static_assert(every_handler_listed(kCapaHandlers, static_cast<int>(CapaHandler::Count)));
-static_assert(no_control_twice(kCapaHandlers));
 
 }  // namespace kv::app

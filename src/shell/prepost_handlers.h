@@ -1,8 +1,7 @@
-// The PrePost panel's handler table: the four selection buttons, the two
-// item lists and three text boxes of each of the fifteen routine buttons,
-// the user's action on each and the handler it calls; the panel
-// (shell/ui/prepost_window) connects this table and nothing else of these
-// handlers.
+// The PrePost panel's controls: the four selection buttons, the two item
+// lists and three text boxes of each of the fifteen routine buttons, the
+// buttons and the column's check panel, by their object names; the panel's
+// handler rows (shell/ui/prepost_window) name them.
 #pragma once
 
 #include <cstddef>
@@ -71,50 +70,5 @@ static_assert(std::size(kPrepostCtlNames) == static_cast<std::size_t>(PrepostCtl
 static_assert(names_in_order(kPrepostCtlNames));
 
 constexpr std::string_view name_of(PrepostCtl c) { return kPrepostCtlNames[static_cast<std::size_t>(c)].name; }
-
-enum class PrepostHandler : unsigned char {
-  nsel_b_1Click, nsel_r_1Click, esel_r_1Click, esel_b_1Click, PA_ITClick, PB_ITClick, text_typed, PA_TXClick,
-  Panel1Click,
-  Panel2Click, Panel3Click, Panel4Click, Panel5Click, Panel6Click, Panel7Click, Panel8Click, Panel9Click, Panel10Click,
-  Panel11Click, Panel12Click, Panel13Click, Panel14Click, Panel15Click, Checkbox10Click, label10Click, Count
-};
-
-inline constexpr Handled<PrepostCtl, PrepostHandler> kPrepostHandlers[] = {
-    {PrepostCtl::nsel_b_1, Event::Click, PrepostHandler::nsel_b_1Click},
-    {PrepostCtl::nsel_r_1, Event::Click, PrepostHandler::nsel_r_1Click},
-    {PrepostCtl::esel_r_1, Event::Click, PrepostHandler::esel_r_1Click},
-    {PrepostCtl::esel_b_1, Event::Click, PrepostHandler::esel_b_1Click},
-    {PrepostCtl::PA_IT01, Event::Choose, PrepostHandler::PA_ITClick, 15},
-    {PrepostCtl::PB_IT01, Event::Choose, PrepostHandler::PB_ITClick, 15},
-    // What is typed into a box waits in the state for the routine.
-    {PrepostCtl::PA_TX01, Event::Edit, PrepostHandler::text_typed, 15},
-    {PrepostCtl::PB_TX01, Event::Edit, PrepostHandler::text_typed, 15},
-    {PrepostCtl::PC_TX01, Event::Edit, PrepostHandler::text_typed, 15},
-    // A click into any of the boxes refreshes the buttons' availability.
-    {PrepostCtl::PA_TX01, Event::Click, PrepostHandler::PA_TXClick, 15},
-    {PrepostCtl::PB_TX01, Event::Click, PrepostHandler::PA_TXClick, 15},
-    {PrepostCtl::PC_TX01, Event::Click, PrepostHandler::PA_TXClick, 15},
-    {PrepostCtl::Panel1, Event::Click, PrepostHandler::Panel1Click},
-    {PrepostCtl::Panel2, Event::Click, PrepostHandler::Panel2Click},
-    {PrepostCtl::Panel3, Event::Click, PrepostHandler::Panel3Click},
-    {PrepostCtl::Panel4, Event::Click, PrepostHandler::Panel4Click},
-    {PrepostCtl::Panel5, Event::Click, PrepostHandler::Panel5Click},
-    {PrepostCtl::Panel6, Event::Click, PrepostHandler::Panel6Click},
-    {PrepostCtl::Panel7, Event::Click, PrepostHandler::Panel7Click},
-    {PrepostCtl::Panel8, Event::Click, PrepostHandler::Panel8Click},
-    {PrepostCtl::Panel9, Event::Click, PrepostHandler::Panel9Click},
-    {PrepostCtl::Panel10, Event::Click, PrepostHandler::Panel10Click},
-    {PrepostCtl::Panel11, Event::Click, PrepostHandler::Panel11Click},
-    {PrepostCtl::Panel12, Event::Click, PrepostHandler::Panel12Click},
-    {PrepostCtl::Panel13, Event::Click, PrepostHandler::Panel13Click},
-    {PrepostCtl::Panel14, Event::Click, PrepostHandler::Panel14Click},
-    {PrepostCtl::Panel15, Event::Click, PrepostHandler::Panel15Click},
-    {PrepostCtl::Checkbox10, Event::Click, PrepostHandler::Checkbox10Click},
-    {PrepostCtl::label10, Event::Click, PrepostHandler::label10Click},
-};
-// The routine buttons stand in their order.
-static_assert(static_cast<int>(PrepostHandler::Panel15Click) - static_cast<int>(PrepostHandler::Panel1Click) == 14);
-static_assert(every_handler_listed(kPrepostHandlers, static_cast<int>(PrepostHandler::Count)));
-static_assert(no_control_twice(kPrepostHandlers));
 
 }  // namespace kv::app

@@ -23,19 +23,16 @@
 #include "help/ui/info_window.h"
 #include "main_window/main_handlers.h"
 // The main window's panels and run controls.
-#include "main_window/display_handlers.h"
-#include "main_window/run_menu_handlers.h"
-#include "main_window/side_panel_handlers.h"
-#include "main_window/strip_handlers.h"
+#include "main_window/ui/main_panels.h"
+#include "main_window/ui/run_menus.h"
+#include "params/ui/param_row.h"
 #include "params/ui/parameter_window.h"
 #include "params/ui/repeat_panel.h"
-#include "params/ui/param_row.h"
 #include "results/ui/graph_window.h"
 #include "results/ui/post_panel.h"
-#include "selection/filter_bar_handlers.h"
-#include "selection/selection_lists_handlers.h"
-#include "shell/capacity_handlers.h"
-#include "shell/prepost_handlers.h"
+#include "selection/ui/filter_bar.h"
+#include "selection/ui/selection_lists.h"
+#include "shell/ui/prepost_window.h"
 #include "shell/ui/handler_links.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/ui/foam_panel_widget.h"
@@ -46,10 +43,10 @@
 #include "view_control/ui/image_copy_window.h"
 #include "view_control/ui/view_panel.h"
 // The main window's settings, text, step and volume panels.
-#include "main_window/size_panel_handlers.h"
-#include "main_window/step_box_handlers.h"
-#include "main_window/text_panel_handlers.h"
-#include "main_window/volume_panel_handlers.h"
+#include "main_window/ui/size_panel.h"
+#include "main_window/ui/step_box.h"
+#include "main_window/ui/text_panel.h"
+#include "main_window/ui/volume_panel_widget.h"
 
 namespace kv::test::e2e {
 namespace {
@@ -170,8 +167,8 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.form1().param_row(), kv::params::ui::ParamRowWidget::handler_rows()), "") << "parameter row, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::ui::TForm17::handler_rows()), "") << "parameter window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form17"), kv::params::ui::RepeatPanel::handler_rows()), "") << "repeat panel, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form4"), selection::kFilterHandlers), "") << "filter bar, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form6"), selection::kListsHandlers), "") << "selection lists, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form4"), ui::TForm4::handler_rows()), "") << "filter bar, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form6"), ui::SelectionLists::handler_rows()), "") << "selection lists, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form11"), ui::TForm11::handler_rows()), "") << "post panel, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form10"), ui::TForm10::handler_rows()), "") << "graph window, " << language;
     // The tool windows' and panels' tables.
@@ -180,23 +177,23 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     EXPECT_EQ(dead_entries(windows.window("Form8"), ui::TForm8::handler_rows()), "") << "image copy, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form13"), ui::TForm13::handler_rows()), "") << "information, " << language;
     EXPECT_EQ(dead_entries(windows.window("HELP"), ui::THELP::handler_rows()), "") << "help window, " << language;
-    EXPECT_EQ(dead_entries(windows.window("Form18"), app::kPrepostHandlers), "") << "PrePost panel, " << language;
-    EXPECT_EQ(dead_entries(windows.form1(), app::kCapaHandlers), "") << "model-size panel, " << language;
+    EXPECT_EQ(dead_entries(windows.window("Form18"), ui::TForm18::handler_rows()), "") << "PrePost panel, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), ui::CapacityPanel::handler_rows()), "") << "model-size panel, " << language;
     // The main window's panels, each searched under itself: their box names are common ones.
     auto panel = [&windows](const char* name) -> QWidget& {
       auto* w = windows.form1().findChild<QWidget*>(QString::fromLatin1(name));
       EXPECT_NE(w, nullptr) << name;
       return w ? *w : static_cast<QWidget&>(windows.form1());
     };
-    EXPECT_EQ(dead_entries(panel("Set_Whole_Style"), app::kSizeHandlers), "") << "size settings panel, " << language;
-    EXPECT_EQ(dead_entries(panel("e_panel"), app::kTextHandlers), "") << "text panel, " << language;
-    EXPECT_EQ(dead_entries(panel("KI_panel_2"), app::kStepHandlers), "") << "step box, " << language;
-    EXPECT_EQ(dead_entries(panel("taiseki_1"), app::kVolumeHandlers), "") << "volume panel, " << language;
+    EXPECT_EQ(dead_entries(panel("Set_Whole_Style"), ui::SizePanel::handler_rows()), "") << "size settings panel, " << language;
+    EXPECT_EQ(dead_entries(panel("e_panel"), ui::TextPanel::handler_rows()), "") << "text panel, " << language;
+    EXPECT_EQ(dead_entries(panel("KI_panel_2"), ui::StepBox::handler_rows()), "") << "step box, " << language;
+    EXPECT_EQ(dead_entries(panel("taiseki_1"), ui::VolumePanelWidget::handler_rows()), "") << "volume panel, " << language;
     // The main window's display panels, side panels, floating edit box and run controls.
-    EXPECT_EQ(dead_entries(windows.form1(), app::kDisplayHandlers), "") << "display panels, " << language;
-    EXPECT_EQ(dead_entries(windows.form1(), app::kSideHandlers), "") << "side panels, " << language;
-    EXPECT_EQ(dead_entries(windows.form1(), app::kStripHandlers), "") << "floating edit box, " << language;
-    EXPECT_EQ(dead_entries(windows.form1(), app::kRunMenuHandlers), "") << "run controls, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), ui::MainPanels::display_handler_rows()), "") << "display panels, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), ui::MainPanels::side_handler_rows()), "") << "side panels, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), ui::MainPanels::strip_handler_rows()), "") << "floating edit box, " << language;
+    EXPECT_EQ(dead_entries(windows.form1(), ui::RunMenus::handler_rows()), "") << "run controls, " << language;
   }
 }
 

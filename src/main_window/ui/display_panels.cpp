@@ -1,8 +1,7 @@
 // The display panels of the main window's second row and of the view's tool
 // column: the property panel with its value list, the face and solid panels,
 // the cylindrical-axis panel, the output panel and the mark toggles of the
-// toolbar, each joined to its handler by the panels' table
-// (main_window/display_handlers).
+// toolbar, each joined to its handler by the panels' handler rows.
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPushButton>
@@ -11,7 +10,6 @@
 #include "common/view_panel_state.h"
 #include "view_control/axis_display.h"
 #include "main_window/colouring.h"
-#include "main_window/display_handlers.h"
 #include "main_window/display_menu.h"
 #include "main_window/main_window_state.h"
 #include "main_window/output_display.h"
@@ -77,52 +75,94 @@ void MainPanels::build_display_panels() {
     b->setProperty("kv_own_layout", true);
     b->setGeometry(left, 3, 36, 20);
   }
-  connect_table(form_, app::kDisplayHandlers, *this,
-                [this](app::DisplayHandler h, app::Ctl c, const Fired& f) { run_display(h, c, f); });
+  connect_rows(form_, display_handler_rows(), *this);
   sync_display_panels();
 }
 
-void MainPanels::run_display(app::DisplayHandler h, app::Ctl c, const Fired& f) {
-  using H = app::DisplayHandler;
-  switch (h) {
-    case H::e_zokusei_matClick: app::e_zokusei_matClick(s_, f.index, view::from_qstring(f.text)); break;
-    case H::i_Panel_3Click: app::i_Panel_3Click(s_); break;
-    case H::elf_realClick: app::elf_realClick(s_, view::from_qstring(f.text)); break;
-    case H::face_labelClick:
-      s_.win.face_label = view::from_qstring(f.text);
-      app::face_labelClick(s_);
-      break;
-    case H::me_allClick: app::me_allClick(s_); break;
-    case H::men_color_hyouji_j:
-      app::men_color_hyouji_j(s_, static_cast<int>(c) - static_cast<int>(app::Ctl::me1) + 1);
-      break;
-    case H::solid_checkClick: app::solid_checkClick(s_); break;
-    case H::mesh_butClick:
-      app::mesh_butClick(s_, static_cast<QComboBox*>(own_["solid_check"].data())->currentIndex());
-      break;
-    case H::Entou_LargeClick: app::Entou_LargeClick(s_, view::from_qstring(f.text)); break;
-    case H::entou_smallClick: app::entou_smallClick(s_, view::from_qstring(f.text)); break;
-    case H::zent_hyoujiClick: app::zent_hyoujiClick(s_); break;
-    case H::ent_hyoujiClick: app::ent_hyoujiClick(s_); break;
-    case H::j_onof: app::j_onof(s_); break;
-    case H::Combo_NEClick:
-      s_.bar.set_panel.text = view::from_qstring(f.text);
-      app::Combo_NEClick(s_);
-      break;
-    case H::NE_set_byouga_but_blueClick: app::NE_set_byouga_but_blueClick(s_); break;
-    case H::NE_set_byouga_but_RedClick: app::NE_set_byouga_but_RedClick(s_); break;
-    case H::Combo_OUTClick:
-      app::rireki_up(s_);  // a change of entry
-      app::Combo_OUTClick(s_, f.index, view::from_qstring(f.text));
-      break;
-    case H::Out_BT_RedClick: app::out_draw(s_, true); break;
-    case H::out_BT_BlueClick: app::out_draw(s_, false); break;
-    case H::P_kajyuuClick: app::P_kajyuuClick(s_); break;
-    case H::P_kousokuClick: app::P_kousokuClick(s_); break;
-    case H::nyuryoku_butClick: app::nyuryoku_butClick(s_); break;
-    case H::Count: return;
-  }
-  after_panel_click();
+std::span<const HandlerRow<MainPanels, app::Ctl>> MainPanels::display_handler_rows() {
+  using C = app::Ctl;
+  using P = MainPanels;
+  using app::Event;
+  static constexpr HandlerRow<P, C> kRows[] = {
+      // The property panel: attribute combo, "描画", the value list.
+      {C::e_zokusei_mat, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         app::e_zokusei_matClick(p.s_, f.index, view::from_qstring(f.text));
+         p.after_panel_click();
+       }},
+      {C::i_Panel_3, Event::Click, runs<&app::i_Panel_3Click>},
+      {C::elf_real, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         app::elf_realClick(p.s_, view::from_qstring(f.text));
+         p.after_panel_click();
+       }},
+      // The face panel: convention, all face numbers, one face number.
+      {C::face_label, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         p.s_.win.face_label = view::from_qstring(f.text);
+         app::face_labelClick(p.s_);
+         p.after_panel_click();
+       }},
+      {C::me_all, Event::Click, runs<&app::me_allClick>},
+      {C::me1, Event::Click,
+       [](P& p, C c, const Fired&) {
+         app::men_color_hyouji_j(p.s_, static_cast<int>(c) - static_cast<int>(C::me1) + 1);
+         p.after_panel_click();
+       },
+       6},
+      // The solid panel.
+      {C::solid_check, Event::Choose, runs<&app::solid_checkClick>},
+      {C::mesh_but, Event::Click,
+       [](P& p, C, const Fired&) {
+         app::mesh_butClick(p.s_, static_cast<QComboBox*>(p.own_["solid_check"].data())->currentIndex());
+         p.after_panel_click();
+       }},
+      // The cylindrical-axis panel.
+      {C::Entou_Large, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         app::Entou_LargeClick(p.s_, view::from_qstring(f.text));
+         p.after_panel_click();
+       }},
+      {C::entou_small, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         app::entou_smallClick(p.s_, view::from_qstring(f.text));
+         p.after_panel_click();
+       }},
+      {C::zent_hyouji, Event::Click, runs<&app::zent_hyoujiClick>},
+      {C::ent_hyouji, Event::Click, runs<&app::ent_hyoujiClick>},
+      {C::j_panel2, Event::Click, runs<&app::j_onof>},
+      // The node and element set panel.
+      {C::Combo_NE, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         p.s_.bar.set_panel.text = view::from_qstring(f.text);
+         app::Combo_NEClick(p.s_);
+         p.after_panel_click();
+       }},
+      {C::NE_set_byouga_but_blue, Event::Click, runs<&app::NE_set_byouga_but_blueClick>},
+      {C::NE_set_byouga_but_Red, Event::Click, runs<&app::NE_set_byouga_but_RedClick>},
+      // The output panel and the toolbar's mark toggles.
+      {C::Combo_OUT, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         app::rireki_up(p.s_);  // a change of entry
+         app::Combo_OUTClick(p.s_, f.index, view::from_qstring(f.text));
+         p.after_panel_click();
+       }},
+      {C::Out_BT_Red, Event::Click,
+       [](P& p, C, const Fired&) {
+         app::out_draw(p.s_, true);
+         p.after_panel_click();
+       }},
+      {C::out_BT_Blue, Event::Click,
+       [](P& p, C, const Fired&) {
+         app::out_draw(p.s_, false);
+         p.after_panel_click();
+       }},
+      {C::P_kajyuu, Event::Click, runs<&app::P_kajyuuClick>},
+      {C::P_kousoku, Event::Click, runs<&app::P_kousokuClick>},
+      {C::nyuryoku_but, Event::Click, runs<&app::nyuryoku_butClick>},
+  };
+  static_assert(app::no_control_twice(kRows));
+  return kRows;
 }
 
 void MainPanels::after_panel_click() {

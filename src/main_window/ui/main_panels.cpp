@@ -44,7 +44,6 @@
 #include "main_window/main_window_state.h"
 #include "main_window/run_switches.h"
 #include "main_window/start_panel.h"
-#include "main_window/strip_handlers.h"
 #include "main_window/ui/combo_fit.h"
 #include "main_window/ui/kept_choices.h"
 #include "main_window/ui/size_panel.h"
@@ -743,21 +742,34 @@ void MainPanels::make_strip() {
   strip_mid_ = static_cast<QLineEdit*>(make("edit", "Edit_mid_d", strip_));
   strip_set_ = static_cast<QPushButton*>(make("button", "f4_edit_set", strip_));
   strip_set_->setText(QString::fromUtf16(u"設定"));
-  connect_table(*strip_, app::kStripHandlers, *this, [this](app::StripHandler h, app::Ctl c, const Fired& f) {
-    if (h == app::StripHandler::f4_edit_setClick) {
-      app::f4_edit_setClick(s_);
-      sync();
-      return;
-    }
-    selection::EditStrip& st = s_.bar.strip;
-    (c == app::Ctl::Edit_min_D ? st.min_text : c == app::Ctl::edit_max_d ? st.max_text : st.mid_text) =
-        view::from_qstring(f.text);
-  });
+  connect_rows(*strip_, strip_handler_rows(), *this);
   for (QWidget* w : {strip_side_, strip_, static_cast<QWidget*>(clear), static_cast<QWidget*>(strip_min_),
                      static_cast<QWidget*>(strip_max_), static_cast<QWidget*>(strip_mid_), static_cast<QWidget*>(strip_set_)})
     own_.erase(w->objectName().toStdString());
   strip_->hide();
   strip_side_->hide();
+}
+
+std::span<const HandlerRow<MainPanels, app::Ctl>> MainPanels::strip_handler_rows() {
+  using C = app::Ctl;
+  using P = MainPanels;
+  // A typed text is kept until "設定" writes it into the column.
+  static constexpr auto typed = [](P& p, C c, const Fired& f) {
+    selection::EditStrip& st = p.s_.bar.strip;
+    (c == C::Edit_min_D ? st.min_text : c == C::edit_max_d ? st.max_text : st.mid_text) = view::from_qstring(f.text);
+  };
+  static constexpr HandlerRow<P, C> kRows[] = {
+      {C::Edit_min_D, app::Event::Edit, typed},
+      {C::edit_max_d, app::Event::Edit, typed},
+      {C::Edit_mid_d, app::Event::Edit, typed},
+      {C::f4_edit_set, app::Event::Click,
+       [](P& p, C, const Fired&) {
+         app::f4_edit_setClick(p.s_);
+         p.sync();
+       }},
+  };
+  static_assert(app::no_control_twice(kRows));
+  return kRows;
 }
 
 void MainPanels::sync_strip() {

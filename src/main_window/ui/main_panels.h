@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 
 #include "session/session.h"
@@ -20,14 +21,11 @@ class QLineEdit;
 
 class QPushButton;
 
-namespace kv::app {
-enum class DisplayHandler : unsigned char;
-enum class SideHandler : unsigned char;
-}  // namespace kv::app
-
 namespace kv::ui {
 
 struct Fired;
+template <class Widget, class Control>
+struct HandlerRow;
 class SizePanel;
 class StepBox;
 class TextPanel;
@@ -59,6 +57,11 @@ class MainPanels : public QObject {
   // The widget, menu item or window of a control's entry; null when this
   // program has none by its name.
   QObject* control_of(app::Ctl c);
+  // The handler tables of the display panels, the side panels and the
+  // floating edit box: control, user action, the handler it runs.
+  static std::span<const HandlerRow<MainPanels, app::Ctl>> display_handler_rows();
+  static std::span<const HandlerRow<MainPanels, app::Ctl>> side_handler_rows();
+  static std::span<const HandlerRow<MainPanels, app::Ctl>> strip_handler_rows();
 
  protected:
 
@@ -77,10 +80,14 @@ class MainPanels : public QObject {
   void sync_input_file_box();  // Edit_input_file: the file a script's input command reads
   void build_display_panels();  // property, face, solid, axis and output panels, mark toggles
   void sync_display_panels();
-  void run_display(app::DisplayHandler h, app::Ctl c, const Fired& f);  // a handler of the display panels' table
   void after_panel_click();  // the windows and their colours follow a display or side panel's handler
+  // A display or side panel's handler that runs one core routine.
+  template <auto F>
+  static void runs(MainPanels& p, app::Ctl, const Fired&) {
+    static_cast<void>(F(p.s_));
+    p.after_panel_click();
+  }
   void build_side_panels();  // the comparison panel and the can-body import panels
-  void run_side(app::SideHandler h, const Fired& f);  // a handler of their table
   void place_side_panels();  // their visibility into the layout
   void sync_side_panels();
   void sync_repeat_bars();  // ptBar1..ptBar5 on kpanel: one progress bar per repeat pattern

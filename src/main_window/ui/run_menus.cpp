@@ -12,7 +12,6 @@
 #include "flows/editor_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "main_window/run_menu_handlers.h"
 #include "main_window/run_switches.h"
 #include "run/trace_interval.h"
 #include "shell/ui/handler_links.h"
@@ -61,35 +60,47 @@ RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::functio
     renzoku_->setObjectName(QStringLiteral("renzoku"));
     renzoku_->hide();
   }
-  connect_table(form1_, app::kRunMenuHandlers, *this, [this](app::RunMenuHandler h, app::Ctl c, const Fired&) {
-    run(h, c);
-  });
+  connect_rows(form1_, handler_rows(), *this);
   sync();
 }
 
-void RunMenus::run(app::RunMenuHandler h, app::Ctl c) {
-  using H = app::RunMenuHandler;
-  switch (h) {
-    case H::kankaku_set:
-      script::kankaku_set(s_, script::kTraceIntervals[static_cast<std::size_t>(static_cast<int>(c) - static_cast<int>(app::Ctl::K10))]);
-      break;
-    case H::kinkyuu_qClick: app::kinkyuu_qClick(s_); break;
-    case H::FIX1Click: app::FIX1Click(s_); break;
-    case H::scrip_setsClick: app::scrip_setsClick(s_); break;
-    case H::macro_h2Click: app::macro_h2Click(s_); break;
-    case H::kinkyuu_panel_R1Click: app::kinkyuu_panel_R1Click(s_); break;
-    case H::renzokuClick: app::renzokuClick(s_); break;
-    case H::Edit11Click: {
-      const std::optional<editor::LineSelection> line = app::Editt_click(s_);
-      if (!line) return;
-      if (after_) after_();
-      // The script window shows the line after its refresh.
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f2 = qobject_cast<TForm2*>(w)) f2->select_line(*line);
-      return;
-    }
-    case H::Count: return;
-  }
+std::span<const HandlerRow<RunMenus, app::Ctl>> RunMenus::handler_rows() {
+  using C = app::Ctl;
+  using M = RunMenus;
+  using app::Event;
+  static constexpr HandlerRow<M, C> kRows[] = {
+      // One item per interval, 10 .. 5000.
+      {C::K10, Event::Click,
+       [](M& m, C c, const Fired&) {
+         script::kankaku_set(m.s_, script::kTraceIntervals[static_cast<std::size_t>(static_cast<int>(c) - static_cast<int>(C::K10))]);
+         m.after();
+       },
+       7},
+      {C::kinkyuu_q, Event::Click, runs<&app::kinkyuu_qClick>},
+      {C::FIX1, Event::Click, runs<&app::FIX1Click>},
+      {C::scrip_sets, Event::Click, runs<&app::scrip_setsClick>},
+      {C::macro_h2, Event::Click, runs<&app::macro_h2Click>},
+      // Both emergency buttons share the handler.
+      {C::kinkyuu_panel_L1, Event::Click, runs<&app::kinkyuu_panel_R1Click>},
+      {C::kinkyuu_panel_R1, Event::Click, runs<&app::kinkyuu_panel_R1Click>},
+      {C::renzoku, Event::Click, runs<&app::renzokuClick>},
+      // The notice box: to the script line of the reported error.
+      {C::Edit11, Event::Click,
+       [](M& m, C, const Fired&) {
+         const std::optional<editor::LineSelection> line = app::Editt_click(m.s_);
+         if (!line) return;
+         m.after();
+         // The script window shows the line after its refresh.
+         for (QWidget* w : QApplication::topLevelWidgets())
+           if (auto* f2 = qobject_cast<TForm2*>(w)) f2->select_line(*line);
+       }},
+  };
+  static_assert(app::no_control_twice(kRows));
+  static_assert(name_of(app::nth(C::K10, 6)) == "K5000");
+  return kRows;
+}
+
+void RunMenus::after() {
   if (after_) after_();
 }
 

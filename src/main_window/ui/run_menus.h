@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <functional>
+#include <span>
 
 #include "main_window/main_controls.h"
 #include "session/session.h"
@@ -15,11 +16,11 @@ class QAction;
 class QMainWindow;
 class QPushButton;
 
-namespace kv::app {
-enum class RunMenuHandler : unsigned char;
-}  // namespace kv::app
-
 namespace kv::ui {
+
+struct Fired;
+template <class Widget, class Control>
+struct HandlerRow;
 
 class RunMenus : public QObject {
   Q_OBJECT
@@ -30,11 +31,20 @@ class RunMenus : public QObject {
   // Check marks and the continuous-run switch as the state has them (the
   // emergency buttons follow the main panels' sync).
   void sync();
+  // The run controls' handler table: control, user action, the handler it
+  // runs.
+  static std::span<const HandlerRow<RunMenus, app::Ctl>> handler_rows();
 
  private:
   QAction* item(const char* name) const;
-  // A handler of the run controls' table (main_window/run_menu_handlers).
-  void run(app::RunMenuHandler h, app::Ctl c);
+  // After a handler of the table: the windows refreshed.
+  void after();
+  // A handler that runs one core routine, then after().
+  template <auto F>
+  static void runs(RunMenus& m, app::Ctl, const Fired&) {
+    static_cast<void>(F(m.s_));
+    m.after();
+  }
 
   Session& s_;
   QMainWindow& form1_;

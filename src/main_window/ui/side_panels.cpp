@@ -1,8 +1,7 @@
 // The main window's parameter comparison panel (sansho_para_panel) and the
 // can-body import panels of the model-generator edition (torikomi, with its
 // placement buttons, and torikomi_2, the comparison grid and the data names),
-// each control joined to its handler by the panels' table
-// (main_window/side_panel_handlers).
+// each control joined to its handler by the panels' handler rows.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -16,7 +15,6 @@
 #include "heat/can_body.h"
 #include "common/heat_state.h"
 #include "main_window/main_window_state.h"
-#include "main_window/side_panel_handlers.h"
 #include "main_window/ui/main_panels.h"
 #include "params/compare.h"
 #include "common/params_state.h"
@@ -131,27 +129,45 @@ void MainPanels::build_side_panels() {
   static_cast<QLabel*>(own_["fname_t"].data())->setText(QStringLiteral("ファイル名"));
   static_cast<QLabel*>(own_["Fname_FT"].data())->setText(QStringLiteral("フィン板厚2"));
   static_cast<QLabel*>(own_["fin_FT2"].data())->setText(QStringLiteral("フィン板厚"));
-  connect_table(form_, app::kSideHandlers, *this,
-                [this](app::SideHandler h, app::Ctl, const Fired& f) { run_side(h, f); });
+  connect_rows(form_, side_handler_rows(), *this);
 }
 
-void MainPanels::run_side(app::SideHandler h, const Fired& f) {
-  using H = app::SideHandler;
-  switch (h) {
-    case H::hikaku_comboClick: params::hikaku_comboClick(s_, f.index); break;
-    case H::sansho_setClick: params::sansho_setClick(s_); break;
-    case H::hikaku_comboDblClick: params::hikaku_comboDblClick(s_); break;
-    case H::hikaku_panelDblClick: params::hikaku_panelDblClick(s_); break;
-    case H::CheckBox1Click: heat::CheckBox1Click(s_, f.on); break;
-    case H::hidaClick: heat::hidaClick(s_); break;
-    case H::migiClick: heat::migiClick(s_); break;
-    case H::nakaClick: heat::nakaClick(s_); break;
-    case H::ComboBox10Click: heat::ComboBox10Click(s_, f.index); break;
-    // The typed distance is kept; the parameter file's save reads it.
-    case H::Edit43Change: s_.part<heat::ImportPanel>().edit43 = view::from_qstring(f.text); return;
-    case H::Count: return;
-  }
-  after_panel_click();
+std::span<const HandlerRow<MainPanels, app::Ctl>> MainPanels::side_handler_rows() {
+  using C = app::Ctl;
+  using P = MainPanels;
+  using app::Event;
+  static constexpr HandlerRow<P, C> kRows[] = {
+      // The comparison panel.
+      {C::hikaku_combo, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         params::hikaku_comboClick(p.s_, f.index);
+         p.after_panel_click();
+       }},
+      {C::sansho_set, Event::Click, runs<&params::sansho_setClick>},
+      // A double click on the comparison box or its data name starts a comparison.
+      {C::hikaku_combo, Event::DoubleClick, runs<&params::hikaku_comboDblClick>},
+      {C::hikaku_panel, Event::DoubleClick, runs<&params::hikaku_panelDblClick>},
+      // The import panel: reverse combustion, placement, arrangement, the pipe
+      // distance typed.
+      {C::CheckBox1, Event::Click,
+       [](P& p, C, const Fired& f) {
+         heat::CheckBox1Click(p.s_, f.on);
+         p.after_panel_click();
+       }},
+      {C::hida, Event::Click, runs<&heat::hidaClick>},
+      {C::migi, Event::Click, runs<&heat::migiClick>},
+      {C::naka, Event::Click, runs<&heat::nakaClick>},
+      {C::ComboBox10, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         heat::ComboBox10Click(p.s_, f.index);
+         p.after_panel_click();
+       }},
+      // The typed distance is kept; the parameter file's save reads it.
+      {C::Edit43, Event::Edit,
+       [](P& p, C, const Fired& f) { p.s_.part<heat::ImportPanel>().edit43 = view::from_qstring(f.text); }},
+  };
+  static_assert(app::no_control_twice(kRows));
+  return kRows;
 }
 
 void MainPanels::place_side_panels() {

@@ -43,6 +43,11 @@ struct SizeBox {
   const char16_t* sub;
 };
 
+// What a box's row was typed (CP932); an option group's item, by the last
+// figure of its name.
+std::string size_text(const Fired& f) { return view::from_qstring(f.text); }
+int option_item(app::SizeCtl c) { return name_of(c).back() - '0'; }
+
 const SizeBox kBoxes[] = {
     {"Edit24", &app::SizeBoxes::edit24, "Panel41", u"スクリプト起動パネル幅", "Panel42", u"通常時"},
     {"Edit26", &app::SizeBoxes::edit26, nullptr, nullptr, "Panel43", u"選択時"},
@@ -165,8 +170,10 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   }
   grid->addLayout(bottom, 10, 0, 1, col + 1);
   add_further_rows(grid, 11, col + 1);
-  connect_table(*this, app::kSizeHandlers, *this,
-                [this](app::SizeHandler h, app::SizeCtl c, const Fired& f) { handle(h, c, f); });
+  // The panel's own refresh sets the interval's text: no user's choice.
+  connect_rows(*this, handler_rows(), *this, [this](const HandlerRow<SizePanel, app::SizeCtl>& r, app::SizeCtl c, const Fired& f) {
+    if (!syncing_) r.run(*this, c, f);
+  });
   // The panel's size is its contents'; the opener places it by that size.
   const QSize want = sizeHint();
   app::place(s_, app::Ctl::Set_Whole_Style).width = want.width();
@@ -238,51 +245,115 @@ void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
   grid->addLayout(row, at + 1, 0, 1, span);
 }
 
-void SizePanel::handle(app::SizeHandler h, app::SizeCtl c, const Fired& f) {
-  using H = app::SizeHandler;
-  const std::string typed = view::from_qstring(f.text);
-  // The panel's own refresh sets the interval's text: no user's choice.
-  if (syncing_) return;
-  // An option group's item, by the last figure of its name.
-  const int item = name_of(c).back() - '0';
-  switch (h) {
-    case H::size_boxChange:
-      for (const SizeBox& b : kBoxes)
-        if (name_of(c) == b.name) s_.win.form.size_boxes.*b.field = typed;
-      return;
-    // The launch buttons' row height applies as it is typed.
-    case H::Edit49Change:
-      s_.win.form.size_boxes.edit49 = typed;
-      app::Edit49Change(s_, typed);
-      break;
-    case H::j_onof_pClick: app::j_onof_pClick(s_, item); break;
-    case H::Location_TeikeiClick:
-      s_.app.settings.location_teikei = item;
-      app::Location_TeikeiClick(s_);
-      break;
-    case H::Rireki_groupClick: app::Rireki_groupClick(s_, item); break;
-    case H::teikei_setpClick: app::teikei_setpClick(s_); break;
-    case H::combo_sentaku_numClick: app::combo_sentaku_numClick(s_, f.index); break;
-    case H::Design_panelClick: app::Design_panelClick(s_); break;
-    case H::design_comboClick: app::design_comboClick(s_, f.index); break;
-    case H::design_colorClick: app::design_colorClick(s_, f.index); break;
-    case H::Combo_kankakuChange: script::Combo_kankakuChange(s_, typed); break;
-    case H::Panel35Click: app::Panel35Click(s_); break;
-    case H::Panel30Click: app::Panel30Click(s_); break;
-    case H::set_min_max_f4Click: app::set_min_max_f4Click(s_, f.index); break;
-    case H::Edit45Change: s_.part<app::EditStripWidth>().edit45 = typed; return;
-    case H::Front_Adv_KeikokuClick:
-      s_.win.form.front_adv_text = typed;
-      app::Front_Adv_KeikokuClick(s_);
-      break;
-    case H::data_Edit_comboClick:
-      s_.app.settings.data_edit_combo = f.index;
-      params::h_set(s_);
-      break;
-    case H::gokan_cClick: s_.win.gokan_c = f.index; break;
-    case H::Count: return;
-  }
-  after();
+std::span<const HandlerRow<SizePanel, app::SizeCtl>> SizePanel::handler_rows() {
+  using C = app::SizeCtl;
+  using P = SizePanel;
+  using app::Event;
+  static constexpr HandlerRow<P, C> kRows[] = {
+      // What is typed waits in the boxes' state for the apply and close
+      // buttons; the launch buttons' height applies as it is typed.
+      {C::Edit24, Event::Edit,
+       [](P& p, C c, const Fired& f) {
+         for (const SizeBox& b : kBoxes)
+           if (name_of(c) == b.name) p.s_.win.form.size_boxes.*b.field = size_text(f);
+       },
+       12},
+      {C::Edit49, Event::Edit,
+       [](P& p, C, const Fired& f) {
+         p.s_.win.form.size_boxes.edit49 = size_text(f);
+         app::Edit49Change(p.s_, size_text(f));
+         p.after();
+       }},
+      // The option groups, a row an item.
+      {C::j_onof_p_0, Event::Click,
+       [](P& p, C c, const Fired&) {
+         app::j_onof_pClick(p.s_, option_item(c));
+         p.after();
+       },
+       2},
+      {C::Location_Teikei_0, Event::Click,
+       [](P& p, C c, const Fired&) {
+         p.s_.app.settings.location_teikei = option_item(c);
+         app::Location_TeikeiClick(p.s_);
+         p.after();
+       },
+       2},
+      {C::Rireki_group_0, Event::Click,
+       [](P& p, C c, const Fired&) {
+         app::Rireki_groupClick(p.s_, option_item(c));
+         p.after();
+       },
+       2},
+      {C::teikei_setp, Event::Click,
+       [](P& p, C, const Fired&) {
+         app::teikei_setpClick(p.s_);
+         p.after();
+       }},
+      // Filter-bar columns, the start-up panel's design and scheme, the
+      // drawing interval.
+      {C::combo_sentaku_num, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         app::combo_sentaku_numClick(p.s_, f.index);
+         p.after();
+       }},
+      {C::Design_panel, Event::Click,
+       [](P& p, C, const Fired&) {
+         app::Design_panelClick(p.s_);
+         p.after();
+       }},
+      {C::design_combo, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         app::design_comboClick(p.s_, f.index);
+         p.after();
+       }},
+      {C::design_color, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         app::design_colorClick(p.s_, f.index);
+         p.after();
+       }},
+      {C::Combo_kankaku, Event::Edit,
+       [](P& p, C, const Fired& f) {
+         script::Combo_kankakuChange(p.s_, size_text(f));
+         p.after();
+       }},
+      {C::Panel35, Event::Click,
+       [](P& p, C, const Fired&) {
+         app::Panel35Click(p.s_);
+         p.after();
+       }},
+      {C::Panel30, Event::Click,
+       [](P& p, C, const Fired&) {
+         app::Panel30Click(p.s_);
+         p.after();
+       }},
+      // The edit strip's place and width, the hint panel's width, the
+      // parameter window's input boxes, the compatibility level.
+      {C::set_min_max_f4, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         app::set_min_max_f4Click(p.s_, f.index);
+         p.after();
+       }},
+      {C::Edit45, Event::Edit, [](P& p, C, const Fired& f) { p.s_.part<app::EditStripWidth>().edit45 = size_text(f); }},
+      {C::Front_Adv_Keikoku, Event::Finish,
+       [](P& p, C, const Fired& f) {
+         p.s_.win.form.front_adv_text = size_text(f);
+         app::Front_Adv_KeikokuClick(p.s_);
+         p.after();
+       }},
+      {C::data_Edit_combo, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         p.s_.app.settings.data_edit_combo = f.index;
+         params::h_set(p.s_);
+         p.after();
+       }},
+      {C::gokan_c, Event::Choose,
+       [](P& p, C, const Fired& f) {
+         p.s_.win.gokan_c = f.index;
+         p.after();
+       }},
+  };
+  static_assert(app::no_control_twice(kRows));
+  return kRows;
 }
 
 void SizePanel::after() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 
 #include "main_window/size_panel_handlers.h"
@@ -20,6 +21,8 @@ class QLineEdit;
 namespace kv::ui {
 
 struct Fired;
+template <class Widget, class Control>
+struct HandlerRow;
 
 class SizePanel : public QFrame {
   Q_OBJECT
@@ -29,10 +32,11 @@ class SizePanel : public QFrame {
   void sync();
   // After a button or option changed the state; unset: only this panel syncs.
   std::function<void()> changed;
+  // The panel's handler table: control, user action, the handler it runs.
+  static std::span<const HandlerRow<SizePanel, app::SizeCtl>> handler_rows();
 
  private:
-  // A handler of the panel's table, then after().
-  void handle(app::SizeHandler h, app::SizeCtl c, const Fired& f);
+  // After a handler of the panel's table.
   void after();
   // The rows below the size boxes: the set panel choice, the floating strip,
   // the hint panel width, the input box width, the compatibility level and

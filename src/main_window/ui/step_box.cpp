@@ -69,29 +69,44 @@ StepBox::StepBox(Session& s, QWidget& inner) : QObject(&inner), s_(s) {
     caption_[k] = cap;
     top += kRowHeight;
   }
-  connect_table(inner, app::kStepHandlers, *this, [this](app::StepHandler h, app::StepCtl, const Fired& f) { handle(h, f); });
+  connect_rows(inner, handler_rows(), *this);
   sync();
 }
 
-void StepBox::handle(app::StepHandler h, const Fired& f) {
-  using H = app::StepHandler;
-  switch (h) {
-    case H::BitBtn14Click: app::lower(s_, 3); break;
-    case H::BitBtn13Click: app::upper(s_, 3); break;
-    case H::BitBtn16Click: app::lower(s_, 2); break;
-    case H::BitBtn15Click: app::upper(s_, 2); break;
-    case H::BitBtn21Click: app::lower(s_, 1); break;
-    case H::BitBtn22Click: app::upper(s_, 1); break;
-    case H::kakudai_comboClick: app::step_combo_click(s_, 3, view::from_qstring(f.text)); break;
-    case H::idou_comboClick: app::step_combo_click(s_, 2, view::from_qstring(f.text)); break;
-    case H::kaiten_comboClick: app::step_combo_click(s_, 1, view::from_qstring(f.text)); break;
-    // Typing leaves the zoom factor as it was: its text only goes back.
-    case H::kakudai_comboKeyUp:
-      app::kakudai_comboKeyUp(s_);
-      sync();
-      return;
-    case H::Count: return;
-  }
+std::span<const HandlerRow<StepBox, app::StepCtl>> StepBox::handler_rows() {
+  using C = app::StepCtl;
+  static constexpr HandlerRow<StepBox, C> kRows[] = {
+      // Rows top to bottom: zoom (3), move (2), rotation (1); the box shows
+      // the steps after each.
+      {C::BitBtn14, app::Event::Click, [](StepBox& b, C, const Fired&) { b.stepped(app::lower, 3); }},
+      {C::BitBtn13, app::Event::Click, [](StepBox& b, C, const Fired&) { b.stepped(app::upper, 3); }},
+      {C::BitBtn16, app::Event::Click, [](StepBox& b, C, const Fired&) { b.stepped(app::lower, 2); }},
+      {C::BitBtn15, app::Event::Click, [](StepBox& b, C, const Fired&) { b.stepped(app::upper, 2); }},
+      {C::BitBtn21, app::Event::Click, [](StepBox& b, C, const Fired&) { b.stepped(app::lower, 1); }},
+      {C::BitBtn22, app::Event::Click, [](StepBox& b, C, const Fired&) { b.stepped(app::upper, 1); }},
+      {C::kakudai_combo, app::Event::Choose, [](StepBox& b, C, const Fired& f) { b.chosen(3, f); }},
+      {C::idou_combo, app::Event::Choose, [](StepBox& b, C, const Fired& f) { b.chosen(2, f); }},
+      {C::kaiten_combo, app::Event::Choose, [](StepBox& b, C, const Fired& f) { b.chosen(1, f); }},
+      // What is typed into the zoom combo goes back to the zoom factor;
+      // typing leaves the zoom factor as it was: its text only goes back.
+      {C::kakudai_combo, app::Event::Finish,
+       [](StepBox& b, C, const Fired&) {
+         app::kakudai_comboKeyUp(b.s_);
+         b.sync();
+       }},
+  };
+  static_assert(app::no_control_twice(kRows));
+  return kRows;
+}
+
+void StepBox::stepped(void (*step)(Session&, int), int k) {
+  step(s_, k);
+  sync();
+  emit changed();
+}
+
+void StepBox::chosen(int k, const Fired& f) {
+  app::step_combo_click(s_, k, view::from_qstring(f.text));
   sync();
   emit changed();
 }

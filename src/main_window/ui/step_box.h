@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <array>
+#include <span>
 
 #include "main_window/step_box_handlers.h"
 #include "session/session.h"
@@ -17,6 +18,8 @@ class QWidget;
 namespace kv::ui {
 
 struct Fired;
+template <class Widget, class Control>
+struct HandlerRow;
 
 class StepBox : public QObject {
   Q_OBJECT
@@ -31,13 +34,17 @@ class StepBox : public QObject {
   QComboBox* combo(int k) const { return combo_[static_cast<std::size_t>(k)]; }
   QPushButton* down(int k) const { return down_[static_cast<std::size_t>(k)]; }
   QPushButton* up(int k) const { return up_[static_cast<std::size_t>(k)]; }
+  // The box's handler table: control, user action, the handler it runs.
+  static std::span<const HandlerRow<StepBox, app::StepCtl>> handler_rows();
 
  signals:
   void changed();
 
  private:
-  // A handler of the box's table; the box shows the steps after it.
-  void handle(app::StepHandler h, const Fired& f);
+  // A step button's or a combo's handler: the core's step, then the box
+  // shows the steps and tells the window.
+  void stepped(void (*step)(Session&, int), int k);
+  void chosen(int k, const Fired& f);
 
   Session& s_;
   std::array<QComboBox*, 4> combo_{};  // [1] rotation, [2] move, [3] zoom

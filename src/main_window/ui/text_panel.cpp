@@ -99,46 +99,59 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("StatusBar4"));
   status_->setFrameShape(QFrame::StyledPanel);
-  connect_table(*this, app::kTextHandlers, *this, [this](app::TextHandler h, app::TextCtl, const Fired& f) { handle(h, f); });
+  connect_rows(*this, handler_rows(), *this);
   sync();
 }
 
-void TextPanel::handle(app::TextHandler h, const Fired& f) {
-  using H = app::TextHandler;
-  switch (h) {
-    case H::Button5Click: app::Button5Click(s_); break;
-    case H::BitBtn3Click: app::BitBtn3Click(s_); break;
-    case H::BitBtn8Click: app::BitBtn8Click(s_); break;
-    case H::read_mac_2Click: app::read_mac_2Click(s_); break;
-    // Its history set by the refresh is no search typed.
-    case H::kensaku_comboChange:
-      if (!syncing_) s_.part<app::EditorPanel>().search_text = view::from_qstring(f.text);
-      return;
-    case H::ken_b2Click: search(false); return;
-    case H::ken_b1Click: search(true); return;
-    case H::Edit17Change: s_.win.form.edit17_text = view::from_qstring(f.text); return;
-    case H::Memo_macro_2Change: edited(); return;
-    // The refresh's own choice of the row is no user's.
-    case H::list_renzokuClick:
-      if (syncing_) return;
-      s_.win.form.renzoku_index = f.index;
-      app::list_renzokuClick(s_);
-      break;
-    case H::list_renzokuDblClick: app::list_renzokuDblClick(s_); break;
-    // The memo places its caret after the press: the line is read then.
-    case H::Memo_macro_2MouseDown:
-      QTimer::singleShot(0, this, [this] {
-        app::Memo_macro_2MouseDown(s_, memo_->textCursor().blockNumber());
-        sync();
-      });
-      return;
-    case H::Memo_macro_2KeyPress:
-      app::Memo_macro_2KeyPress(s_);
-      QTimer::singleShot(0, this, [this] { sync(); });
-      return;
-    case H::Count: return;
-  }
-  sync();
+std::span<const HandlerRow<TextPanel, app::TextCtl>> TextPanel::handler_rows() {
+  using C = app::TextCtl;
+  using T = TextPanel;
+  using app::Event;
+  static constexpr HandlerRow<T, C> kRows[] = {
+      // Close, save, save as, read.
+      {C::Button5, Event::Click, runs<&app::Button5Click>},
+      {C::BitBtn3, Event::Click, runs<&app::BitBtn3Click>},
+      {C::BitBtn8, Event::Click, runs<&app::BitBtn8Click>},
+      {C::read_mac_2, Event::Click, runs<&app::read_mac_2Click>},
+      // The search text, down and up from the caret's line; its history set
+      // by the refresh is no search typed.
+      {C::kensaku_combo, Event::Edit,
+       [](T& t, C, const Fired& f) {
+         if (!t.syncing_) t.s_.part<app::EditorPanel>().search_text = view::from_qstring(f.text);
+       }},
+      {C::ken_b2, Event::Click, [](T& t, C, const Fired&) { t.search(false); }},
+      {C::ken_b1, Event::Click, [](T& t, C, const Fired&) { t.search(true); }},
+      // The line number typed, the memo's lines.
+      {C::Edit17, Event::Edit, [](T& t, C, const Fired& f) { t.s_.win.form.edit17_text = view::from_qstring(f.text); }},
+      {C::Memo_macro_2, Event::Edit, calls<&T::edited>},
+      // A press in the memo: the caret's line into the line box (the memo
+      // places its caret after the press: the line is read then); a key:
+      // the save button enabled.
+      {C::Memo_macro_2, Event::Press,
+       [](T& t, C, const Fired&) {
+         QTimer::singleShot(0, &t, [&t] {
+           app::Memo_macro_2MouseDown(t.s_, t.memo_->textCursor().blockNumber());
+           t.sync();
+         });
+       }},
+      {C::Memo_macro_2, Event::Key,
+       [](T& t, C, const Fired&) {
+         app::Memo_macro_2KeyPress(t.s_);
+         QTimer::singleShot(0, &t, [&t] { t.sync(); });
+       }},
+      // The continuous run's list: a row chosen by click or keys (the
+      // refresh's own choice of the row is no user's), a row read.
+      {C::list_renzoku, Event::Choose,
+       [](T& t, C, const Fired& f) {
+         if (t.syncing_) return;
+         t.s_.win.form.renzoku_index = f.index;
+         app::list_renzokuClick(t.s_);
+         t.sync();
+       }},
+      {C::list_renzoku, Event::DoubleClick, runs<&app::list_renzokuDblClick>},
+  };
+  static_assert(app::no_control_twice(kRows));
+  return kRows;
 }
 
 // The search of the core from the caret's line; the hit line is selected.

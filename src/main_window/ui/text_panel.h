@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFrame>
+#include <span>
 
 #include "main_window/text_panel_handlers.h"
 #include "session/session.h"
@@ -17,6 +18,8 @@ class QPlainTextEdit;
 namespace kv::ui {
 
 struct Fired;
+template <class Widget, class Control>
+struct HandlerRow;
 
 class TextPanel : public QFrame {
   Q_OBJECT
@@ -28,6 +31,8 @@ class TextPanel : public QFrame {
   void sync();
   QPlainTextEdit& memo() { return *memo_; }
   QListWidget& list() { return *list_; }
+  // The panel's handler table: control, user action, the handler it runs.
+  static std::span<const HandlerRow<TextPanel, app::TextCtl>> handler_rows();
 
  protected:
   // The panel's own surface: drag and resize.
@@ -36,8 +41,13 @@ class TextPanel : public QFrame {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  // A handler of the panel's table; the panel shows the state after it.
-  void handle(app::TextHandler h, const Fired& f);
+  // A handler of the panel's table that runs one core routine; the panel
+  // shows the state after it.
+  template <auto F>
+  static void runs(TextPanel& t, app::TextCtl, const Fired&) {
+    static_cast<void>(F(t.s_));
+    t.sync();
+  }
   void edited();
   void search(bool up);
   void place_children();

@@ -61,27 +61,47 @@ VolumePanelWidget::VolumePanelWidget(Session& s, QWidget* parent) : QFrame(paren
   weight_caption_->setObjectName(QStringLiteral("omosa_panel"));
   weight_ = new QLabel(inner_);
   weight_->setObjectName(QStringLiteral("Omosa_hyouji"));
-  connect_table(*this, app::kVolumeHandlers, *this, [this](app::VolumeHandler h, app::VolumeCtl, const Fired& f) {
-    using H = app::VolumeHandler;
-    switch (h) {
-      case H::Edit_sunpouhiChange: s_.view_panel.volume.scale = view::from_qstring(f.text); return;
-      case H::edit_HijyuuChange: s_.view_panel.volume.density = view::from_qstring(f.text); return;
-      case H::taiseki_panelClick:
-        s_.elem.taiseki_panel = view::from_qstring(mode_->currentText());
-        app::taiseki_panelClick(s_);
-        break;
-      case H::men_panelClick:
-        s_.win.men_panel_index = f.index;
-        app::men_panelClick(s_);
-        break;
-      case H::keisan_voLClick: app::keisan_voLClick(s_); break;
-      case H::Edit_sunpouhiClick:
-      case H::edit_HijyuuClick: app::volume_input_click(s_); break;
-      case H::Count: return;
-    }
-    sync();
-  });
+  connect_rows(*this, handler_rows(), *this);
   app::taiseki_on(s_, false);
+  sync();
+}
+
+std::span<const HandlerRow<VolumePanelWidget, app::VolumeCtl>> VolumePanelWidget::handler_rows() {
+  using C = app::VolumeCtl;
+  using W = VolumePanelWidget;
+  static constexpr HandlerRow<W, C> kRows[] = {
+      // The scale and the density wait in the state for the button.
+      {C::Edit_sunpouhi, app::Event::Edit,
+       [](W& w, C, const Fired& f) { w.s_.view_panel.volume.scale = view::from_qstring(f.text); }},
+      {C::edit_Hijyuu, app::Event::Edit,
+       [](W& w, C, const Fired& f) { w.s_.view_panel.volume.density = view::from_qstring(f.text); }},
+      {C::taiseki_panel, app::Event::Choose,
+       [](W& w, C, const Fired&) {
+         w.s_.elem.taiseki_panel = view::from_qstring(w.mode_->currentText());
+         app::taiseki_panelClick(w.s_);
+         w.sync();
+       }},
+      {C::men_panel, app::Event::Choose,
+       [](W& w, C, const Fired& f) {
+         w.s_.win.men_panel_index = f.index;
+         app::men_panelClick(w.s_);
+         w.sync();
+       }},
+      {C::keisan_voL, app::Event::Click,
+       [](W& w, C, const Fired&) {
+         app::keisan_voLClick(w.s_);
+         w.sync();
+       }},
+      // A click into either input box takes the results away until the next calculation.
+      {C::Edit_sunpouhi, app::Event::Click, [](W& w, C, const Fired&) { w.input_clicked(); }},
+      {C::edit_Hijyuu, app::Event::Click, [](W& w, C, const Fired&) { w.input_clicked(); }},
+  };
+  static_assert(app::no_control_twice(kRows));
+  return kRows;
+}
+
+void VolumePanelWidget::input_clicked() {
+  app::volume_input_click(s_);
   sync();
 }
 

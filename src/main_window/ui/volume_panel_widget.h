@@ -5,7 +5,9 @@
 #include <QFrame>
 #include <QStringList>
 #include <functional>
+#include <span>
 
+#include "main_window/volume_panel_handlers.h"
 #include "session/session.h"
 
 class QComboBox;
@@ -14,6 +16,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace kv::ui {
+
+struct Fired;
+template <class Widget, class Control>
+struct HandlerRow;
 
 class VolumePanelWidget : public QFrame {
   Q_OBJECT
@@ -33,6 +39,8 @@ class VolumePanelWidget : public QFrame {
   QPushButton* button() { return button_; }
   QLabel* result() { return result_; }
   QLabel* weight() { return weight_; }
+  // The panel's handler table: control, user action, the handler it runs.
+  static std::span<const HandlerRow<VolumePanelWidget, app::VolumeCtl>> handler_rows();
 
  private:
   Session& s_;
@@ -47,7 +55,8 @@ class VolumePanelWidget : public QFrame {
   QList<QRect> slot_places_;  // the run slot panels' places then (empty: hidden)
   bool syncing_ = false;
 
-  void fit(const QStringList& modes);  // the widths the texts need, into the state
+  void fit(const QStringList& modes);
+  void input_clicked();  // the widths the texts need, into the state
 };
 
 }  // namespace kv::ui

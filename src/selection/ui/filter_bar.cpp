@@ -52,6 +52,10 @@ void paint(QWidget* w, int c, int font = 0) {
   if (w->styleSheet() != css) w->setStyleSheet(css);
 }
 
+// The column of a column's control, counted from 1; that column's filter row.
+int filter_nth(selection::FilterCtl c, selection::FilterCtl first) { return static_cast<int>(c) - static_cast<int>(first) + 1; }
+auto& filter_row(Session& s, int k) { return s.sel.filter_rows.row[static_cast<std::size_t>(k)]; }
+
 // A set box: the chosen set's colour (or the column's own) and its kind's
 // font colour, blue for a node set and red for an element set.
 void paint_set_box(QWidget* w, int c, int kind) {
@@ -172,83 +176,125 @@ void TForm4::build() {
   connect_handlers();
 }
 
-void TForm4::connect_handlers() {
-  using H = selection::FilterHandler;
+void TForm4::connect_handlers() { connect_rows(*this, handler_rows(), *this); }
+
+std::span<const HandlerRow<TForm4, selection::FilterCtl>> TForm4::handler_rows() {
   using C = selection::FilterCtl;
-  connect_table(*this, selection::kFilterHandlers, *this, [this](H h, C c, const Fired& f) {
-    // The column of a column's control, counted from 1.
-    auto nth = [c](C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
-    auto row = [this](int k) -> auto& { return session_.sel.filter_rows.row[static_cast<std::size_t>(k)]; };
-    // The bar's own refresh sets the boxes' texts too: those are no edits.
-    const bool box_text = h == H::Change_combo_f || h == H::smode_choice || h == H::NE_SET_Click_2m;
-    if (box_text && refreshing_) return;
-    switch (h) {
-      case H::v_bangouClick: selection::v_bangouClick(session_); break;
-      case H::v_zahyouClick: selection::v_zahyouClick(session_); break;
-      case H::BitBtn1Click: selection::BitBtn1Click(session_); break;
-      case H::Edit1Click:
-        selection::Edit1Click(session_, view::from_qstring(edit1_->text()));
-        paint(edit1_, session_.bar.tol_color);
-        return;
-      case H::Change_combo_f: {
-        const int k = nth(C::ComboBox_1);
-        row(k).kind_caption = view::from_qstring(f.text);
-        selection::Change_combo_f(session_, k);
-        break;
-      }
-      case H::smode_choice: row(nth(C::smode_1)).mode_caption = view::from_qstring(f.text); return;
-      case H::NE_SET_Click_2m: {
-        const int k = nth(C::Combo_NE_1);
-        row(k).set_name = view::from_qstring(f.text);
-        selection::NE_SET_Click_2m(session_, k);
-        break;
-      }
-      case H::min_typed: row(nth(C::Edit_min_1)).min_text = view::from_qstring(f.text); return;
-      case H::max_typed: row(nth(C::Edit_max_1)).max_text = view::from_qstring(f.text); return;
-      case H::mid_typed: row(nth(C::Edit_mid_1)).mid_text = view::from_qstring(f.text); return;
-      // A count chosen opens the floating edit box of its column.
-      case H::ELF_minClick:
-      case H::ELF_maxClick: {
-        const int k = h == H::ELF_minClick ? nth(C::ELF_min_1) : nth(C::ELF_max_1);
-        if (!refreshing_) (h == H::ELF_minClick ? row(k).elf_min : row(k).elf_max) = view::from_qstring(f.text);
-        selection::count_box_click(session_, k);
-        refresh();
-        if (strip_changed) strip_changed();
-        return;
-      }
-      case H::nsel_bClick: run(nth(C::nsel_b_1), 1); return;
-      case H::nsel_rClick: run(nth(C::nsel_r_1), 2); return;
-      case H::esel_rClick: run(nth(C::esel_r_1), 12); return;
-      case H::esel_bClick: run(nth(C::esel_b_1), 11); return;
-      case H::E_Check: selection::E_Check(session_, nth(C::Checkbox1)); break;
-      case H::Edit_minClick:
-      case H::Edit_minDblClick:
-      case H::Edit_maxClick:
-      case H::Edit_maxDblClick:
-      case H::Edit_midClick: {
-        // The min and max boxes stand in two rows of six.
-        const int from_min = static_cast<int>(c) - static_cast<int>(C::Edit_min_1);
-        const int k = h == H::Edit_midClick ? nth(C::Edit_mid_1) : from_min % 6 + 1;
-        selection::edit_box_set(session_, h == H::Edit_minClick || h == H::Edit_maxClick ? k : -k);
-        refresh();
-        if (strip_changed) strip_changed();
-        return;
-      }
-      case H::labelClick: {
-        const int k = nth(C::label1);
-        if (!col_[static_cast<std::size_t>(k)].check->isVisible()) return;
-        selection::E_Check(session_, k);
-        break;
-      }
-      case H::smode_2Click:
-      case H::PanelMouseMove:
-        selection::Panel_set_t(session_, h == H::smode_2Click ? 2 : nth(C::Panel1));
-        apply_layout();
-        return;
-      case H::Count: return;
-    }
-    refresh();
-  });
+  using F = TForm4;
+  using app::Event;
+  // The tolerance typed: its box takes the colour of the check.
+  static constexpr auto tolerance = [](F& w, C, const Fired&) {
+    selection::Edit1Click(w.session_, view::from_qstring(w.edit1_->text()));
+    paint(w.edit1_, w.session_.bar.tol_color);
+  };
+  // A count chosen opens the floating edit box of its column (the bar's own
+  // refresh sets the count too: that is no choice).
+  static constexpr auto count_chosen = [](F& w, C c, const Fired& f) {
+    const bool min = c < C::ELF_max_1;
+    const int k = min ? filter_nth(c, C::ELF_min_1) : filter_nth(c, C::ELF_max_1);
+    if (!w.refreshing_) (min ? filter_row(w.session_, k).elf_min : filter_row(w.session_, k).elf_max) = view::from_qstring(f.text);
+    selection::count_box_click(w.session_, k);
+    w.refresh();
+    if (w.strip_changed) w.strip_changed();
+  };
+  // A click into a range box opens the floating edit box of its column; a
+  // double click (the middle box's click) shows it too. The min and max
+  // boxes stand in two rows of six.
+  static constexpr auto range_box = [](F& w, int k) {
+    selection::edit_box_set(w.session_, k);
+    w.refresh();
+    if (w.strip_changed) w.strip_changed();
+  };
+  static constexpr auto range_click = [](F& w, C c, const Fired&) {
+    range_box(w, (static_cast<int>(c) - static_cast<int>(C::Edit_min_1)) % 6 + 1);
+  };
+  static constexpr auto range_double_click = [](F& w, C c, const Fired&) {
+    range_box(w, -((static_cast<int>(c) - static_cast<int>(C::Edit_min_1)) % 6 + 1));
+  };
+  static constexpr HandlerRow<F, C> kRows[] = {
+      {C::v_bangou, Event::Click, runs<&selection::v_bangouClick>},
+      {C::v_zahyou, Event::Click, runs<&selection::v_zahyouClick>},
+      {C::BitBtn1, Event::Click, runs<&selection::BitBtn1Click>},
+      {C::Edit1, Event::Finish, tolerance},
+      // The kind and set boxes are editable: their text typed or an entry
+      // picked both come as an edit of the text. The bar's own refresh sets
+      // the boxes' texts too: those are no edits.
+      {C::ComboBox_1, Event::Edit,
+       [](F& w, C c, const Fired& f) {
+         if (w.refreshing_) return;
+         const int k = filter_nth(c, C::ComboBox_1);
+         filter_row(w.session_, k).kind_caption = view::from_qstring(f.text);
+         selection::Change_combo_f(w.session_, k);
+         w.refresh();
+       },
+       6},
+      {C::smode_1, Event::Choose,
+       [](F& w, C c, const Fired& f) {
+         if (!w.refreshing_) filter_row(w.session_, filter_nth(c, C::smode_1)).mode_caption = view::from_qstring(f.text);
+       },
+       6},
+      {C::Combo_NE_1, Event::Edit,
+       [](F& w, C c, const Fired& f) {
+         if (w.refreshing_) return;
+         const int k = filter_nth(c, C::Combo_NE_1);
+         filter_row(w.session_, k).set_name = view::from_qstring(f.text);
+         selection::NE_SET_Click_2m(w.session_, k);
+         w.refresh();
+       },
+       6},
+      {C::Edit_min_1, Event::Edit,
+       [](F& w, C c, const Fired& f) { filter_row(w.session_, filter_nth(c, C::Edit_min_1)).min_text = view::from_qstring(f.text); },
+       6},
+      {C::Edit_max_1, Event::Edit,
+       [](F& w, C c, const Fired& f) { filter_row(w.session_, filter_nth(c, C::Edit_max_1)).max_text = view::from_qstring(f.text); },
+       6},
+      {C::Edit_mid_1, Event::Edit,
+       [](F& w, C c, const Fired& f) { filter_row(w.session_, filter_nth(c, C::Edit_mid_1)).mid_text = view::from_qstring(f.text); },
+       6},
+      {C::ELF_min_1, Event::Choose, count_chosen, 6},
+      {C::ELF_max_1, Event::Choose, count_chosen, 6},
+      {C::nsel_b_1, Event::Click, [](F& w, C c, const Fired&) { w.run(filter_nth(c, C::nsel_b_1), 1); }, 6},
+      {C::nsel_r_1, Event::Click, [](F& w, C c, const Fired&) { w.run(filter_nth(c, C::nsel_r_1), 2); }, 6},
+      {C::esel_r_1, Event::Click, [](F& w, C c, const Fired&) { w.run(filter_nth(c, C::esel_r_1), 12); }, 6},
+      {C::esel_b_1, Event::Click, [](F& w, C c, const Fired&) { w.run(filter_nth(c, C::esel_b_1), 11); }, 6},
+      {C::Checkbox1, Event::Click,
+       [](F& w, C c, const Fired&) {
+         selection::E_Check(w.session_, filter_nth(c, C::Checkbox1));
+         w.refresh();
+       },
+       6},
+      // A click into the tolerance box is taken as its text left.
+      {C::Edit1, Event::Click, tolerance},
+      {C::Edit_min_1, Event::Click, range_click, 6},
+      {C::Edit_min_1, Event::DoubleClick, range_double_click, 6},
+      {C::Edit_max_1, Event::Click, range_click, 6},
+      {C::Edit_max_1, Event::DoubleClick, range_double_click, 6},
+      {C::Edit_mid_1, Event::Click, [](F& w, C c, const Fired&) { range_box(w, -filter_nth(c, C::Edit_mid_1)); }, 6},
+      {C::label1, Event::Click,
+       [](F& w, C c, const Fired&) {
+         const int k = filter_nth(c, C::label1);
+         if (!w.col_[static_cast<std::size_t>(k)].check->isVisible()) return;
+         selection::E_Check(w.session_, k);
+         w.refresh();
+       },
+       6},
+      // Column 2 widened by a click on its mode box, a column by the mouse over its buttons' panel.
+      {C::smode_2, Event::Click,
+       [](F& w, C, const Fired&) {
+         selection::Panel_set_t(w.session_, 2);
+         w.apply_layout();
+       }},
+      {C::Panel1, Event::Move,
+       [](F& w, C c, const Fired&) {
+         selection::Panel_set_t(w.session_, filter_nth(c, C::Panel1));
+         w.apply_layout();
+       },
+       6},
+  };
+  static_assert(app::no_control_twice(kRows));
+  // The max boxes follow the six min boxes.
+  static_assert(static_cast<int>(C::Edit_max_1) - static_cast<int>(C::Edit_min_1) == 6);
+  return kRows;
 }
 
 void TForm4::english_layout() {

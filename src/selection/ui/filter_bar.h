@@ -7,7 +7,9 @@
 
 #include <QWidget>
 #include <array>
+#include <span>
 
+#include "selection/filter_bar_handlers.h"
 #include "session/session.h"
 
 class QCheckBox;
@@ -18,6 +20,10 @@ class QMouseEvent;
 class QPushButton;
 
 namespace kv::ui {
+
+struct Fired;
+template <class Widget, class Control>
+struct HandlerRow;
 
 class TForm4 : public QWidget {
   Q_OBJECT
@@ -40,6 +46,8 @@ class TForm4 : public QWidget {
   std::function<void()> strip_changed;
   // Windows the bar's mouse moves keep docked to it (any may be null).
   void set_docked(QWidget* view_panel, QWidget* post_panel, QWidget* main_window);
+  // The bar's handler table: control, user action, the handler it runs.
+  static std::span<const HandlerRow<TForm4, selection::FilterCtl>> handler_rows();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -60,6 +68,12 @@ class TForm4 : public QWidget {
   };
   void build();
   void connect_handlers();  // the bar's handler table
+  // A handler that runs one core routine, then the refresh.
+  template <auto F>
+  static void runs(TForm4& w, selection::FilterCtl, const Fired&) {
+    static_cast<void>(F(w.session_));
+    w.refresh();
+  }
   void english_layout();
   void run(int m, int draw_mode);
   // Sizes, positions and colours from the bar's layout state.

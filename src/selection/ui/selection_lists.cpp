@@ -50,6 +50,9 @@ void paint_selection_lists(QWidget* w, const selection::ButtonLook& l) {
                    .arg(rgb_selection_lists(l.back), rgb_selection_lists(l.text), l.lowered ? QStringLiteral("inset") : QStringLiteral("outset")));
 }
 
+// The member's place in its numbered family, counted from 1.
+int lists_nth(selection::ListsCtl c, selection::ListsCtl first) { return static_cast<int>(c) - static_cast<int>(first) + 1; }
+
 const int kNodeBack = 0 + 256 * 0 + 65536 * 175, kNodeText = 105 + 256 * 205 + 65536 * 255;
 const int kElemBack = 0 + 256 * 105 + 65536 * 0, kElemText = 205 + 256 * 255 + 65536 * 105;
 
@@ -274,78 +277,82 @@ void SelectionLists::build_rows() {
   min_max_->hide();
 }
 
-void SelectionLists::connect_handlers() {
-  using H = selection::ListsHandler;
+void SelectionLists::connect_handlers() { connect_rows(*this, handler_rows(), *this); }
+
+std::span<const HandlerRow<SelectionLists, selection::ListsCtl>> SelectionLists::handler_rows() {
   using C = selection::ListsCtl;
-  connect_table(*this, selection::kListsHandlers, *this, [this](H h, C c, const Fired& f) {
-    // The member's place in its numbered family, counted from 1.
-    auto nth = [c](C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
-    switch (h) {
-      case H::Panel10Click:
-      case H::Edit7Click:
-        settings_to_core();
-        help::info_redisplay(session_);
-        refresh();
-        break;
-      case H::Combo_180360Click:
-        settings_to_core();
-        help::info_theta_range(session_, f.index);
-        refresh();
-        break;
-      case H::pcopy_graphrClick:
-        selection::pcopy_graphr(session_);
-        refresh();
-        break;
-      case H::node_toggle_click:
-        selection::node_toggle_click(session_, nth(C::pnode));
-        refresh();
-        break;
-      case H::elem_toggle_click:
-        selection::elem_toggle_click(session_, nth(C::pe));
-        refresh();
-        break;
-      case H::header_copy: {
-        const int k = nth(C::Panel16);
-        settings_to_core();
-        if (k <= 5) {
-          selection::header_copy_n(session_, k);
-        } else {
-          selection::header_copy_e(session_, k - 5);
-        }
-        after_export();
-        break;
-      }
-      case H::pcopy_nClick:
-        settings_to_core();
-        selection::pcopy_n(session_);
-        after_export();
-        break;
-      case H::pcopy_ncsvClick:
-        settings_to_core();
-        selection::pcopy_ncsv(session_);
-        after_export();
-        break;
-      case H::pcopy_eClick:
-        settings_to_core();
-        selection::pcopy_e(session_);
-        after_export();
-        break;
-      case H::Combo_nxyzClick:
-        // The new order applies at the next fill; headers and toggles go plain.
-        settings_to_core();
-        selection::Push_on_n(session_, 0);
-        selection::Push_on_n2(session_, 0);
-        refresh();
-        break;
-      case H::post_koumoku_comboClick:
-        help::post_koumoku_choose(session_, view::from_qstring(post_koumoku_->currentText()));
-        refresh();
-        break;
-      case H::teisiClick: session_.app.stop_flag = true; break;
-      case H::num_max_set: min_max_->hide(); break;
-      case H::Count: break;
-    }
-  });
+  using W = SelectionLists;
+  using app::Event;
+  // The lists again with the settings as they stand; a copy with them.
+  static constexpr auto redisplay = [](W& w, C, const Fired&) {
+    w.settings_to_core();
+    help::info_redisplay(w.session_);
+    w.refresh();
+  };
+  static constexpr auto copied = [](W& w, void (*copy)(Session&)) {
+    w.settings_to_core();
+    copy(w.session_);
+    w.after_export();
+  };
+  static constexpr HandlerRow<W, C> kRows[] = {
+      {C::Panel10, Event::Click, redisplay},
+      {C::Edit7, Event::Choose, redisplay, 2},
+      {C::Combo_180360, Event::Choose,
+       [](W& w, C, const Fired& f) {
+         w.settings_to_core();
+         help::info_theta_range(w.session_, f.index);
+         w.refresh();
+       }},
+      {C::pcopy_graphr, Event::Click,
+       [](W& w, C, const Fired&) {
+         selection::pcopy_graphr(w.session_);
+         w.refresh();
+       }},
+      {C::pnode, Event::Click,
+       [](W& w, C c, const Fired&) {
+         selection::node_toggle_click(w.session_, lists_nth(c, C::pnode));
+         w.refresh();
+       },
+       5},
+      {C::pe, Event::Click,
+       [](W& w, C c, const Fired&) {
+         selection::elem_toggle_click(w.session_, lists_nth(c, C::pe));
+         w.refresh();
+       },
+       5},
+      {C::Panel16, Event::Click,
+       [](W& w, C c, const Fired&) {
+         const int k = lists_nth(c, C::Panel16);
+         w.settings_to_core();
+         if (k <= 5) {
+           selection::header_copy_n(w.session_, k);
+         } else {
+           selection::header_copy_e(w.session_, k - 5);
+         }
+         w.after_export();
+       },
+       10},
+      {C::pcopy_n, Event::Click, [](W& w, C, const Fired&) { copied(w, selection::pcopy_n); }},
+      {C::pcopy_ncsv, Event::Click, [](W& w, C, const Fired&) { copied(w, selection::pcopy_ncsv); }},
+      {C::pcopy_e, Event::Click, [](W& w, C, const Fired&) { copied(w, selection::pcopy_e); }},
+      {C::Combo_nxyz, Event::Choose,
+       [](W& w, C, const Fired&) {
+         // The new order applies at the next fill; headers and toggles go plain.
+         w.settings_to_core();
+         selection::Push_on_n(w.session_, 0);
+         selection::Push_on_n2(w.session_, 0);
+         w.refresh();
+       }},
+      {C::post_koumoku_combo, Event::Choose,
+       [](W& w, C, const Fired&) {
+         help::post_koumoku_choose(w.session_, view::from_qstring(w.post_koumoku_->currentText()));
+         w.refresh();
+       }},
+      {C::teisi, Event::Click, [](W& w, C, const Fired&) { w.session_.app.stop_flag = true; }},
+      {C::combo_kosuu, Event::Choose, [](W& w, C, const Fired&) { w.min_max_->hide(); }, 2},
+  };
+  static_assert(app::no_control_twice(kRows));
+  return kRows;
 }
 
 void SelectionLists::settings_to_core() {

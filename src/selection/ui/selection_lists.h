@@ -5,10 +5,12 @@
 
 #include <QAbstractListModel>
 #include <QWidget>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "selection/info_export.h"
+#include "selection/selection_lists_handlers.h"
 #include "session/session.h"
 
 class QComboBox;
@@ -18,6 +20,10 @@ class QListView;
 class QPushButton;
 
 namespace kv::ui {
+
+struct Fired;
+template <class Widget, class Control>
+struct HandlerRow;
 
 // Rows of a list of CP932 lines, converted only when shown.
 class LineListModel : public QAbstractListModel {
@@ -51,6 +57,8 @@ class SelectionLists : public QWidget {
   LineListModel* elem_model() { return elems_; }
   LineListModel* node_pane_model() { return node_pane_; }
   LineListModel* elem_pane_model() { return elem_pane_; }
+  // The window's handler table: control, user action, the handler it runs.
+  static std::span<const HandlerRow<SelectionLists, selection::ListsCtl>> handler_rows();
 
  protected:
   void showEvent(QShowEvent* e) override;

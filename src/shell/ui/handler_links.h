@@ -120,12 +120,4 @@ void connect_rows(QObject& root, std::span<const HandlerRow<Widget, Control>> ro
                [&widget](const HandlerRow<Widget, Control>& r, Control c, const Fired& f) { r.run(widget, c, f); });
 }
 
-// Connects every entry of the table; `run(handler, control, fired)` calls the
-// handler.
-template <class Control, class Handler, std::size_t N, class Run>
-void connect_table(QObject& root, const app::Handled<Control, Handler> (&table)[N], QObject& context, Run run) {
-  connect_rows(root, table, context,
-               [run](const app::Handled<Control, Handler>& e, Control c, const Fired& f) { run(e.handler, c, f); });
-}
-
 }  // namespace kv::ui

@@ -32,6 +32,9 @@ void keep_on_screen(QWidget& w) {
   if (w.frameGeometry().topLeft() != at) w.move(w.pos() + at - w.frameGeometry().topLeft());
 }
 
+// The member's place in its family of fifteen, counted from 1.
+int prepost_nth(app::PrepostCtl c, app::PrepostCtl first) { return static_cast<int>(c) - static_cast<int>(first) + 1; }
+
 QString two_digits(const char* stem, int k) { return QString::fromLatin1(stem) + QString::asprintf("%02d", k); }
 
 void place(QWidget* w, const PrepostRect& r) {
@@ -127,53 +130,75 @@ void TForm18::build() {
       (*boxes[t])[z(k)] = e;
     }
   }
-  connect_table(*this, app::kPrepostHandlers, *this, [this](app::PrepostHandler h, app::PrepostCtl c, const Fired& f) {
-    using H = app::PrepostHandler;
-    using C = app::PrepostCtl;
-    // The member's place in its family of fifteen, counted from 1.
-    auto nth = [c](C first) { return static_cast<int>(c) - static_cast<int>(first) + 1; };
-    switch (h) {
-      case H::nsel_b_1Click: app::selection_click(s_, 1); break;
-      case H::nsel_r_1Click: app::selection_click(s_, 2); break;
-      case H::esel_r_1Click: app::selection_click(s_, 12); break;
-      case H::esel_b_1Click: app::selection_click(s_, 11); break;
-      case H::PA_ITClick:
-      case H::PB_ITClick:
-        if (refreshing_) return;
-        if (h == H::PA_ITClick)
-          app::item_pick(s_, 1, nth(C::PA_IT01), f.index);
-        else
-          app::item_pick(s_, 2, nth(C::PB_IT01), f.index);
-        break;
-      case H::text_typed: {
-        const std::string text = view::from_qstring(f.text);
-        if (c >= C::PC_TX01) s_.prepost.pc_tx[z(nth(C::PC_TX01))].text = text;
-        else if (c >= C::PB_TX01) s_.prepost.pb_tx[z(nth(C::PB_TX01))].text = text;
-        else s_.prepost.pa_tx[z(nth(C::PA_TX01))].text = text;
-        return;
-      }
-      case H::Panel1Click:
-      case H::Panel2Click:
-      case H::Panel3Click:
-      case H::Panel4Click:
-      case H::Panel5Click:
-      case H::Panel6Click:
-      case H::Panel7Click:
-      case H::Panel8Click:
-      case H::Panel9Click:
-      case H::Panel10Click:
-      case H::Panel11Click:
-      case H::Panel12Click:
-      case H::Panel13Click:
-      case H::Panel14Click:
-      case H::Panel15Click: app::PrePost_jikkou(s_, nth(C::Panel1)); break;
-      case H::PA_TXClick: app::text_box_click(s_); break;
-      case H::Checkbox10Click: app::Checkbox10Click(s_); break;
-      case H::label10Click: app::label10Click(s_); break;
-      case H::Count: return;
-    }
-    refresh();
-  });
+  connect_rows(*this, handler_rows(), *this);
+}
+
+template <int Kind>
+void TForm18::selects(TForm18& w, app::PrepostCtl, const Fired&) {
+  app::selection_click(w.s_, Kind);
+  w.refresh();
+}
+
+std::span<const HandlerRow<TForm18, app::PrepostCtl>> TForm18::handler_rows() {
+  using C = app::PrepostCtl;
+  using F = TForm18;
+  using app::Event;
+  // The item lists' choices (not the refresh's own), the boxes' texts, the
+  // clicks into the boxes, the routine buttons, by the member's place in its
+  // family of fifteen.
+  static constexpr auto pick = [](F& w, C c, const Fired& f) {
+    if (w.refreshing_) return;
+    if (c >= C::PB_IT01)
+      app::item_pick(w.s_, 2, prepost_nth(c, C::PB_IT01), f.index);
+    else
+      app::item_pick(w.s_, 1, prepost_nth(c, C::PA_IT01), f.index);
+    w.refresh();
+  };
+  // What is typed into a box waits in the state for the routine.
+  static constexpr auto typed = [](F& w, C c, const Fired& f) {
+    const std::string text = view::from_qstring(f.text);
+    if (c >= C::PC_TX01) w.s_.prepost.pc_tx[z(prepost_nth(c, C::PC_TX01))].text = text;
+    else if (c >= C::PB_TX01) w.s_.prepost.pb_tx[z(prepost_nth(c, C::PB_TX01))].text = text;
+    else w.s_.prepost.pa_tx[z(prepost_nth(c, C::PA_TX01))].text = text;
+  };
+  // A click into any of the boxes refreshes the buttons' availability.
+  static constexpr auto box_click = [](F& w, C, const Fired&) {
+    app::text_box_click(w.s_);
+    w.refresh();
+  };
+  static constexpr HandlerRow<F, C> kRows[] = {
+      {C::nsel_b_1, Event::Click, selects<1>},
+      {C::nsel_r_1, Event::Click, selects<2>},
+      {C::esel_r_1, Event::Click, selects<12>},
+      {C::esel_b_1, Event::Click, selects<11>},
+      {C::PA_IT01, Event::Choose, pick, 15},
+      {C::PB_IT01, Event::Choose, pick, 15},
+      {C::PA_TX01, Event::Edit, typed, 15},
+      {C::PB_TX01, Event::Edit, typed, 15},
+      {C::PC_TX01, Event::Edit, typed, 15},
+      {C::PA_TX01, Event::Click, box_click, 15},
+      {C::PB_TX01, Event::Click, box_click, 15},
+      {C::PC_TX01, Event::Click, box_click, 15},
+      // The fifteen routine buttons.
+      {C::Panel1, Event::Click,
+       [](F& w, C c, const Fired&) {
+         app::PrePost_jikkou(w.s_, prepost_nth(c, C::Panel1));
+         w.refresh();
+       },
+       15},
+      {C::Checkbox10, Event::Click,
+       [](F& w, C, const Fired&) {
+         app::Checkbox10Click(w.s_);
+         w.refresh();
+       }},
+      {C::label10, Event::Click,
+       [](F& w, C, const Fired&) {
+         app::label10Click(w.s_);
+         w.refresh();
+       }},
+  };
+  static_assert(app::no_control_twice(kRows));
+  return kRows;
 }
 
 void TForm18::refresh() {

@@ -5,8 +5,10 @@
 
 #include <QWidget>
 #include <array>
+#include <span>
 
 #include "common/prepost_state.h"
+#include "shell/prepost_handlers.h"
 #include "session/session.h"
 
 class QComboBox;
@@ -18,6 +20,9 @@ class QPushButton;
 namespace kv::ui {
 
 class PanelButton;
+struct Fired;
+template <class Widget, class Control>
+struct HandlerRow;
 
 class TForm18 : public QWidget {
   Q_OBJECT
@@ -40,6 +45,8 @@ class TForm18 : public QWidget {
   QComboBox* item_list(int list, int k) const { return (list == 2 ? pb_it_ : pa_it_)[static_cast<std::size_t>(k)]; }
   QPushButton* selection_button(int b) const { return sel_[static_cast<std::size_t>(b)]; }
   QWidget* checkbox10() const;
+  // The panel's handler table: control, user action, the handler it runs.
+  static std::span<const HandlerRow<TForm18, app::PrepostCtl>> handler_rows();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -48,6 +55,9 @@ class TForm18 : public QWidget {
  private:
   void build();
   PrepostDockInput dock_input() const;
+  // A selection button's handler: the selection of that kind, then the refresh.
+  template <int Kind>
+  static void selects(TForm18& w, app::PrepostCtl, const Fired&);
 
   Session& s_;
   QFrame *strip_ = nullptr, *sbox_ = nullptr;

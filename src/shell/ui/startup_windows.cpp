@@ -326,36 +326,52 @@ CapacityPanel::CapacityPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s
   capa_start_ = new QPushButton(QStringLiteral("Start"), panel4_);
   capa_start_->setObjectName(QStringLiteral("Capa_Start"));
   capa_start_->setFixedWidth(70);
-  connect_table(*this, app::kCapaHandlers, *this, [this](app::CapaHandler h, app::CapaCtl, const Fired& f) {
-    using H = app::CapaHandler;
-    switch (h) {
-      case H::ENE1Click:
-      case H::ENU1Click:
-      case H::END1Click:
-      case H::ENE2Click:
-      case H::ENU2Click:
-      case H::END2Click:
-      case H::ENE3Click:
-      case H::ENU3Click:
-      case H::END3Click:
-        app::set_123(s_, (static_cast<int>(h) - static_cast<int>(H::ENE1Click)) / 3 + 1);
-        break;
-      case H::NER1Click:
-      case H::NER2Click:
-      case H::NER3Click: {
-        const int k = static_cast<int>(h) - static_cast<int>(H::NER1Click) + 1;
-        s_.app.shell.capa.checked = k;
-        app::set_123(s_, 10 + k);
-        break;
-      }
-      case H::men_set_comboChange: s_.app.shell.capa.face_text = view::from_qstring(f.text); return;
-      case H::Capa_StartClick:
-        if (app::capa_start_x(s_)) emit started();
-        break;
-      case H::Count: return;
-    }
-    sync();
-  });
+  connect_rows(*this, handler_rows(), *this);
+}
+
+std::span<const HandlerRow<CapacityPanel, app::CapaCtl>> CapacityPanel::handler_rows() {
+  using C = app::CapaCtl;
+  using P = CapacityPanel;
+  using app::Event;
+  // A row's choice; a click on a value field of a row (five a row) chooses that row.
+  static constexpr auto choose = [](P& p, C c, const Fired&) {
+    const int k = static_cast<int>(c) - static_cast<int>(C::NER1) + 1;
+    p.s_.app.shell.capa.checked = k;
+    app::set_123(p.s_, 10 + k);
+    p.sync();
+  };
+  static constexpr auto field = [](P& p, C c, const Fired&) {
+    app::set_123(p.s_, (static_cast<int>(c) - static_cast<int>(C::ENE1)) / 5 + 1);
+    p.sync();
+  };
+  static constexpr HandlerRow<P, C> kRows[] = {
+      {C::NER1, Event::Click, choose},
+      {C::NER2, Event::Click, choose},
+      {C::NER3, Event::Click, choose},
+      // What is typed waits in the state for the start button.
+      {C::men_set_combo, Event::Edit,
+       [](P& p, C, const Fired& f) { p.s_.app.shell.capa.face_text = view::from_qstring(f.text); }},
+      {C::Capa_Start, Event::Click,
+       [](P& p, C, const Fired&) {
+         if (app::capa_start_x(p.s_)) emit p.started();
+         p.sync();
+       }},
+      // The value fields, the set and output fields in the third field's row.
+      {C::ENE1, Event::Click, field},
+      {C::ENU1, Event::Click, field},
+      {C::END1, Event::Click, field, 3},
+      {C::ENE2, Event::Click, field},
+      {C::ENU2, Event::Click, field},
+      {C::END2, Event::Click, field, 3},
+      {C::ENE3, Event::Click, field},
+      {C::ENU3, Event::Click, field},
+      {C::END3, Event::Click, field, 3},
+  };
+  static_assert(app::no_control_twice(kRows));
+  // Five value fields a row, row after row.
+  static_assert(static_cast<int>(C::ENE2) - static_cast<int>(C::ENE1) == 5 &&
+                static_cast<int>(C::ENE3) - static_cast<int>(C::ENE2) == 5);
+  return kRows;
 }
 
 QLabel* CapacityPanel::field(int row, int column) {

@@ -11,11 +11,13 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 class QMenu;
 
+#include "shell/capacity_handlers.h"
 #include "shell/settings_file.h"
 #include "view_control/ui/colour_painter.h"
 #include "main_window/main_handlers.h"
@@ -39,6 +41,8 @@ class CapacityPanel : public QFrame {
   QLabel* field(int row, int column);  // columns 1, 2, 3, 5, 6
   QComboBox* face_combo() { return men_set_combo_; }
   QPushButton* start_button() { return capa_start_; }
+  // The panel's handler table: control, user action, the handler it runs.
+  static std::span<const HandlerRow<CapacityPanel, app::CapaCtl>> handler_rows();
 
  signals:
   void started();
