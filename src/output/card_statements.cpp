@@ -10,6 +10,7 @@
 #include "model/element_geometry.h"
 #include "model/text.h"
 #include "output/out_combo.h"
+#include "output/plan_codes.h"
 #include "script/output_plan.h"
 #include "output/registration.h"
 #include "output/template_expand.h"
@@ -47,8 +48,8 @@ void store_template(OutputPlan& o, int n, const std::string& templ) {
   o.card_tpl[static_cast<std::size_t>(o.tpl_count)] = templ;
 }
 
-void set_plan_code(OutputPlan& o, int code) {
-  if (o.out_plan_count >= 1) o.out_plan[static_cast<std::size_t>(o.out_plan_count)].code = code;
+void set_plan_code(OutputPlan& o, PlanCode code) {
+  if (o.out_plan_count >= 1) o.out_plan[static_cast<std::size_t>(o.out_plan_count)].code = code_of(code);
 }
 
 // The Marc form: "marc" in items 3 and 4 with the Marc solver chosen. Returns
@@ -202,14 +203,14 @@ void Set_Node_card(Session& s, int i) {
     o.card_node_num = m.node_num[static_cast<std::size_t>(first)];
     o.card_node_temp = m.node_vec[static_cast<std::size_t>(first)][4];
     for (int k = 1; k <= 3; ++k) m.xyz_work[static_cast<std::size_t>(k)] = m.node_xyz[1][static_cast<std::size_t>(k)];
-    int code = 2;
+    PlanCode code = PlanCode::NodeCard;
     std::string shown = templ;
     if (const char c = marc_mark(s, templ); c != 0) {
       if (c != 'c' && c != 'C') {
         Write_Message(s, i, "Error Please set Last Output Caracter to C. meaning of continue.", "エラー　最後はCで終わる文に設定願います。");
         return;
       }
-      code = 62;
+      code = PlanCode::MarcNodeCard;
       shown = std::string(1, c);
     }
     set_plan_code(o, code);
@@ -221,11 +222,11 @@ void Set_Node_card(Session& s, int i) {
     else
       Write_Message(s, i, "節点出力カ-ドで出力。総出力数=" + std::to_string(selected) + "  出力記述回数=【" +
                               std::to_string(o.out_count) + "】 上限=【" + c_s + "】" + "   カード出力記述回数=【" +
-                              std::to_string(o.card_count) + "】 上限=【" + c_s + "】 Jun=" + std::to_string(code) + " " +
+                              std::to_string(o.card_count) + "】 上限=【" + c_s + "】 Jun=" + std::to_string(code_of(code)) + " " +
                               shown + " " + check);
-    add_out_entry(s, o.out_count, std::to_string(o.out_count) + " " + tok[0] + " " + blunk(templ), s.script.msg_no, 2, i);
+    add_out_entry(s, o.out_count, std::to_string(o.out_count) + " " + tok[0] + " " + blunk(templ), s.script.msg_no, code_of(PlanCode::NodeCard), i);
   } else {
-    set_plan_code(o, 3);
+    set_plan_code(o, PlanCode::NodeCardLine);
     if (!earlier_lines_set(o, n)) {
       Write_Message(s, i, "Error error. Not Proper", "エラー、節点出力カード設定が不適切です。");
       return;
@@ -278,14 +279,14 @@ void Set_Elem_Card(Session& s, int i) {
     o.card_elem_type = a[3];
     for (int k = 1; k <= 8; ++k)
       o.card_elem_nodes[static_cast<std::size_t>(k)] = m.elem_node[static_cast<std::size_t>(first)][static_cast<std::size_t>(k)];
-    int code = 12;
+    PlanCode code = PlanCode::ElemCard;
     if (const char c = marc_mark(s, templ); c != 0) {
       if (c != 'c' && c != 'C') {
         Write_Message(s, i, "Error Please set Last Output Caracter to C. meaning of continue.",
                       "エラー　最後はCで終わる文に設定願います。" + std::string(1, c));
         return;
       }
-      code = 63;
+      code = PlanCode::MarcElemCard;
     }
     set_plan_code(o, code);
     const std::string expanded = buf_to_buf(s, i, templ);
@@ -299,11 +300,11 @@ void Set_Elem_Card(Session& s, int i) {
       Write_Message(s, i, std::string("カ-ド出力  ") + (plain ? "演算なし" : "演算あり") + " 要素番号" +
                               std::to_string(o.card_elem) + "～" + std::to_string(last) + "  出力総数=" +
                               std::to_string(selected) + "  出力記述回数=【" + std::to_string(o.out_count) + "】 上限=【" +
-                              c_s + "】 カ-ド出力回数=【" + std::to_string(o.card_count) + "】Jun=" + std::to_string(code) +
+                              c_s + "】 カ-ド出力回数=【" + std::to_string(o.card_count) + "】Jun=" + std::to_string(code_of(code)) +
                               " " + expanded);
-    add_out_entry(s, o.out_count, std::to_string(o.out_count) + " " + tok[0] + " " + blunk(templ), s.script.msg_no, 12, i);
+    add_out_entry(s, o.out_count, std::to_string(o.out_count) + " " + tok[0] + " " + blunk(templ), s.script.msg_no, code_of(PlanCode::ElemCard), i);
   } else {
-    set_plan_code(o, 13);
+    set_plan_code(o, PlanCode::ElemCardLine);
     const std::string check = buf_to_buf(s, i, templ) + "  " + templ;
     if (!earlier_lines_set(o, n)) {
       Write_Message(s, i, "Error Error .   Usage is wrong. ", "エラー、要素出力カード設定が不適切です。");

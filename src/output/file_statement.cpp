@@ -9,6 +9,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/output_names.h"
+#include "output/plan_codes.h"
 #include "output/registration.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
@@ -39,7 +40,7 @@ std::string option(std::string& item) {
 
 bool has_drive(std::string_view t) { return t.size() >= 3 && t[1] == ':' && (t[2] == '\\' || t[2] == '/'); }
 
-void Set_ShutuRyoku_Henkou(Session& s, int i, int plan_code) {
+void Set_ShutuRyoku_Henkou(Session& s, int i, PlanCode plan_code) {
   OutputPlan& o = s.output;
   auto& tok = s.script.line_tok;
   const bool eng = s.app.eng_mode;
@@ -56,8 +57,8 @@ void Set_ShutuRyoku_Henkou(Session& s, int i, int plan_code) {
   if (either("replace")) o.rename_count[3] = o.rename_count[0];
   auto no_period_word = [](std::string_view a) { return starts(a, "no") && ends(a, "riod"); };
   const bool no_period = no_period_word(a2) || no_period_word(a3);
-  // The plan entry decides what the statement is: a deletion is code 8.
-  const bool deletion = plan_code == 8;
+  // The plan entry decides what the statement is.
+  const bool deletion = plan_code == PlanCode::Delete;
 
   const std::string written = tok[1];
   std::string item = written;
@@ -176,7 +177,7 @@ void Set_ShutuRyoku_Henkou(Session& s, int i, int plan_code) {
       return;
     }
   }
-  const std::string P = std::to_string(plan_code), kaisuu = std::to_string(o.rename_count[0]);
+  const std::string P = std::to_string(code_of(plan_code)), kaisuu = std::to_string(o.rename_count[0]);
   if (eng)
     Write_Message(s, i, "Write down File Change to " + entry + note + "    Process_ID=" + P + "  kaisuu=" + kaisuu);
   else
@@ -201,11 +202,11 @@ void register_file_change(Session& s, int i) {
     Write_Message(s, i, "Write down File at UTF-8 Format");
     return;
   }
-  int code = 7;
-  if (starts(a2, "dele")) code = 8;
-  if (is_utf8(a2)) code = 6;
-  if (o.utf8_default && a2 != "ansi" && code != 8) code = 6;
-  add_plan_entry(s, code, -1);
+  PlanCode code = PlanCode::SwitchAnsi;
+  if (starts(a2, "dele")) code = PlanCode::Delete;
+  if (is_utf8(a2)) code = PlanCode::SwitchUtf8;
+  if (o.utf8_default && a2 != "ansi" && code != PlanCode::Delete) code = PlanCode::SwitchUtf8;
+  add_plan_entry(s, code_of(code), -1);
   ++o.out_text_count;
   Set_ShutuRyoku_Henkou(s, i, code);
 }

@@ -12,6 +12,7 @@
 #include "output/out_combo.h"
 #include "script/output_plan.h"
 #include "output/registration.h"
+#include "output/writer_table.h"
 #include "output/writers/exchange_writers.h"
 #include "platform/english_words.h"
 #include "script/dispatch_state.h"
@@ -149,7 +150,7 @@ void Set_nout(Session& s, int i) {
       return;
     }
   } else if (starts_node_elem_statements(a1, "univ") || starts_node_elem_statements(a1, "unv")) {
-    o.out_plan[static_cast<std::size_t>(o.out_plan_count)].code = 20;
+    o.out_plan[static_cast<std::size_t>(o.out_plan_count)].code = code_of(PlanCode::UnvNodes);
     m = eng ? "Output nodes using  Ideas Universal File format. 　　　Number of Nodes output = " + S_s
             : "Ideas Universal File 形式で、節点を出力します。 　　　出力節点数= " + S_s;
   } else if (starts_node_elem_statements(a1, "fluent")) {
@@ -238,7 +239,8 @@ void Set_eout_Quad4(Session& s, int i) {
   const bool eng = s.app.eng_mode;
   const int cap = s.model.caps.out_group_capacity;
   const int k = out_k(s);
-  const int C = o.out_plan[static_cast<std::size_t>(o.out_plan_count)].code;
+  const PlanRow* row = plan_row_of_code(o.out_plan[static_cast<std::size_t>(o.out_plan_count)].code);
+  const PlanCode C = row ? row->name : PlanCode::Count;
   if (no_solver_node_elem_statements(s, i, false)) return;
   const std::string& a1 = tok[1];
   const bool mixed = (a1.size() >= 5 && (a1[4] == '-' || a1[4] == '_')) || (a1.size() >= 6 && (a1[5] == '-' || a1[5] == '_'));
@@ -253,20 +255,20 @@ void Set_eout_Quad4(Session& s, int i) {
   }
   extend_out_range(s);
   mark_column(s, k, false);
-  if (width_refused(s, i, C == 72 ? 16 : 10, "Error. Exceed limitation.  Digits at Node=",
+  if (width_refused(s, i, C == PlanCode::Fluent ? 16 : 10, "Error. Exceed limitation.  Digits at Node=",
                     "エラー　要素出力での節点桁数不足です。　節点番号の出力桁数="))
     return;
   std::string m = a1;
-  if (C == 1001) m += " 3 Dimenstonal";
-  if (C == 1002) m += " 2 Dimenstonal";
+  if (C == PlanCode::DxfLine) m += " 3 Dimenstonal";
+  if (C == PlanCode::DxfLinePlane) m += " 2 Dimenstonal";
   bool fluent_failed = false;
-  if (C == 70 || C == 2452 || C == 72) {
+  if (C == PlanCode::Unv || C == PlanCode::Unv2452 || C == PlanCode::Fluent) {
     if (k > 499) {
       Write_Message(s, i, "Error exceed Output limitaton.  Number of out times=" + std::to_string(k));
       return;
     }
     auto& opt = o.eout_opt[static_cast<std::size_t>(k)];
-    if (C != 72) {
+    if (C != PlanCode::Fluent) {
       m = "Ideas Universal File";
       for (int j = 1; j <= 4; ++j) {
         const std::string item = model::lower_copy(tok[static_cast<std::size_t>(j + 1)]);
@@ -298,7 +300,7 @@ void Set_eout_Quad4(Session& s, int i) {
   if (fluent_failed)
     Write_Message(s, i, "Error Please set to Fluid Output and Restart Kestrovan.",
                   "エラー　(設定/スクリプト登録⇒ボタン等サイズ設定⇒表左下）流体出力に設定願います。　再起動後、要素面情報が出力可能になります。");
-  if ((C >= 17 && C <= 30) || C == 90 || C == 91) m = "Nastran " + m;
+  if (const WriterRow* w = writer_of(C); w && w->kind == model::Format::Nastran) m = "Nastran " + m;
   const std::string k_s = std::to_string(k), cap_s = std::to_string(cap);
   confirm(s, i, k,
           eng ? "Output Elem. " + m + " 　Output Num.=" + k_s + " ( Limit=" + cap_s + ")"
@@ -339,7 +341,7 @@ void Set_eout_ansys(Session& s, int i) {
               : tok[1] + " 要素を出力します 　　　節点・要素　　出力記述回数=【" + k_s + "】【上限" + cap_s + "】");
 }
 
-void Set_eout_Marc(Session& s, int i, int unit, int code) {
+void Set_eout_Marc(Session& s, int i, int unit, PlanCode form) {
   const auto& tok = s.script.line_tok;
   const bool eng = s.app.eng_mode;
   const int cap = s.model.caps.out_group_capacity;
@@ -361,7 +363,7 @@ void Set_eout_Marc(Session& s, int i, int unit, int code) {
   confirm(s, i, k,
           eng ? "Output Element " + tok[1] + " 　UnitNumber=" + u + "　　Output Number=" + k_s + " ( Limit=" + cap_s + ")"
               : tok[1] + " 要素を出力します 　ユニットナンバー" + u +
-                    (code == 60 ? "    固定フォーマット" : "    コンマ区切り　フリーフォーマット") +
+                    (form == PlanCode::Marc ? "    固定フォーマット" : "    コンマ区切り　フリーフォーマット") +
                     "　　節点・要素　　出力記述回数=【" + k_s + "】【上限" + cap_s + "】");
 }
 
@@ -374,7 +376,7 @@ void Set_Dennetu_Out(Session& s, int i) {
                       std::to_string(o.out_count));
     return;
   }
-  add_plan_entry(s, 121, i);
+  add_plan_entry(s, code_of(PlanCode::HeatBoundary), i);
   ++o.out_count;
   const int k = out_k(s);
   if (no_solver_node_elem_statements(s, i, true)) return;
@@ -382,7 +384,7 @@ void Set_Dennetu_Out(Session& s, int i) {
   mark_column(s, k, true);
   const auto code10 = static_cast<int>(s.solver_pick.solver_code[10] < 0 ? s.solver_pick.solver_code[10] - 0.5 : s.solver_pick.solver_code[10] + 0.5);
   confirm(s, i, k,
-          "フィン伝熱領域を設定します   出力タイプ= 121　　計算ソフトID=" + std::to_string(code10) + "    出力記述回数=【" +
+          "フィン伝熱領域を設定します   出力タイプ= " + std::to_string(code_of(PlanCode::HeatBoundary)) + "　　計算ソフトID=" + std::to_string(code10) + "    出力記述回数=【" +
               std::to_string(k) + "】 上限=【" + std::to_string(cap) + "】", " 節点_");
   // Under a FrontISTR heat code the film conditions are worked out now; the
   // save writes them beside the deck.

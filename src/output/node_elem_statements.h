@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "output/plan_codes.h"
+
 namespace kv {
 struct Session;
 }
@@ -20,8 +22,8 @@ std::int64_t width_limit(int digits, int base);
 void Set_nout(Session& s, int i);
 void Set_eout_Quad4(Session& s, int i);
 void Set_eout_ansys(Session& s, int i);
-void Set_eout_Marc(Session& s, int i, int unit, int code);
-// The heat-boundary output statement (code 121), entry and all.
+void Set_eout_Marc(Session& s, int i, int unit, PlanCode form);
+// The heat-boundary output statement, entry and all.
 void Set_Dennetu_Out(Session& s, int i);
 
 }  // namespace kv::output

@@ -11,6 +11,7 @@
 #include "model/text.h"
 #include "output/deck_files.h"
 #include "output/output_names.h"
+#include "output/plan_codes.h"
 #include "output/writer_table.h"
 #include "output/writers/node_elem_writers.h"
 #include "output/writers/card_writers.h"
@@ -22,10 +23,10 @@
 namespace kv::output {
 namespace {
 
-bool is_switch_or_setting(int code) { return code == 5 || code == 6 || code == 7 || code == 8; }
-
-// The heat boundary conditions: an element entry that writes no format.
-constexpr int kHeatBoundary = 121;
+// A digit setting or a file switch or deletion: no entry that writes.
+bool is_switch_or_setting(const PlanRow* row) {
+  return row && (row->run == EntryRun::Digits || row->run == EntryRun::Switch || row->run == EntryRun::Delete);
+}
 
 }  // namespace
 
@@ -71,17 +72,22 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
   for (int e = first; e <= last; ++e) {
     if (s.app.stop_flag || deck.failed()) break;
     const int code = o.out_plan[static_cast<std::size_t>(e)].code;
-    if (deleted && !deck.is_open() && !is_switch_or_setting(code))
+    const PlanRow* row = plan_row_of_code(code);
+    if (deleted && !deck.is_open() && !is_switch_or_setting(row))
       save_notice(s, (eng ? "After deleting file setting file name is necessary."
                           : "ファイル消去後は、新たなデータ出力先ファイル名設定が必要です") +
                          std::string(" jun=") + std::to_string(code));
-    switch (code) {
-      case 0: {
+    if (!row) {
+      save_notice(s, (eng ? "Save Process ERROR Process NUM.=" : "保存処理エラー　処理番号=") + std::to_string(code));
+      continue;
+    }
+    switch (row->run) {
+      case EntryRun::Text: {
         const std::string& t = text_entry();
-        if (ensure_open(false)) deck.line(t);
+        if (ensure_open(row->ansi)) deck.line(t);
         break;
       }
-      case 5:
+      case EntryRun::Digits:
         if (o.keta_count < kKetaRows) {
           const KetaSet& r = o.keta_tab[static_cast<std::size_t>(++o.keta_count)];
           o.real_digits = r.real_digits;
@@ -89,8 +95,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
           o.int_digits = r.int_digits;
         }
         break;
-      case 6:
-      case 7: {
+      case EntryRun::Switch: {
         const std::string entry = text_entry();
         deck.close();
         switch_name(entry);
@@ -99,11 +104,11 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
             model::lower_copy(std::string_view(current).substr(current.size() - 10)) == "_qhxin.txt")
           s.output.slot_out_extra[1][0] = current;
         deleted = false;
-        utf8 = code == 6;
-        if (code == 6) deck.open(current, true);
+        utf8 = !row->ansi;
+        if (utf8) deck.open(current, true);
         break;
       }
-      case 8: {
+      case EntryRun::Delete: {
         const std::string entry = text_entry();
         deck.close();
         deleted = true;
@@ -111,60 +116,54 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         deck.remove(current);
         break;
       }
-      case 2:
-      case 62:
+      case EntryRun::NodeCard:
         ++o.out_count;
         ++o.card_count;
         o.status_text = eng ? "  Save Node data using card output method. (Number and coordinate.)"
                             : "  カード出力による節点座標保存";
-        if (ensure_open(code == 62)) Save_Node_Card(s, deck, code == 62);
+        if (ensure_open(row->ansi)) Save_Node_Card(s, deck, row->name == PlanCode::MarcNodeCard);
         break;
-      case 12:
-      case 63:
+      case EntryRun::ElemCard:
         ++o.out_count;
         ++o.card_count;
         o.status_text = eng ? "  Save Element  data using card output method. (Eleneny number and Node number.)"
                             : "  カード出力による要素データ保存";
-        if (ensure_open(code == 63)) Save_Elem_card(s, deck, code == 63);
+        if (ensure_open(row->ansi)) Save_Elem_card(s, deck, row->name == PlanCode::MarcElemCard);
         break;
-      case 3:
-      case 13:
+      case EntryRun::Nothing:
         break;
-      case 30:
+      case EntryRun::Memo:
         ++o.out_text_count;
-        if (ensure_open(true)) Save_memo(s, deck);
+        if (ensure_open(row->ansi)) Save_memo(s, deck);
         break;
-      case 1:
+      case EntryRun::Node:
         ++o.out_count;
         o.status_text = eng ? "  Save Node data. (Number and coordinate.)" : "  節点座標保存";
-        if (ensure_open(false)) Save_Node(s, deck);
+        if (ensure_open(row->ansi)) Save_Node(s, deck);
         break;
-      default: {
-        const WriterRow* w = writer_of_code(code);
-        const char* status = w ? w->status : code == kHeatBoundary ? "伝熱境界条件保存" : nullptr;
-        if (!status) {
-          save_notice(s, (eng ? "Save Process ERROR Process NUM.=" : "保存処理エラー　処理番号=") + std::to_string(code));
-          break;
-        }
+      case EntryRun::Writer: {
+        const WriterRow* w = writer_of(row->name);
         ++o.out_count;
-        o.status_text = std::string("  ") + status + (eng ? "  Save elements data." : "  要素データ保存");
+        o.status_text = std::string("  ") + w->status + (eng ? "  Save elements data." : "  要素データ保存");
         // An element entry first in its slice writes into the output's own
         // file; the node records and the STL solid open it in ANSI.
-        if (!ensure_open(w && w->ansi)) break;
-        if (!w) {
-          // A FrontISTR mesh gets its heat control file beside it.
-          const long c = std::lround(std::fabs(s.solver_pick.solver_code[10]));
-          const model::FormatRow* written = model::format_of_path(current);
-          const bool msh = written && written->mesh_code != 0;  // a ".msh" file
-          if (model::is_frontistr(c) && msh && o.heat_control) {
-            deck.close();
-            o.heat_control(s, 0, current);
-          } else if (const auto& write = s.part<app::HeatBoundaryHook>().write) {
-            write(s, current, [&deck](std::string& text) { return deck.line_from(text); });
-          }
-          break;
+        if (ensure_open(w->ansi)) w->write(s, deck, *w);
+        break;
+      }
+      case EntryRun::HeatBoundary: {
+        ++o.out_count;
+        o.status_text = std::string("  ") + "伝熱境界条件保存" + (eng ? "  Save elements data." : "  要素データ保存");
+        if (!ensure_open(false)) break;
+        // A FrontISTR mesh gets its heat control file beside it.
+        const long c = std::lround(std::fabs(s.solver_pick.solver_code[10]));
+        const model::FormatRow* written = model::format_of_path(current);
+        const bool msh = written && written->mesh_code != 0;  // a ".msh" file
+        if (model::is_frontistr(c) && msh && o.heat_control) {
+          deck.close();
+          o.heat_control(s, 0, current);
+        } else if (const auto& write = s.part<app::HeatBoundaryHook>().write) {
+          write(s, current, [&deck](std::string& text) { return deck.line_from(text); });
         }
-        w->write(s, deck, *w);
         break;
       }
     }

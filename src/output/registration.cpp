@@ -8,6 +8,7 @@
 #include "model/text.h"
 #include "output/card_statements.h"
 #include "output/node_elem_statements.h"
+#include "output/plan_codes.h"
 #include "output/text_statements.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
@@ -78,63 +79,64 @@ void extend_out_range(Session& s) {
   o.out_range[static_cast<std::size_t>(k) + 1].first = o.out_plan_count + 1;
 }
 
+namespace {
+
+// Marc's comma form: item 3 beginning with one of these.
+constexpr std::string_view kMarcCommaForms[] = {"com", "kom", "kam", "cam"};
+
+const FormatWord* format_word(std::string_view item) {
+  for (const FormatWord& w : kFormatWords)
+    if (word_matches(item, w.word, w.match)) return &w;
+  return nullptr;
+}
+
+const StatementWord* statement_word(std::string_view word, bool english) {
+  for (const StatementWord& w : kStatementWords)
+    if (w.english == english && word_matches(word, w.word, w.match)) return &w;
+  return nullptr;
+}
+
+}  // namespace
+
 int output_code(Session& s, int i, bool english, bool* refused) {
   const auto& tok = s.script.line_tok;
-  const std::string w = model::lower_copy(tok[0]);
   const std::string a1 = model::lower_copy(tok[1]);
   const std::string a2 = model::lower_copy(tok[2]);
   const std::string a3 = model::lower_copy(tok[3]);
   *refused = false;
   int code = -1;
-  auto is = [&](std::initializer_list<std::string_view> l) { return std::find(l.begin(), l.end(), a1) != l.end(); };
-  if (is({"cquad4", "quad4"})) code = 17;
-  if (is({"cquadr", "quadr"})) code = 18;
-  if (is({"chexa", "hexa"})) code = 19;
-  if (is({"cpenta", "penta"})) code = 23;
-  if (is({"cpenta15", "penta15"})) code = 24;
-  if (is({"ctetra", "tetra"})) code = 28;
-  if (is({"ctetra2", "tetra2", "ctetra10", "tetra10"})) code = 29;
-  if (is({"chexa-cquad4", "chexa-cquadr", "chexa_cquad4", "chexa_cquadr", "hexa-quad4", "quad4-hexa", "hexa-quadr",
-          "quadr-hexa"}))
-    code = a1.find('4') != std::string::npos ? 90 : 91;
-  if (starts_registration(a1, "abaq") || starts_registration(a1, "calc") || starts_registration(a1, "front"))
-    code = (starts_registration(a2, "ondo") || starts_registration(a2, "temp")) ? 56 : 55;
-  if (is({"dxfline", "dxf_line"})) code = tok[2] == "2" ? 1002 : 1001;
-  if (is({"unv", "univ"})) code = (tok[2] == "2452" || tok[3] == "2452") ? 2452 : 70;
-  if (a1 == "elf") code = 52;
-  if (is({"nisa", "nisa2"})) code = 14;
-  if (a1 == "ansys") code = 50;
-  if (a1 == "stl") code = 51;
-  if (a1 == "marc") {
-    if (a3.empty()) code = 60;
-    else if (starts_registration(a3, "com") || starts_registration(a3, "kom") || starts_registration(a3, "kam") || starts_registration(a3, "cam")) code = 61;
-    if (!all_digits(tok[2])) {
-      Write_Message(s, i, english ? "ERROR　set CONNECTIVITY　UNIT　NUMBAER" : "エラー　CONNECTIVITY　で指定する　UNIT　NUMBAER 設定願います");
-      *refused = true;
-      return -1;
+  // Item 1's format first; its refusals stand whatever the statement is.
+  if (const FormatWord* f = format_word(a1)) {
+    bool other = false;
+    switch (f->pick) {
+      case WordPick::One: break;
+      case WordPick::Temperature: other = starts_registration(a2, "ondo") || starts_registration(a2, "temp"); break;
+      case WordPick::Plane: other = tok[2] == "2"; break;
+      case WordPick::Group: other = tok[2] == "2452" || tok[3] == "2452"; break;
+      case WordPick::MarcForm:
+        other = std::any_of(std::begin(kMarcCommaForms), std::end(kMarcCommaForms),
+                            [&](std::string_view p) { return starts_registration(a3, p); });
+        if (!a3.empty() && !other) f = nullptr;  // neither form: no code
+        if (!all_digits(tok[2])) {
+          Write_Message(s, i, english ? "ERROR　set CONNECTIVITY　UNIT　NUMBAER" : "エラー　CONNECTIVITY　で指定する　UNIT　NUMBAER 設定願います");
+          *refused = true;
+          return -1;
+        }
+        break;
+      case WordPick::Fluid:
+        if (!app::ask_main_window(s, &app::WindowAsks::fluid_output_on)) {
+          Write_Message(s, i,
+                        english ? "ERROR Fluid Radio Button not Checked. "
+                                : "エラー　設定⇒ボタン等サイズ設定・デザイン設定（パネル左下）流体解析出力（する）設定の上、KESTROVAN 再起動が必用です。");
+          *refused = true;
+          return -1;
+        }
+        break;
     }
+    if (f) code = code_of(other ? f->other : f->code);
   }
-  if (a1 == "fluent") {
-    if (!app::ask_main_window(s, &app::WindowAsks::fluid_output_on)) {
-      Write_Message(s, i,
-                    english ? "ERROR Fluid Radio Button not Checked. "
-                            : "エラー　設定⇒ボタン等サイズ設定・デザイン設定（パネル左下）流体解析出力（する）設定の上、KESTROVAN 再起動が必用です。");
-      *refused = true;
-      return -1;
-    }
-    code = 72;
-  }
-  if (!english) {
-    if (tok[0] == "出力") code = 0;
-    if (tok[0] == "節点出力") code = 1;
-    if (tok[0] == "要素出力カード") code = 12;
-    if (tok[0] == "節点出力カード") code = 2;
-  } else {
-    if (ends_registration(w, "node")) code = 1;
-    else if (w == "output") code = 0;
-    if (ends_registration(w, "elem_card") || ends_registration(w, "elemcard")) code = 12;
-    if (ends_registration(w, "node_card") || ends_registration(w, "nodecard")) code = 2;
-  }
+  // The statement word gives its own code whatever the format.
+  if (const StatementWord* w = statement_word(english ? model::lower_copy(tok[0]) : tok[0], english)) code = code_of(w->code);
   return code;
 }
 
@@ -148,37 +150,38 @@ int register_output(Session& s, int i, bool english) {
   bool refused = false;
   const int code = output_code(s, i, english, &refused);
   if (refused) return i;
-  if (code < 0) {
+  const PlanRow* row = plan_row_of_code(code);
+  if (!row) {
     Write_Message(s, i,
                   english ? "ERROR、Element Output. Require setting format or application or Element type" + tok[1]
                           : "エラー、不適切な、要素出力設定です  " + tok[1]);
     return script::kHandlerGoOn;
   }
   OutputPlan& o = s.output;
-  if (code == 0) {
-    add_plan_entry(s, code, i);
-    ++o.out_text_count;
-    Set_ShutuRyoku(s, i);
-  } else if (code == 2 || code == 12) {
-    add_plan_entry(s, code, i);
-    ++o.tpl_count;
-    if (code == 2)
+  add_plan_entry(s, code, i);
+  switch (row->statement) {
+    case PlanStatement::Text:
+      ++o.out_text_count;
+      Set_ShutuRyoku(s, i);
+      return i;
+    case PlanStatement::NodeCard:
+      ++o.tpl_count;
       Set_Node_card(s, i);
-    else
+      return i;
+    case PlanStatement::ElemCard:
+      ++o.tpl_count;
       Set_Elem_Card(s, i);
-  } else {
-    add_plan_entry(s, code, i);
-    ++o.out_count;
-    ensure_statement_rows(o, s.model.caps.out_group_capacity);
-    if (code == 1) {
-      Set_nout(s, i);
-    } else if (code == 60 || code == 61) {
-      Set_eout_Marc(s, i, script::Buf_to_Int(s, i, tok[2]), code);
-    } else if (code == 14 || code == 50 || code == 51) {
-      Set_eout_ansys(s, i);
-    } else {
-      Set_eout_Quad4(s, i);
-    }
+      return i;
+    default:
+      break;
+  }
+  ++o.out_count;
+  ensure_statement_rows(o, s.model.caps.out_group_capacity);
+  switch (row->statement) {
+    case PlanStatement::Node: Set_nout(s, i); break;
+    case PlanStatement::Marc: Set_eout_Marc(s, i, script::Buf_to_Int(s, i, tok[2]), row->name); break;
+    case PlanStatement::Listed: Set_eout_ansys(s, i); break;
+    default: Set_eout_Quad4(s, i); break;
   }
   return i;
 }
@@ -244,7 +247,7 @@ void Set_keta(Session& s, int i) {
 }
 
 void register_keta(Session& s, int i) {
-  add_plan_entry(s, 5, -1);
+  add_plan_entry(s, code_of(PlanCode::Digits), -1);
   Set_keta(s, i);
   OutputPlan& o = s.output;
   // The error of a ninth statement ends the run, so no tenth row is stored.

@@ -1,11 +1,12 @@
-// One element writer of the output plan: the output code its statement
-// word gives, the format it writes, its status text, and the callable that
+// One element writer of the output plan: the plan code (output/plan_codes)
+// it writes, the format it writes, its status text, and the callable that
 // writes statement k = out_count's elements into the open deck. Each
 // format's writer gives its rows beside its entry points;
 // output/writer_table.h gathers them.
 #pragma once
 
 #include "model/formats.h"
+#include "output/plan_codes.h"
 
 namespace kv {
 struct Session;

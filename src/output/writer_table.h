@@ -1,6 +1,7 @@
 // The output plan's element writers, gathered from each format's writer in
-// one table: the plan finds a statement's writer by its output code. (The
-// heat boundary conditions, code 121, are no format and stay with the plan.)
+// one table: the plan finds a statement's writer by its output code, one
+// writer for each row of output/plan_codes that runs one. (The heat boundary
+// conditions are no format and stay with the plan.)
 #pragma once
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace kv::output {
 
 // ELF writes no elements of its own: its entry says so.
 inline void write_elf_notice(Session& s, DeckFiles&, const WriterRow&) { save_notice(s, "ELF_Elem"); }
-inline constexpr WriterRow kElfWriters[] = {{52, model::Format::Elf, "ELF", write_elf_notice, 0, 0, false}};
+inline constexpr WriterRow kElfWriters[] = {{code_of(PlanCode::Elf), model::Format::Elf, "ELF", write_elf_notice, 0, 0, false}};
 
 template <std::size_t... N>
 constexpr auto join_writer_rows(const WriterRow (&... parts)[N]) {
@@ -30,16 +31,21 @@ constexpr auto join_writer_rows(const WriterRow (&... parts)[N]) {
 inline constexpr auto kWriters = join_writer_rows(kNisaWriters, kNastranWriters, kUnvWriters, kAnsysWriters, kStlWriters,
                                                   kElfWriters, kAbaqusWriters, kMarcWriters, kFluentWriters, kDxfWriters);
 
-// Each code is one writer's, and none is an entry the plan keeps for itself.
-constexpr bool codes_once() {
+// Each code is one writer's, a code whose row runs a writer, and every such
+// row has its writer.
+constexpr bool writers_match_plan_rows() {
   for (std::size_t i = 0; i < kWriters.size(); ++i) {
-    if (kWriters[i].code == 121) return false;
+    bool writes = false;  // (GCC will not compare a row's address with null in a constant)
+    for (const PlanRow& r : kPlanRows) writes = writes || (r.code == kWriters[i].code && r.run == EntryRun::Writer);
+    if (!writes) return false;
     for (std::size_t j = i + 1; j < kWriters.size(); ++j)
       if (kWriters[i].code == kWriters[j].code) return false;
   }
-  return true;
+  std::size_t writing = 0;
+  for (const PlanRow& r : kPlanRows) writing += r.run == EntryRun::Writer ? 1 : 0;
+  return writing == kWriters.size();
 }
-static_assert(codes_once());
+static_assert(writers_match_plan_rows());
 
 // The writer row of an output code; null for none.
 constexpr const WriterRow* writer_of_code(int code) {
@@ -47,5 +53,8 @@ constexpr const WriterRow* writer_of_code(int code) {
     if (w.code == code) return &w;
   return nullptr;
 }
+
+// The writer row of a plan code; null for a code that runs no writer.
+constexpr const WriterRow* writer_of(PlanCode c) { return c == PlanCode::Count ? nullptr : writer_of_code(code_of(c)); }
 
 }  // namespace kv::output

@@ -4,6 +4,7 @@
 
 #include "common/window_asks.h"
 #include "model/text.h"
+#include "output/plan_codes.h"
 #include "platform/codepage.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -123,7 +124,7 @@ void Set_ShutuRyoku_memo(Session& s, int i) {
     return;
   }
   const int b = ++mj[0][1];
-  if (s.script.set_out_plan_code) s.script.set_out_plan_code(s, s.output.out_plan_count, 30);
+  if (s.script.set_out_plan_code) s.script.set_out_plan_code(s, s.output.out_plan_count, output::code_of(output::PlanCode::Memo));
 
   const auto& row = mj[static_cast<std::size_t>(b)];
   const int first = row[kFirst], type = row[kType];

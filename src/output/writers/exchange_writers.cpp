@@ -194,7 +194,7 @@ void Save_Elem_DXF_LINE(Session& s, DeckFiles& deck, int j) {
   const model::ModelStore& m = s.model;
   const OutputPlan& o = s.output;
   const int rd = o.real_digits, ed = o.exp_digits;
-  const bool flat = j == 1002;
+  const bool flat = is_code(j, PlanCode::DxfLinePlane);
   std::string line;
   line.reserve(64);
   auto value = [&](const char* code, double v) {

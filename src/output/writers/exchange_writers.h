@@ -36,15 +36,15 @@ inline void write_stl(Session& s, DeckFiles& deck, const WriterRow&) { Save_Elem
 inline void write_dxf_lines(Session& s, DeckFiles& deck, const WriterRow& w) { Save_Elem_DXF_LINE(s, deck, w.code); }
 
 inline constexpr WriterRow kUnvWriters[] = {
-    {20, model::Format::Unv, "Ideas Universal Node", write_unv_nodes, 0, 0, true},
-    {70, model::Format::Unv, "Ideas Universal Element-2412", write_unv_elements, 0, 2412, false},
-    {2452, model::Format::Unv, "Ideas Universal Element-2452 ", write_unv_elements, 0, 2452, false},
-    {2412, model::Format::Unv, "Ideas Universal Element-2412", write_unv_elements, 0, 2412, false},
+    {code_of(PlanCode::UnvNodes), model::Format::Unv, "Ideas Universal Node", write_unv_nodes, 0, 0, true},
+    {code_of(PlanCode::Unv), model::Format::Unv, "Ideas Universal Element-2412", write_unv_elements, 0, 2412, false},
+    {code_of(PlanCode::Unv2452), model::Format::Unv, "Ideas Universal Element-2452 ", write_unv_elements, 0, 2452, false},
+    {code_of(PlanCode::Unv2412), model::Format::Unv, "Ideas Universal Element-2412", write_unv_elements, 0, 2412, false},
 };
-inline constexpr WriterRow kStlWriters[] = {{51, model::Format::Stl, "STL", write_stl, 0, 0, true}};
+inline constexpr WriterRow kStlWriters[] = {{code_of(PlanCode::Stl), model::Format::Stl, "STL", write_stl, 0, 0, true}};
 inline constexpr WriterRow kDxfWriters[] = {
-    {1001, model::Format::Dxf, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (3D)", write_dxf_lines, 0, 0, false},
-    {1002, model::Format::Dxf, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (2D)(Z=0)", write_dxf_lines, 0, 0, false},
+    {code_of(PlanCode::DxfLine), model::Format::Dxf, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (3D)", write_dxf_lines, 0, 0, false},
+    {code_of(PlanCode::DxfLinePlane), model::Format::Dxf, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (2D)(Z=0)", write_dxf_lines, 0, 0, false},
 };
 
 }  // namespace kv::output

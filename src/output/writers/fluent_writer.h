@@ -16,7 +16,7 @@ void Save_Elem_Fluent_face(Session& s, DeckFiles& deck);
 // The row of the output plan's element writer above.
 inline void write_fluent_faces(Session& s, DeckFiles& deck, const WriterRow&) { Save_Elem_Fluent_face(s, deck); }
 inline constexpr WriterRow kFluentWriters[] = {
-    {72, model::Format::FluentMesh, "Fluent Mesh", write_fluent_faces, 0, 0, false}};
+    {code_of(PlanCode::Fluent), model::Format::FluentMesh, "Fluent Mesh", write_fluent_faces, 0, 0, false}};
 
 // Compacts the face list to the faces to be written and, with kx 2, orders
 // them by boundary id (largest first) and zone; the number of faces placed

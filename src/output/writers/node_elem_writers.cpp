@@ -219,7 +219,7 @@ void Save_Elem_CPENTA(Session& s, DeckFiles& deck, int kind) {
 void Save_elem_Marc(Session& s, DeckFiles& deck, int code, int unit) {
   model::ModelStore& m = s.model;
   const int id = s.output.int_digits;
-  const char* sep = code == 61 ? "," : "";
+  const char* sep = is_code(code, PlanCode::MarcFree) ? "," : "";
   std::string line;
   line.reserve(256);
   for_selected_elements(s, deck, [&](int e) {

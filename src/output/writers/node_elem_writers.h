@@ -39,26 +39,26 @@ inline void write_abaqus_temperature(Session& s, DeckFiles& deck, const WriterRo
 inline void write_ansys(Session& s, DeckFiles& deck, const WriterRow&) { Save_Elem_ANSYS(s, deck); }
 
 inline constexpr WriterRow kNastranWriters[] = {
-    {17, model::Format::Nastran, "NASTRAN CQUAD4", write_chexa, 1, 0, false},
-    {18, model::Format::Nastran, "NASTRAN CQUADR+", write_chexa, 2, 0, false},
-    {19, model::Format::Nastran, "NASTRAN CHEXA", write_chexa, 8, 0, false},
-    {23, model::Format::Nastran, "NASTRAN CPENTA", write_cpenta, 6, 0, false},
-    {24, model::Format::Nastran, "NASTRAN CPENTA", write_cpenta, 15, 0, false},
-    {28, model::Format::Nastran, "NASTRAN 4 NODE CTERRA", write_chexa, 4, 0, false},
-    {29, model::Format::Nastran, "NASTRAN 10 NODE CTETRA)", write_chexa, 10, 0, false},
-    {90, model::Format::Nastran, "NASTRAN CHEXA-QUAD4", write_chexa, 90, 0, false},
-    {91, model::Format::Nastran, "NASTRAN CHEXA-QUADR", write_chexa, 91, 0, false},
+    {code_of(PlanCode::NastranQuad4), model::Format::Nastran, "NASTRAN CQUAD4", write_chexa, 1, 0, false},
+    {code_of(PlanCode::NastranQuadr), model::Format::Nastran, "NASTRAN CQUADR+", write_chexa, 2, 0, false},
+    {code_of(PlanCode::NastranHexa), model::Format::Nastran, "NASTRAN CHEXA", write_chexa, 8, 0, false},
+    {code_of(PlanCode::NastranPenta), model::Format::Nastran, "NASTRAN CPENTA", write_cpenta, 6, 0, false},
+    {code_of(PlanCode::NastranPenta15), model::Format::Nastran, "NASTRAN CPENTA", write_cpenta, 15, 0, false},
+    {code_of(PlanCode::NastranTetra), model::Format::Nastran, "NASTRAN 4 NODE CTERRA", write_chexa, 4, 0, false},
+    {code_of(PlanCode::NastranTetra10), model::Format::Nastran, "NASTRAN 10 NODE CTETRA)", write_chexa, 10, 0, false},
+    {code_of(PlanCode::NastranHexaQuad4), model::Format::Nastran, "NASTRAN CHEXA-QUAD4", write_chexa, 90, 0, false},
+    {code_of(PlanCode::NastranHexaQuadr), model::Format::Nastran, "NASTRAN CHEXA-QUADR", write_chexa, 91, 0, false},
 };
 inline constexpr WriterRow kMarcWriters[] = {
-    {60, model::Format::Marc, "MARC", write_marc, 0, 0, false},
-    {61, model::Format::Marc, "MARC", write_marc, 0, 0, false},
+    {code_of(PlanCode::Marc), model::Format::Marc, "MARC", write_marc, 0, 0, false},
+    {code_of(PlanCode::MarcFree), model::Format::Marc, "MARC", write_marc, 0, 0, false},
 };
-inline constexpr WriterRow kNisaWriters[] = {{14, model::Format::Nisa, "NISA", write_nisa, 0, 0, false}};
+inline constexpr WriterRow kNisaWriters[] = {{code_of(PlanCode::Nisa), model::Format::Nisa, "NISA", write_nisa, 0, 0, false}};
 inline constexpr WriterRow kAbaqusWriters[] = {
-    {55, model::Format::Abaqus, "ABAQUS", write_abaqus, 0, 0, false},
-    {56, model::Format::Abaqus, "ABAQUS Element Temperatur", write_abaqus_temperature, 0, 0, false},
+    {code_of(PlanCode::Abaqus), model::Format::Abaqus, "ABAQUS", write_abaqus, 0, 0, false},
+    {code_of(PlanCode::AbaqusTemperature), model::Format::Abaqus, "ABAQUS Element Temperatur", write_abaqus_temperature, 0, 0, false},
 };
-inline constexpr WriterRow kAnsysWriters[] = {{50, model::Format::Ansys, "ANSYS", write_ansys, 0, 0, false}};
+inline constexpr WriterRow kAnsysWriters[] = {{code_of(PlanCode::Ansys), model::Format::Ansys, "ANSYS", write_ansys, 0, 0, false}};
 
 // The next block of the memo buffer between its markers; false (after an
 // error message) when there is no such block.
