@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 #include <QMenu>
 #include <algorithm>
 #include <limits>
@@ -361,6 +362,16 @@ bool MainProgram::eventFilter(QObject* o, QEvent* e) {
         form1.setWindowState(form1.windowState() & ~Qt::WindowMinimized);
         form1.show();
       });
+    // Maximised or back: the model fills the new view and the windows the
+    // program placed stand off the menu bar and legend where they now are
+    // (again once a window manager has sized it). A run fits at its end.
+    const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!form1.isMinimized() && !(was & Qt::WindowMinimized) && ((was ^ form1.windowState()) & sized))
+      for (const int ms : {0, 500})
+        QTimer::singleShot(ms, this, [this] {
+          if (!windows_->form1().isMinimized() && !session_.win.form.busy) ui_.fit_view();
+        });
     return false;
   }
   // A press in a tool window brings it to the front, as a window manager
