@@ -659,16 +659,12 @@ TEST(Desktop, TheMainWindowsControlsStayWholeAndTheModelFittedThroughRunsReadsAn
             line.find("runs off the screen") != std::string::npos)
           faults += line + "\n";
       // The parameter picture, whole, at or past its corner of the screen,
-      // its title bar off the main window's.
+      // off the main window's title bar.
       if (QWidget& picture = t.window("Form14"); picture.isVisible()) {
-        const auto title_of = [](const QWidget& w) {
-          const QRect f = w.frameGeometry();
-          return QRect(f.left(), f.top(), f.width(), w.geometry().top() - f.top());
-        };
-        const QRect f = picture.frameGeometry(), title = title_of(form1);
+        const QRect f = picture.frameGeometry(), main = form1.frameGeometry();
+        const QRect title(main.left(), main.top(), main.width(), form1.geometry().top() - main.top());
         const QWidget* image = picture.findChild<QWidget*>(QStringLiteral("Image1"));
-        if (f.left() < 80 || f.top() < 100 || title_of(picture).intersects(title) ||
-            !picture.rect().contains(image->geometry()))
+        if (f.left() < 80 || f.top() < 100 || f.intersects(title) || !picture.rect().contains(image->geometry()))
           faults += language + " " + when + ": the parameter picture at " + rect_text(f) + " (its picture " +
                     rect_text(image->geometry()) + "), the main window's title bar at " + rect_text(title) + "\n";
       }

@@ -289,7 +289,9 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
   std::vector<QRect> out;
   TForm1& form1 = windows_->form1();
   if (&except != &form1 && form1.isVisible()) {
-    out.push_back(global_rect(*form1.menuBar()));
+    // The menu bar with the title bar above it, which a user drags the window by.
+    const QRect menu_bar = global_rect(*form1.menuBar());
+    out.push_back(menu_bar.united(QRect(form1.frameGeometry().topLeft(), menu_bar.bottomRight())));
     const QRect model = drawn_box(view_.BakBMP);
     if (model.isValid()) out.push_back(model.translated(form1.mapToGlobal(QPoint(0, 0))));
     const results::TCaptionBox& b = session_.contour.scale_box;
@@ -307,8 +309,9 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
   if (&except != &post && &except != &form2 && post.isVisible()) out.push_back(post.frameGeometry());
   // The post panel, opened by a read, leaves the filter bar and the view
   // panel where the user had them: else they would have to make way for it.
+  // Nor does it go under the colour dialog, which shows it while it is open.
   if (&except == &post)
-    for (const char* name : {"Form4", "Form7"})
+    for (const char* name : {"Form4", "Form7", "Form3"})
       if (const QWidget& w = windows_->window(name); w.isVisible()) out.push_back(w.frameGeometry());
   return out;
 }
