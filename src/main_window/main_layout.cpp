@@ -511,6 +511,13 @@ void Panel_56_set(Session& s) {
   if (ki.visible && j.visible) end_above(ts, std::min(ki.top, j.top) - 1);
   else if (ki.visible) end_above(ts, ki.top - 1);
   else end_above(ts, j.top - 1);
+  // A short window leaves the column no room for it below the digit panel:
+  // it stands left of that panel, its bottom kept.
+  const auto overlaps = [](const Place& a, const Place& b) {
+    return a.left < b.right() && b.left < a.right() && a.top < bottom(b) && b.top < bottom(a);
+  };
+  if (const Place& keta = P(Ctl::PaneL_KetaD); ts.visible && keta.visible && overlaps(ts, keta))
+    end_left(ts, keta.left - 1);
   // Reaching left of the column, it stands above a run slot panel it would lie on.
   for (Ctl c : {Ctl::Batch_Panel, Ctl::Batch_Panel2})
     if (const Place& b = P(c); b.visible && ts.left < b.right() && b.left < ts.right() && b.top < bottom(ts))
@@ -525,9 +532,6 @@ void Panel_56_set(Session& s) {
   else mh.visible = false;
   // The import panels share the second row with the set and face panels;
   // where a shown one would be covered they move below that row.
-  const auto overlaps = [](const Place& a, const Place& b) {
-    return a.left < b.right() && b.left < a.right() && a.top < bottom(b) && b.top < bottom(a);
-  };
   int below = -1;
   for (Ctl n : {Ctl::NodeElem_setp, Ctl::face_p, Ctl::mesh_h, Ctl::men_setp})
     for (Ctl t : {Ctl::torikomi, Ctl::torikomi_2})

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -600,6 +601,102 @@ TEST(Desktop, MinimisingAToolWindowLeavesTheMainWindowOnTheScreen) {
     EXPECT_FALSE(x_viewable(form1)) << "the main window did not minimise from its own title bar";
     form1.showNormal();
     settle(800);
+  }
+}
+
+// What of the main window's controls below `within` (the client, the
+// status bar) a user cannot use: one cut by the window or by its panel, a
+// text cut short, two controls on each other.
+std::string unusable_controls(ui::TForm1& form1, QWidget* within) {
+  std::string out;
+  const QString prefix = QStringLiteral("Form1.");
+  const auto inside = [&](const QString& name) {
+    QWidget* c = form1.findChild<QWidget*>(name);
+    return c && (c == within || within->isAncestorOf(c));
+  };
+  std::istringstream lines(faults_of(form1));
+  for (std::string line; std::getline(lines, line);) {
+    // "Form1.<name>: ... is cut to ..." / "... px, has ..." or
+    // "Form1.<name> <x,y> <wxh> and <name> <x,y> <wxh> lie on each other"
+    const QString l = QString::fromStdString(line);
+    if (!l.startsWith(prefix)) continue;
+    const QString rest = l.mid(prefix.size());
+    if (l.endsWith(QStringLiteral(" lie on each other"))) {
+      const QStringList words = rest.split(QLatin1Char(' '));
+      if (words.size() > 4 && (inside(words[0]) || inside(words[4]))) out += line + "\n";
+    } else if (inside(rest.left(rest.indexOf(QLatin1Char(':')))) &&
+               (l.contains(QStringLiteral(" is cut to ")) || l.contains(QStringLiteral(" px, has ")))) {
+      out += line + "\n";
+    }
+  }
+  return out;
+}
+
+// The main window in both languages, at start, after a run and the reads,
+// and maximised and back again: every control of its client and status bar
+// whole, none on another nor hidden by a tool window; the windows the
+// program placed off its menu bar, legend and model; after a maximise and
+// its undoing the model fitted to the view (as a fit asked for draws it).
+TEST(Desktop, TheMainWindowsControlsStayWholeAndTheModelFittedThroughRunsReadsAndAMaximise) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
+    t.start();
+    settle(1300);
+    ui::TForm1& form1 = t.program().main_window();
+    std::string faults;
+    auto look = [&](const std::string& when) {
+      settle(300);
+      for (QWidget* within : {form1.centralWidget(), static_cast<QWidget*>(form1.statusBar())})
+        if (const std::string found = unusable_controls(form1, within); !found.empty())
+          faults += language + " " + when + " (main window " + rect_text(form1.frameGeometry()) + "):\n" + found;
+      // Where the screen holds no free place a window may lie on the model
+      // or controls; the menu bar, the legend and the screen's edges hold.
+      std::istringstream over(covered(t, language + " " + when));
+      for (std::string line; std::getline(over, line);)
+        if (line.find("the main menu bar") != std::string::npos || line.find("the legend") != std::string::npos ||
+            line.find("runs off the screen") != std::string::npos)
+          faults += line + "\n";
+      // The parameter picture, whole, at or past its corner of the screen,
+      // off the main window's title bar.
+      if (QWidget& picture = t.window("Form14"); picture.isVisible()) {
+        const QRect f = picture.frameGeometry(), main = form1.frameGeometry();
+        const QRect title(main.left(), main.top(), main.width(), form1.geometry().top() - main.top());
+        const QWidget* image = picture.findChild<QWidget*>(QStringLiteral("Image1"));
+        if (f.left() < 80 || f.top() < 100 || f.intersects(title) || !picture.rect().contains(image->geometry()))
+          faults += language + " " + when + ": the parameter picture at " + rect_text(f) + " (its picture " +
+                    rect_text(image->geometry()) + "), the main window's title bar at " + rect_text(title) + "\n";
+      }
+      screenshot("controls_whole_" + shot_name(when) + "_" + language);
+    };
+    look("after start");
+    run_and_read(t, look);
+    // The window's size changed by its state, as the title bar's button does.
+    struct Change {
+      const char* when;
+      std::function<void()> make;
+    };
+    const Change changes[] = {{"maximised", [&] { form1.showMaximized(); }},
+                              {"back from maximised", [&] { form1.showNormal(); }}};
+    for (const Change& c : changes) {
+      const QRect before = form1.frameGeometry();
+      c.make();
+      settle(1500);
+      if (window_manager() != "none") {
+        EXPECT_NE(form1.frameGeometry().size(), before.size()) << language << " " << c.when << ": the size stayed";
+      }
+      look(c.when);
+      const QRect drawn = measure(t.picture()).drawn;
+      // The fit a user asks for, drawn again from the same view.
+      t.program().ui().fit_view();
+      settle(300);
+      const QRect fitted = measure(t.picture()).drawn;
+      EXPECT_TRUE(fitted.isValid()) << language << " " << c.when;
+      EXPECT_LE((drawn.topLeft() - fitted.topLeft()).manhattanLength() + (drawn.bottomRight() - fitted.bottomRight()).manhattanLength(), 8)
+          << language << " " << c.when << ": the model drawn at " << rect_text(drawn) << ", fitted at " << rect_text(fitted);
+    }
+    EXPECT_EQ(faults, "");
   }
 }
 

@@ -178,6 +178,11 @@ TEST(ToolWindows, EveryWindowShowsSomethingAndTheParameterPictureGoesWithItsResu
         EXPECT_TRUE(at.left() >= 80 && at.top() >= 100) << when << ": the picture stands at " << at.x() << "," << at.y();
         EXPECT_FALSE(at.intersects(QRect(form1.menuBar()->mapToGlobal(QPoint(0, 0)), form1.menuBar()->size())))
             << when << ": the picture covers the main menu bar";
+        // Off the main window's title bar, where a window manager frames it.
+        const QRect main = form1.frameGeometry();
+        EXPECT_FALSE(at.intersects(QRect(main.left(), main.top(), main.width(), form1.geometry().top() - main.top())))
+            << when << ": the picture at " << at.x() << "," << at.y() << " lies on the main window's title bar at "
+            << main.x() << "," << main.y();
         const QRect drawn = measure(t.picture()).drawn.translated(form1.mapToGlobal(QPoint(0, 0)));
         EXPECT_FALSE(at.intersects(drawn)) << when << ": the picture covers the model";
       } else {

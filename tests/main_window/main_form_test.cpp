@@ -182,28 +182,35 @@ TEST_F(MainFormTest, AWiderStepBoxKeepsTheColumnsRightEdge) {
 // texts need: over the step box, ending at the column's right edge, and above
 // a run slot panel it would lie on.
 TEST_F(MainFormTest, TheVolumePanelStandsOverTheStepBoxInsideTheWindow) {
+  // A short window leaves no room below the digit panel: the volume panel
+  // stands left of it, its bottom kept.
   struct Case {
-    int window, inner_width;
-    bool slots, cylinders;
-  } cases[] = {{1200, 108, false, false}, {700, 187, false, true}, {700, 187, true, false}, {900, 165, true, true}};
+    int window, height, inner_width;
+    bool slots, cylinders, beside_digits;
+  } cases[] = {{1200, 700, 108, false, false, false}, {700, 700, 187, false, true, false}, {700, 700, 187, true, false, false},
+               {900, 700, 165, true, true, false},    {1000, 500, 108, false, false, true},  {1000, 500, 187, true, true, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.window) + " " + std::to_string(c.inner_width));
+    SCOPED_TRACE(std::to_string(c.window) + "x" + std::to_string(c.height) + " " + std::to_string(c.inner_width));
     s.nodes.csys_info[0] = c.cylinders ? 1 : 0;
     s.view_panel.volume.inner_width = c.inner_width;
     s.view_panel.volume.height = 90;
     s.solver.slot_tab.panel_shown = c.slots;
     const Place& slots = place(s, Ctl::Batch_Panel);
     s.bar.volume_panel_shown = false;
-    resize(c.window);
+    resize(c.window, c.height);
     const Place& ts = place(s, Ctl::taiseki_1);
     EXPECT_FALSE(ts.visible);
     s.bar.volume_panel_shown = true;
-    resize(c.window);
+    resize(c.window, c.height);
     const Place& ki = place(s, Ctl::KI_panel_1);
+    const Place& digits = place(s, Ctl::PaneL_KetaD);
     EXPECT_TRUE(ts.visible);
     EXPECT_EQ(ts.width, c.inner_width + 4);
     EXPECT_EQ(ts.height, 90);
-    EXPECT_EQ(ts.right(), std::min(ki.right(), ki.left + ts.width));
+    const bool apart = ts.right() <= digits.left || digits.right() <= ts.left || ts.top + ts.height <= digits.top ||
+                       digits.top + digits.height <= ts.top;
+    EXPECT_TRUE(apart) << "on the digit panel";
+    EXPECT_EQ(ts.right(), c.beside_digits ? digits.left - 1 : std::min(ki.right(), ki.left + ts.width));
     ASSERT_EQ(slots.visible, c.slots);
     const bool over_slots = c.slots && ts.left < slots.right();
     EXPECT_EQ(over_slots, c.slots && c.window == 700);

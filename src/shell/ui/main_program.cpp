@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 #include <QMenu>
 #include <algorithm>
 #include <limits>
@@ -288,7 +289,9 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
   std::vector<QRect> out;
   TForm1& form1 = windows_->form1();
   if (&except != &form1 && form1.isVisible()) {
-    out.push_back(global_rect(*form1.menuBar()));
+    // The menu bar with the title bar above it, which a user drags the window by.
+    const QRect menu_bar = global_rect(*form1.menuBar());
+    out.push_back(menu_bar.united(QRect(form1.frameGeometry().topLeft(), menu_bar.bottomRight())));
     const QRect model = drawn_box(view_.BakBMP);
     if (model.isValid()) out.push_back(model.translated(form1.mapToGlobal(QPoint(0, 0))));
     const results::TCaptionBox& b = session_.contour.scale_box;
@@ -306,8 +309,9 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
   if (&except != &post && &except != &form2 && post.isVisible()) out.push_back(post.frameGeometry());
   // The post panel, opened by a read, leaves the filter bar and the view
   // panel where the user had them: else they would have to make way for it.
+  // Nor does it go under the colour dialog, which shows it while it is open.
   if (&except == &post)
-    for (const char* name : {"Form4", "Form7"})
+    for (const char* name : {"Form4", "Form7", "Form3"})
       if (const QWidget& w = windows_->window(name); w.isVisible()) out.push_back(w.frameGeometry());
   return out;
 }
@@ -361,6 +365,16 @@ bool MainProgram::eventFilter(QObject* o, QEvent* e) {
         form1.setWindowState(form1.windowState() & ~Qt::WindowMinimized);
         form1.show();
       });
+    // Maximised or back: the model fills the new view and the windows the
+    // program placed stand off the menu bar and legend where they now are
+    // (again once a window manager has sized it). A run fits at its end.
+    const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!form1.isMinimized() && !(was & Qt::WindowMinimized) && ((was ^ form1.windowState()) & sized))
+      for (const int ms : {0, 500})
+        QTimer::singleShot(ms, this, [this] {
+          if (!windows_->form1().isMinimized() && !session_.win.form.busy) ui_.fit_view();
+        });
     return false;
   }
   // A press in a tool window brings it to the front, as a window manager
