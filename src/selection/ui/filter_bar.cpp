@@ -60,11 +60,12 @@ auto& filter_row(Session& s, int k) { return s.sel.filter_rows.row[static_cast<s
 // font colour, blue for a node set and red for an element set.
 void paint_set_box(QWidget* w, int c, int kind) {
   const QString font = kind == 1 ? QStringLiteral("blue") : kind == 2 ? QStringLiteral("red") : QStringLiteral("black");
-  w->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); color: %4")
-                       .arg(c & 0xFF)
-                       .arg((c >> 8) & 0xFF)
-                       .arg((c >> 16) & 0xFF)
-                       .arg(font));
+  const QString css = QStringLiteral("background-color: rgb(%1, %2, %3); color: %4")
+                          .arg(c & 0xFF)
+                          .arg((c >> 8) & 0xFF)
+                          .arg((c >> 16) & 0xFF)
+                          .arg(font);
+  if (w->styleSheet() != css) w->setStyleSheet(css);
 }
 
 // Only the left and the width follow the layout; rows keep their design.

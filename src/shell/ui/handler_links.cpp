@@ -179,6 +179,32 @@ QObject* find_control(QObject& root, std::string_view name) {
   return root.findChild<QObject*>(n);
 }
 
+ControlIndex::ControlIndex(QObject& root) : root_(root) { add_under(root); }
+
+// In findChild's own order: a parent's children first, then under each of
+// them in turn; the first of a name found (of each kind) is the one kept.
+void ControlIndex::add_under(const QObject& parent) {
+  const QObjectList& children = parent.children();
+  for (QObject* o : children) {
+    const QString& name = o->objectName();
+    if (name.isEmpty()) continue;
+    Found& f = found_[name];
+    if (!f.any) f.any = o;
+    if (!f.menu && qobject_cast<QMenu*>(o)) f.menu = o;
+    if (!f.action && qobject_cast<QAction*>(o)) f.action = o;
+  }
+  for (const QObject* o : children) add_under(*o);
+}
+
+QObject* ControlIndex::find(std::string_view name) const {
+  const QString n = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  if (root_.objectName() == n) return &root_;
+  const auto it = found_.constFind(n);
+  if (it == found_.cend()) return nullptr;
+  // A submenu and its head item share the name; the menu is what opens.
+  return it->menu ? it->menu : it->action ? it->action : it->any;
+}
+
 bool connect_event(QObject& control, app::Event event, QObject& context, std::function<void(const Fired&)> run) {
   using app::Event;
   if (watched_signal(control, event)) {

@@ -4,6 +4,7 @@
 // table's handlers, so what the table lists is what the window answers.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -62,6 +63,28 @@ class MouseWatch : public QObject {
 // when it has the name); a menu's own name finds the menu, not its head item.
 QObject* find_control(QObject& root, std::string_view name);
 
+// Every control under a root by its name, each as find_control finds it,
+// from one walk of the root: a table's rows find their controls without a
+// search of the whole window each (the main window holds thousands of
+// objects, and its rows number in the hundreds). Valid while no named
+// object is added under the root or renamed.
+class ControlIndex {
+ public:
+  explicit ControlIndex(QObject& root);
+  QObject* find(std::string_view name) const;
+
+ private:
+  struct Found {
+    QObject* menu = nullptr;
+    QObject* action = nullptr;
+    QObject* any = nullptr;
+  };
+  void add_under(const QObject& parent);
+
+  QObject& root_;
+  QHash<QString, Found> found_;
+};
+
 // Joins the event's signal of the control to `run`; false when the control
 // has no such signal (the handler walk names the entry).
 bool connect_event(QObject& control, app::Event event, QObject& context, std::function<void(const Fired&)> run);
@@ -79,10 +102,11 @@ bool table_joined(const QObject& control);
 // handler. Rows whose control is missing are skipped: the walk fails them.
 template <class Rows, class Run>
 void connect_rows(QObject& root, const Rows& rows, QObject& context, Run run) {
+  const ControlIndex controls(root);  // joining adds only unnamed watchers under the root
   for (const auto& e : rows)
     for (int k = 0; k < e.count; ++k) {
       const auto c = static_cast<decltype(e.control)>(static_cast<int>(e.control) + k);
-      if (QObject* o = find_control(root, name_of(c)))
+      if (QObject* o = controls.find(name_of(c)))
         connect_event(*o, e.event, context, [run, e, c](const Fired& f) { run(e, c, f); });
     }
 }
