@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -603,8 +604,127 @@ TEST(Desktop, MinimisingAToolWindowLeavesTheMainWindowOnTheScreen) {
   }
 }
 
+// What of the main window a user cannot use where it stands, below
+// `within` (the client, a panel): a control cut by the window or by its
+// panel, a text cut short, two controls on each other, a control another
+// window hides on the screen (its pixels there are not the window's own).
+std::string unusable_controls(ui::TForm1& form1, QWidget* within) {
+  std::string out;
+  const QString prefix = QStringLiteral("Form1.");
+  std::istringstream lines(faults_of(form1));
+  for (std::string line; std::getline(lines, line);) {
+    const QString l = QString::fromStdString(line);
+    // Form1.<name>: ... is cut to ... / "text" needs ... px
+    // or Form1.<name> <rect> and <name> <rect> lie on each other
+    const auto inside = [&](const QString& name) {
+      QWidget* c = form1.findChild<QWidget*>(name);
+      return c && (c == within || within->isAncestorOf(c));
+    };
+    if (!l.startsWith(prefix)) continue;
+    const QString rest = l.mid(prefix.size());
+    if (l.endsWith(QStringLiteral(" lie on each other"))) {
+      const QStringList words = rest.split(QLatin1Char(' '));
+      if (words.size() > 4 && inside(words[0]) && inside(words[4])) out += line + "\n";
+    } else if (inside(rest.left(rest.indexOf(QLatin1Char(':')))) &&
+               (l.contains(QStringLiteral(" is cut to ")) || l.contains(QStringLiteral(" px, has ")))) {
+      out += line + "\n";
+    }
+  }
+  if (!on_x()) return out;
+  const QImage own = form1.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint origin = form1.mapToGlobal(QPoint(0, 0));
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  for (QWidget* c : within->findChildren<QWidget*>()) {
+    if (!c->isVisible() || !is_control(c) || is_part_of_control(c, &form1)) continue;
+    const QRect r(c->mapTo(&form1, QPoint(0, 0)), c->size());
+    long long same = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+      for (int x = r.left(); x <= r.right(); x += 2) {
+        if (!own.rect().contains(x, y)) continue;
+        ++all;
+        const QPoint at = origin + QPoint(x, y);
+        same += screen.rect().contains(at) && screen.pixel(at) == own.pixel(x, y);
+      }
+    if (all > 0 && same < all * 9 / 10)
+      out += name_of(c) + " at " + rect_text(global_rect(c)) + " is " + std::to_string(100 - 100 * same / all) +
+             "% hidden on the screen\n";
+  }
+  return out;
+}
+
+// The main window is never narrower than its own controls need, in both
+// languages, whatever room the script window beside it gets: after the
+// model-size panel, a start, the size/design and solver panels opened by
+// their menu items (closed by a click on Exit, a Check clicked where it
+// stands), a run and a read, every control stands whole and seen.
+TEST(Desktop, TheMainWindowsControlsAreWholeAndReachedByClicksAtTheirPlaces) {
+  for (const bool english : {true, false}) {
+    const std::string language = english ? "English" : "Japanese";
+    SCOPED_TRACE(language);
+    ProgramUnderTest t(english, true);
+    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
+    ui::TForm1& form1 = t.program().main_window();
+    QWidget* client = form1.centralWidget();
+    std::string faults;
+    auto look = [&](const std::string& when, QWidget* within) {
+      settle(300);
+      const std::string found = unusable_controls(form1, within);
+      if (!found.empty()) faults += language + " " + when + " (main window " + rect_text(form1.frameGeometry()) + "):\n" + found;
+      screenshot("controls_whole_" + shot_name(when) + "_" + language);
+    };
+    // The model-size panel of a first start, its preset cells read whole.
+    answering({}, [&] { ASSERT_TRUE(t.program().start()); });
+    ui::CapacityPanel& capa = t.program().windows().capacity_panel();
+    ASSERT_TRUE(capa.isVisible());
+    settle(1300);
+    look("at the model-size panel", &capa);
+    answering({}, [&] { EXPECT_TRUE(click_on_screen(capa.start_button())) << "the model-size panel's Start"; });
+    settle(1300);
+    ASSERT_FALSE(capa.isVisible()) << "the model-size panel stayed after a click on its Start";
+    look("after start", client);
+    look("after start, its status bar", form1.statusBar());
+
+    // The size/design panel, closed by its Exit where the screen shows it.
+    choose_menu(t, "gokan_set");
+    settle(800);
+    auto* design = form1.findChild<QWidget*>(QStringLiteral("Set_Whole_Style"));
+    auto* exit = design ? design->findChild<QPushButton*>(QStringLiteral("Panel30")) : nullptr;
+    ASSERT_TRUE(design && exit);
+    ASSERT_TRUE(design->isVisible()) << "gokan_set opened no design panel";
+    look("with the design panel", design);
+    answering({}, [&] { EXPECT_TRUE(click_on_screen(exit)) << "the design panel's Exit at " << rect_text(global_rect(exit)); });
+    settle(1300);
+    EXPECT_FALSE(design->isVisible()) << "the design panel stayed after a click on its Exit";
+
+    // The solver panel, each Check whole and seen, the first one clicked.
+    choose_menu(t, "s_set");
+    settle(800);
+    auto* solver = form1.findChild<QWidget*>(QStringLiteral("a_panel"));
+    ASSERT_TRUE(solver && solver->isVisible()) << "s_set opened no solver panel";
+    look("with the solver panel", solver);
+    const QString check = english ? QStringLiteral("Check") : QStringLiteral("確認");
+    QPushButton* first = nullptr;
+    for (QPushButton* b : solver->findChildren<QPushButton*>())
+      if (b->isVisible() && b->text() == check && !first) first = b;
+    ASSERT_NE(first, nullptr) << "no " << check.toStdString() << " on the solver panel";
+    answering({}, [&] { EXPECT_TRUE(click_on_screen(first)) << first->objectName().toStdString() << " at " << rect_text(global_rect(first)); });
+    settle(800);
+    auto* close = solver->findChild<QPushButton*>(QStringLiteral("sol_close_panel"));
+    ASSERT_NE(close, nullptr);
+    answering({}, [&] { EXPECT_TRUE(click_on_screen(close)) << "the solver panel's Close at " << rect_text(global_rect(close)); });
+    settle(1300);
+    EXPECT_FALSE(solver->isVisible()) << "the solver panel stayed after a click on its Close";
+
+    run_and_read(t, [&](const std::string& when) {
+      look(when, client);
+      look(when + ", its status bar", form1.statusBar());
+    });
+    EXPECT_EQ(faults, "");
+  }
+}
+
 // The step box at the right of the main window, in both languages (the
-// English first start's 700 px window, the Japanese one at its own width):
+// English window a user narrowed to 700 px, the Japanese one at its own width):
 // each step its boxes reach by clicks on the step buttons on the screen is
 // shown whole, after a start, a run, a read and a new start with the zoom
 // factor and rotation step the exit wrote to the settings; the box stands
@@ -622,7 +742,8 @@ TEST(Desktop, TheStepBoxShowsEveryStepWholeBesideTheColumnAndTheStartButtons) {
     settle(800);
     ui::TForm1* form1 = &t.program().main_window();
     if (english) {
-      EXPECT_LE(form1->width(), 700) << "the English first start";
+      EXPECT_GE(form1->width(), least_main_width(t)) << "the English first start";
+      form1->resize(700, form1->height());
     }
     auto box = [&](int k) { return form1->findChild<QComboBox*>(QString::fromLatin1(boxes[k])); };
     // The text a box shows, whole in the room its edit line leaves.
@@ -1380,11 +1501,9 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
     t.run_script(t.copy_in(fs::path(KV_TEST_DATA) / "e2e" / "beam_xl.kva"));
     settle(800);
     ui::TForm1& form1 = t.program().main_window();
-    // The English first start leaves the main window 700 px wide beside the
-    // script window: the walk runs there.
-    if (english) {
-      EXPECT_LE(form1.width(), 700);
-    }
+    // The first start leaves the main window no narrower than its controls
+    // need, the script window beside it giving way: the walk runs there.
+    EXPECT_GE(form1.width(), least_main_width(t));
     const QRect menus = global_rect(form1.menuBar());
     // The panels on the main window's face, by name.
     auto panels = [&form1] {
