@@ -354,13 +354,17 @@ void kidou_set(Session& s, std::string_view name) {
   kidou_set_j(s, h.dimmed ? -h.slot : h.slot);
 }
 
+const char* chosen_design_caption(const Session& s) {
+  return s.app.eng_mode ? "Design  Panel_Color_Type" : "起動パネルデザイン  　配色";
+}
+
 int set_design(Session& s, int i) {
   LaunchPanel& lp = s.part<LaunchPanel>();
   if (i == -1) return -1;  // the items are "1" .. "5" already
   if (i > 0) {
     i = std::clamp(i, 1, kDesigns);
     lp.design_index = i - 1;
-    lp.design_caption = s.app.eng_mode ? "Design  Panel_Color_Type" : "起動パネルデザイン  　配色";
+    lp.design_caption = chosen_design_caption(s);
   } else {
     i = current_design(lp);
   }

@@ -141,6 +141,8 @@ void bpanel_bw_lowered(Session& s, bool bw);
 // True while a series of solver runs is active.
 bool solver_series_active(Session& s);
 int set_design(Session& s, int i);
+// Design_panel's caption once a design is chosen.
+const char* chosen_design_caption(const Session& s);
 void Design_panelClick(Session& s);
 void design_comboClick(Session& s, int index);
 void design_colorClick(Session& s, int index);

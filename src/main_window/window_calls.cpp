@@ -40,6 +40,7 @@ void hide_priority_notice(Session& s) { s.win.yusen_panel_shown = false; }
 bool showcase_running(const Session& s) { return s.win.form.script_demo_running; }
 bool window_busy(const Session& s) { return s.win.form.busy; }
 void show_file_status(Session& s, std::string text) { s.win.form.status_text2 = std::move(text); }
+const std::string& file_status(const Session& s) { return s.win.form.status_text2; }
 
 std::optional<std::string> ask_file_to_open(Session& s, const OpenRequest& r) {
   if (!s.win.form.open_dialog) return std::nullopt;

@@ -46,6 +46,7 @@ bool showcase_running(const Session& s);  // the script showcase runs
 bool window_busy(const Session& s);       // an operation is running
 // The second status line: what was read or run last, and its name.
 void show_file_status(Session& s, std::string text);
+const std::string& file_status(const Session& s);
 // The file-open dialog's choice; none when cancelled or when no dialog is there.
 std::optional<std::string> ask_file_to_open(Session& s, const OpenRequest& r);
 // The script display's background back to white.

@@ -148,12 +148,26 @@ void reset_for_slot(Session& s, int j) {
   }
 }
 
+// The third status panel's line for a start-up script: with its heading only
+// in a main window wider than 880 px.
+const char* startup_heading(const Session& s) { return s.app.eng_mode ? "Script   " : "起動スクリプト "; }
+std::string startup_status_line(const Session& s, const std::string& name) {
+  return main_window_width(s) > 880 ? startup_heading(s) + name : " " + name;
+}
+
 }  // namespace
 
 void gokan_ren_set(Session& s, std::string_view path) {
   const std::string name = model::Aname(path);
   const bool old_name = name.compare(0, 6, "連鋳ノ") == 0;
   set_compat_level(s, old_name || s.app.edition == Edition::RNVetch ? 0 : 1);
+}
+
+void refit_startup_status(Session& s) {
+  const std::string name = model::Aname(slot_path(s, 1));
+  const std::string& shown = file_status(s);
+  if (!name.empty() && (shown == " " + name || shown == startup_heading(s) + name))
+    show_file_status(s, startup_status_line(s, name));
 }
 
 void kidou_jikkou_j(Session& s, int j) {
@@ -167,7 +181,7 @@ void kidou_jikkou_j(Session& s, int j) {
     const bool exists = path.size() > 2 && script::is_script_file(s, path);
     if (exists) {
       const std::string name = model::Aname(path);
-      show_file_status(s, main_window_width(s) > 880 ? (a.eng_mode ? "Script   " : "起動スクリプト ") + name : " " + name);
+      show_file_status(s, startup_status_line(s, name));
     }
     editor::Sakujyo_macro_all(s);
     // The slot's continuous-run pair: its first script comes back into slot 2.

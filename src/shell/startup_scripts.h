@@ -32,6 +32,11 @@ void gokan_ren_set(Session& s, std::string_view path);
 // window-started program provisionally up to its first quit line.
 void kidou_jikkou_j(Session& s, int j);
 
+// The third status panel names the start-up script in the form for the main
+// window's width now (a start settles the width after the script ran); any
+// other line there stays.
+void refit_startup_status(Session& s);
+
 // Registers a file chosen in the open dialog into slot j; slot 1 asks,
 // writes the settings and ends the program.
 void kidou_touroku(Session& s, int j);

@@ -604,10 +604,19 @@ TEST(Desktop, MinimisingAToolWindowLeavesTheMainWindowOnTheScreen) {
   }
 }
 
-// What of the main window's controls below `within` (the client, the
-// status bar) a user cannot use: one cut by the window or by its panel, a
-// text cut short, two controls on each other.
-std::string unusable_controls(ui::TForm1& form1, QWidget* within) {
+// How a look at the main window's controls counts: two controls on each
+// other where either stands below `within` (not only both), and a control
+// another window hides on the screen (its pixels there not the window's own).
+struct LookAt {
+  bool either_on_other = false;
+  bool hidden_on_screen = false;
+};
+
+// What of the main window a user cannot use where it stands, below
+// `within` (the client, the status bar, a panel): a control cut by the
+// window or by its panel, a text cut short, two controls on each other, and
+// as `how` asks a control hidden on the screen.
+std::string unusable_controls(ui::TForm1& form1, QWidget* within, LookAt how) {
   std::string out;
   const QString prefix = QStringLiteral("Form1.");
   const auto inside = [&](const QString& name) {
@@ -616,18 +625,38 @@ std::string unusable_controls(ui::TForm1& form1, QWidget* within) {
   };
   std::istringstream lines(faults_of(form1));
   for (std::string line; std::getline(lines, line);) {
-    // "Form1.<name>: ... is cut to ..." / "... px, has ..." or
-    // "Form1.<name> <x,y> <wxh> and <name> <x,y> <wxh> lie on each other"
+    // Form1.<name>: ... is cut to ... / "text" needs ... px
+    // or Form1.<name> <rect> and <name> <rect> lie on each other
     const QString l = QString::fromStdString(line);
     if (!l.startsWith(prefix)) continue;
     const QString rest = l.mid(prefix.size());
     if (l.endsWith(QStringLiteral(" lie on each other"))) {
       const QStringList words = rest.split(QLatin1Char(' '));
-      if (words.size() > 4 && (inside(words[0]) || inside(words[4]))) out += line + "\n";
+      if (words.size() > 4 && (how.either_on_other ? inside(words[0]) || inside(words[4]) : inside(words[0]) && inside(words[4])))
+        out += line + "\n";
     } else if (inside(rest.left(rest.indexOf(QLatin1Char(':')))) &&
                (l.contains(QStringLiteral(" is cut to ")) || l.contains(QStringLiteral(" px, has ")))) {
       out += line + "\n";
     }
+  }
+  if (!how.hidden_on_screen || !on_x()) return out;
+  const QImage own = form1.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint origin = form1.mapToGlobal(QPoint(0, 0));
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  for (QWidget* c : within->findChildren<QWidget*>()) {
+    if (!c->isVisible() || !is_control(c) || is_part_of_control(c, &form1)) continue;
+    const QRect r(c->mapTo(&form1, QPoint(0, 0)), c->size());
+    long long same = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+      for (int x = r.left(); x <= r.right(); x += 2) {
+        if (!own.rect().contains(x, y)) continue;
+        ++all;
+        const QPoint at = origin + QPoint(x, y);
+        same += screen.rect().contains(at) && screen.pixel(at) == own.pixel(x, y);
+      }
+    if (all > 0 && same < all * 9 / 10)
+      out += name_of(c) + " at " + rect_text(global_rect(c)) + " is " + std::to_string(100 - 100 * same / all) +
+             "% hidden on the screen\n";
   }
   return out;
 }
@@ -649,7 +678,7 @@ TEST(Desktop, TheMainWindowsControlsStayWholeAndTheModelFittedThroughRunsReadsAn
     auto look = [&](const std::string& when) {
       settle(300);
       for (QWidget* within : {form1.centralWidget(), static_cast<QWidget*>(form1.statusBar())})
-        if (const std::string found = unusable_controls(form1, within); !found.empty())
+        if (const std::string found = unusable_controls(form1, within, {.either_on_other = true}); !found.empty())
           faults += language + " " + when + " (main window " + rect_text(form1.frameGeometry()) + "):\n" + found;
       // Where the screen holds no free place a window may lie on the model
       // or controls; the menu bar, the legend and the screen's edges hold.
@@ -696,12 +725,80 @@ TEST(Desktop, TheMainWindowsControlsStayWholeAndTheModelFittedThroughRunsReadsAn
       EXPECT_LE((drawn.topLeft() - fitted.topLeft()).manhattanLength() + (drawn.bottomRight() - fitted.bottomRight()).manhattanLength(), 8)
           << language << " " << c.when << ": the model drawn at " << rect_text(drawn) << ", fitted at " << rect_text(fitted);
     }
+
+// The main window is never narrower than its own controls need, in both
+// languages, whatever room the script window beside it gets: after the
+// model-size panel, a start, the size/design and solver panels opened by
+// their menu items (closed by a click on Exit, a Check clicked where it
+// stands), a run and a read, every control stands whole and seen.
+TEST(Desktop, TheMainWindowsControlsAreWholeAndReachedByClicksAtTheirPlaces) {
+  for (const bool english : {true, false}) {
+    const std::string language = english ? "English" : "Japanese";
+    SCOPED_TRACE(language);
+    ProgramUnderTest t(english, true);
+    if (!on_x() || !fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "needs an X server and xdotool";
+    ui::TForm1& form1 = t.program().main_window();
+    QWidget* client = form1.centralWidget();
+    std::string faults;
+    auto look = [&](const std::string& when, QWidget* within) {
+      settle(300);
+      const std::string found = unusable_controls(form1, within, {.hidden_on_screen = true});
+      if (!found.empty()) faults += language + " " + when + " (main window " + rect_text(form1.frameGeometry()) + "):\n" + found;
+      screenshot("controls_whole_" + shot_name(when) + "_" + language);
+    };
+    // The model-size panel of a first start, its preset cells read whole.
+    answering({}, [&] { ASSERT_TRUE(t.program().start()); });
+    ui::CapacityPanel& capa = t.program().windows().capacity_panel();
+    ASSERT_TRUE(capa.isVisible());
+    settle(1300);
+    look("at the model-size panel", &capa);
+    answering({}, [&] { EXPECT_TRUE(click_on_screen(capa.start_button())) << "the model-size panel's Start"; });
+    settle(1300);
+    ASSERT_FALSE(capa.isVisible()) << "the model-size panel stayed after a click on its Start";
+    look("after start", client);
+    look("after start, its status bar", form1.statusBar());
+
+    // The size/design panel, closed by its Exit where the screen shows it.
+    choose_menu(t, "gokan_set");
+    settle(800);
+    auto* design = form1.findChild<QWidget*>(QStringLiteral("Set_Whole_Style"));
+    auto* exit = design ? design->findChild<QPushButton*>(QStringLiteral("Panel30")) : nullptr;
+    ASSERT_TRUE(design && exit);
+    ASSERT_TRUE(design->isVisible()) << "gokan_set opened no design panel";
+    look("with the design panel", design);
+    answering({}, [&] { EXPECT_TRUE(click_on_screen(exit)) << "the design panel's Exit at " << rect_text(global_rect(exit)); });
+    settle(1300);
+    EXPECT_FALSE(design->isVisible()) << "the design panel stayed after a click on its Exit";
+
+    // The solver panel, each Check whole and seen, the first one clicked.
+    choose_menu(t, "s_set");
+    settle(800);
+    auto* solver = form1.findChild<QWidget*>(QStringLiteral("a_panel"));
+    ASSERT_TRUE(solver && solver->isVisible()) << "s_set opened no solver panel";
+    look("with the solver panel", solver);
+    const QString check = english ? QStringLiteral("Check") : QStringLiteral("確認");
+    QPushButton* first = nullptr;
+    for (QPushButton* b : solver->findChildren<QPushButton*>())
+      if (b->isVisible() && b->text() == check && !first) first = b;
+    ASSERT_NE(first, nullptr) << "no " << check.toStdString() << " on the solver panel";
+    answering({}, [&] { EXPECT_TRUE(click_on_screen(first)) << first->objectName().toStdString() << " at " << rect_text(global_rect(first)); });
+    settle(800);
+    auto* close = solver->findChild<QPushButton*>(QStringLiteral("sol_close_panel"));
+    ASSERT_NE(close, nullptr);
+    answering({}, [&] { EXPECT_TRUE(click_on_screen(close)) << "the solver panel's Close at " << rect_text(global_rect(close)); });
+    settle(1300);
+    EXPECT_FALSE(solver->isVisible()) << "the solver panel stayed after a click on its Close";
+
+    run_and_read(t, [&](const std::string& when) {
+      look(when, client);
+      look(when + ", its status bar", form1.statusBar());
+    });
     EXPECT_EQ(faults, "");
   }
 }
 
 // The step box at the right of the main window, in both languages (the
-// English first start's 700 px window, the Japanese one at its own width):
+// English window a user narrowed to 700 px, the Japanese one at its own width):
 // each step its boxes reach by clicks on the step buttons on the screen is
 // shown whole, after a start, a run, a read and a new start with the zoom
 // factor and rotation step the exit wrote to the settings; the box stands
@@ -719,7 +816,8 @@ TEST(Desktop, TheStepBoxShowsEveryStepWholeBesideTheColumnAndTheStartButtons) {
     settle(800);
     ui::TForm1* form1 = &t.program().main_window();
     if (english) {
-      EXPECT_LE(form1->width(), 700) << "the English first start";
+      EXPECT_GE(form1->width(), least_main_width(t)) << "the English first start";
+      form1->resize(700, form1->height());
     }
     auto box = [&](int k) { return form1->findChild<QComboBox*>(QString::fromLatin1(boxes[k])); };
     // The text a box shows, whole in the room its edit line leaves.
@@ -1477,11 +1575,9 @@ TEST(Desktop, EveryWindowAMainMenuItemOpensStandsOnTheScreenInFront) {
     t.run_script(t.copy_in(fs::path(KV_TEST_DATA) / "e2e" / "beam_xl.kva"));
     settle(800);
     ui::TForm1& form1 = t.program().main_window();
-    // The English first start leaves the main window 700 px wide beside the
-    // script window: the walk runs there.
-    if (english) {
-      EXPECT_LE(form1.width(), 700);
-    }
+    // The first start leaves the main window no narrower than its controls
+    // need, the script window beside it giving way: the walk runs there.
+    EXPECT_GE(form1.width(), least_main_width(t));
     const QRect menus = global_rect(form1.menuBar());
     // The panels on the main window's face, by name.
     auto panels = [&form1] {

@@ -30,6 +30,7 @@
 #include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "main_window/ui/main_window.h"
+#include "shell/init_file.h"
 #include "shell/ui/startup_windows.h"
 #include "support/qt_app.h"
 
@@ -57,13 +58,21 @@ void application() {
 
 ProgramUnderTest::ProgramUnderTest() : ProgramUnderTest(false) {}
 
-ProgramUnderTest::ProgramUnderTest(bool english) {
+ProgramUnderTest::ProgramUnderTest(bool english) : ProgramUnderTest(english, false) {}
+
+ProgramUnderTest::ProgramUnderTest(bool english, bool size_panel) {
   application();
   if (english) {
     const fs::path data = drive_.path() / "KESTOTEMP" / "Kestrovan";
     fs::create_directories(data);
     for (const fs::path& f : {drive_.path() / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);
-    write_all(data / "Kestrovan_64H.ini", "English\r\n");
+    std::string init = "English\r\n";
+    if (size_panel) {
+      init = app::default_init_file(app::InitFlavour::Main64);
+      const std::string japanese = "\r\nJapanese\r\n";
+      init.replace(init.find(japanese), japanese.size(), "\r\nEnglish\r\n");
+    }
+    write_all(data / "Kestrovan_64H.ini", init);
   }
   make();
 }
@@ -126,6 +135,11 @@ void ProgramUnderTest::run_script(const fs::path& script) {
     static_cast<QPushButton*>(form2.control(QStringLiteral("Sakusei_Start")))->click();
     QApplication::processEvents();
   });
+}
+
+int least_main_width(ProgramUnderTest& t) {
+  const int screen = t.program().main_window().screen()->geometry().width();
+  return std::min(t.program().windows().least_main_width(), std::min(screen - 100, 1000));
 }
 
 QAction* ProgramUnderTest::menu(const char* name) { return program_->windows().menu_item(name); }

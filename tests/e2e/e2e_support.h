@@ -29,6 +29,9 @@ class ProgramUnderTest {
   ProgramUnderTest();
   // english: the init file names the English interface before the start.
   explicit ProgramUnderTest(bool english);
+  // size_panel: an English init file that asks for the model-size panel at
+  // the start as the Japanese default one does (a Japanese start writes that).
+  ProgramUnderTest(bool english, bool size_panel);
   ~ProgramUnderTest();
 
   // Starts it as main() does; the model-size panel of a first start is
@@ -65,6 +68,10 @@ class ProgramUnderTest {
 // it; a first start turns it. For measures of a picture's drawn box, which a
 // turned view's axis arrows widen.
 void head_on(ProgramUnderTest& t);
+
+// The width the main window opens no narrower than: what its controls need,
+// or where less, the width a start gives it on this screen.
+int least_main_width(ProgramUnderTest& t);
 
 // The beam example run and its CalculiX deck written by the output item, as
 // the states after a run and (the deck read back) after a read start; the

@@ -648,8 +648,8 @@ TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
   }
 }
 
-// Eight parameters of one line in the 700 px main window (the English first
-// start's width; the Japanese window narrowed to it): the row shows every
+// Eight parameters of one line in the main window a user narrowed to 700 px
+// (the first start's is no narrower than its controls need): the row shows every
 // box with its value whole and ends before the buttons at the toolbar's
 // right end, all of them seen on the screen; with short values and with
 // values of a decimal each (2.5, 12.5).
@@ -668,11 +668,8 @@ TEST(ParameterBox, EightBoxesFitTheRowOfTheNarrowWindow) {
       ProgramUnderTest t(english);
       t.start();
       ui::TForm1& form1 = t.program().main_window();
-      if (english) {
-        EXPECT_LE(form1.width(), 700);
-      } else {
-        form1.resize(700, form1.height());
-      }
+      EXPECT_GE(form1.width(), least_main_width(t));
+      form1.resize(700, form1.height());
       std::string values = script;
       const std::string first = std::string("==") + c.first;
       for (std::size_t at = 0; (at = values.find("==1.0", at)) != std::string::npos; at += first.size())

@@ -89,12 +89,10 @@ TEST(StatusLine, TheThirdPanelNamesTheStartUpScriptAtTheNextStartAndAfterItsButt
     // border, as at every start there).
     EXPECT_LE((form1->geometry().topLeft() - main_place.topLeft()).manhattanLength(), on_x_screen() ? 0 : 4)
         << form1->x() << "," << form1->y() << " against " << main_place.x() << "," << main_place.y();
-    // The English start leaves the main window narrow beside the script
-    // window; there (880 px or less) the panel names the script without its
-    // heading.
-    if (english) {
-      EXPECT_LE(form1->width(), 700);
-    }
+    // The start leaves the main window no narrower than its controls need,
+    // the script window beside it giving way; in a window of 880 px or less
+    // the panel names the script without its heading.
+    EXPECT_GE(form1->width(), least_main_width(t));
     const auto named = [&](const char* name) {
       const QString n = QString::fromLatin1(name);
       if (t.session().win.main_width <= 880) return QLatin1Char(' ') + n;
@@ -136,9 +134,7 @@ TEST(StatusLine, TheThirdPanelNamesTheResultFileRead) {
     t.start();
     t.run_script(t.copy_in(example("beam.kva")));
     events_for(300);
-    if (english) {
-      EXPECT_LE(t.program().main_window().width(), 700);
-    }
+    EXPECT_GE(t.program().main_window().width(), least_main_width(t));
     const fs::path deck = t.drive() / "w" / "beam.inp";
     const std::vector<std::string> said = answering(deck, [&] { t.menu("Output_2")->trigger(); });
     ASSERT_TRUE(fs::exists(deck)) << (said.empty() ? std::string("nothing said") : said.front());

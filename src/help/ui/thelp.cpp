@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -455,8 +456,10 @@ void THELP::place() {
   // side, over as little of the main window as it can.
   int x = right ? (room >= least ? mf.right() + 1 : a.right() + 1 - width) : (room >= least ? mf.left() - width : a.left());
   // Level with the main window's top, so clear of its menu bar, down to the
-  // screen's foot.
+  // screen's foot; over the main window's edge, below that menu bar.
   int y = std::max(mf.top(), a.top());
+  if (const auto* mw = qobject_cast<const QMainWindow*>(main_); room < least && mw && mw->menuWidget())
+    y = std::max(y, mw->menuWidget()->mapToGlobal(QPoint(0, mw->menuWidget()->height())).y());
   // Below the script window's menu row and tool bar where it stands over
   // that window, while it keeps its own least height.
   if (stay_below)

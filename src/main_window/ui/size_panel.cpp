@@ -370,6 +370,14 @@ void SizePanel::sync() {
   // than the designed ones): the opener places it by that size.
   for (QComboBox* c : findChildren<QComboBox*>())
     if (c->sizeAdjustPolicy() != QComboBox::AdjustToContents) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // Room on the design button for the caption a chosen design gives it:
+  // the panel, and the main window's least width, keep their widths then.
+  if (auto* button = findChild<QLabel*>(QStringLiteral("Design_panel"))) {
+    const QMargins c = button->contentsMargins();
+    const int whole = button->fontMetrics().horizontalAdvance(view::to_qstring(app::chosen_design_caption(s_))) + c.left() +
+                      c.right() + 2 * button->margin() + 2;
+    if (button->minimumWidth() != whole) button->setMinimumWidth(whole);
+  }
   if (QLayout* l = layout()) l->activate();
   const QSize want = sizeHint();
   if (want.width() > p.width) p.width = want.width();

@@ -242,21 +242,19 @@ void MainProgram::connect_output_menu() {
 namespace {
 
 // The box of the model drawn in the picture: pixels whose four neighbours
-// are drawn too (faces, not lines or text), every second row and column.
+// are drawn too (faces, not lines or text). Every row and column counts: a
+// slanted edge (an arrow's tip) sampled every second row ends pixels short.
 QRect drawn_box(const QImage& picture) {
   if (picture.isNull() || picture.format() != QImage::Format_RGB32) return {};
   const int w = picture.width(), h = picture.height();
-  const QRgb white = qRgb(255, 255, 255);
+  const auto white = [](QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; };
   int l = w, t = h, r = -1, b = -1;
-  for (int y = 1; y + 1 < h; y += 2) {
+  for (int y = 1; y + 1 < h; ++y) {
     const auto* up = reinterpret_cast<const QRgb*>(picture.constScanLine(y - 1));
     const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     const auto* down = reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1));
-    for (int x = 1; x + 1 < w; x += 2) {
-      if ((row[x] & 0xFFFFFF) == (white & 0xFFFFFF) || (row[x - 1] & 0xFFFFFF) == (white & 0xFFFFFF) ||
-          (row[x + 1] & 0xFFFFFF) == (white & 0xFFFFFF) || (up[x] & 0xFFFFFF) == (white & 0xFFFFFF) ||
-          (down[x] & 0xFFFFFF) == (white & 0xFFFFFF))
-        continue;
+    for (int x = 1; x + 1 < w; ++x) {
+      if (white(row[x]) || white(row[x - 1]) || white(row[x + 1]) || white(up[x]) || white(down[x])) continue;
       l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
     }
   }
@@ -278,6 +276,9 @@ std::vector<QRect> MainProgram::main_controls(const QWidget& except) {
   if (&except == &form1 || !form1.isVisible()) return out;
   for (const QObject* o : form1.centralWidget()->children())
     if (const auto* c = qobject_cast<const QWidget*>(o); c != nullptr && c->isVisible()) out.push_back(global_rect(*c));
+  // The model-size panel stands on the window itself.
+  if (const auto* capa = form1.findChild<const QWidget*>(QStringLiteral("Capa_set_panel")); capa && capa->isVisible())
+    out.push_back(global_rect(*capa));
   return out;
 }
 
@@ -506,6 +507,10 @@ void MainProgram::keep_on_screen(QWidget& w) {
         xs.push_back(r.right() + 1), xs.push_back(r.left() - g.width()), xs.push_back(r.left());
         ys.push_back(r.bottom() + 1), ys.push_back(r.top() - g.height()), ys.push_back(r.top());
       }
+    // The script window, too wide to stand beside the main window on a small
+    // screen, gives way over the model's edge rather than over the main
+    // window's controls, which a user could not reach under it.
+    const long long control_weight = &w == &script_window() ? 100000000 : 10000;
     auto cost = [&](const QRect& c) {
       long long needed_cover = 0, control_cover = 0, other_cover = 0;
       for (const QRect& r : needed) needed_cover += area(c & r);
@@ -516,7 +521,7 @@ void MainProgram::keep_on_screen(QWidget& w) {
       // Where nothing is free, the main menu bar stays in sight first, then
       // the model and the menus of the others, then the main window's controls.
       const long long menu_cover = area(c & menu_bar);
-      return menu_cover * 100000000 + needed_cover * 1000000 + control_cover * 10000 + other_cover * 100 + cut * cut_weight + moved;
+      return menu_cover * 100000000 + needed_cover * 1000000 + control_cover * control_weight + other_cover * 100 + cut * cut_weight + moved;
     };
     QRect best = g;
     long long best_cost = g.x() < corner.x() || g.y() < corner.y() ? std::numeric_limits<long long>::max() : cost(g);

@@ -10,6 +10,7 @@
 #include "view_control/view_control.h"
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -41,6 +42,7 @@
 #include "shell/ui/qt_language.h"
 #include "main_window/font_sizes.h"
 #include "main_window/main_form.h"
+#include "common/editor_state.h"
 #include "main_window/main_layout.h"
 #include "main_window/ui/panel_button.h"
 #include "main_window/main_options.h"
@@ -52,6 +54,7 @@
 #include "view_control/ui/colour_dialog.h"
 #include "help/ui/help_pictures.h"
 #include "main_window/ui/main_panels.h"
+#include "main_window/ui/size_panel.h"
 #include "shell/ui/prepost_window.h"
 #include "main_window/ui/run_menus.h"
 #include "main_window/ui/screen_fit.h"
@@ -294,7 +297,7 @@ const char* const kFieldNames[4][7] = {
     {"", "ENE2", "ENU2", "END2", "", "set_e2", "Out_E2"},
     {"", "ENE3", "ENU3", "END3", "", "set_e3", "Out_E3"},
 };
-constexpr int kFieldLeft[7] = {0, 40, 163, 281, 0, 399, 482};
+constexpr int kFieldLeft[7] = {0, 40, 163, 281, 0, 399, 482};  // 3 px apart
 constexpr int kFieldWidth[7] = {0, 120, 115, 115, 0, 80, 75};
 
 }  // namespace
@@ -386,7 +389,17 @@ void CapacityPanel::sync() {
   // Geometry: heading at top 10, rows 22 apart below it, the face factor
   // and start button in a 90-pixel column at the right.
   constexpr int kHeadTop = 10, kHeadHeight = 15, kRowStep = 22;
-  heading_->setGeometry(kFieldLeft[1], kHeadTop, kFieldLeft[6] + kFieldWidth[6] - kFieldLeft[1], kHeadHeight);
+  // The columns as designed, each widened to its longest line (the English
+  // ones are longer), the next one after it with the designed gap.
+  std::array<int, 7> left{}, width{};
+  for (int x = kFieldLeft[1]; int c : kColumns) {
+    width[c] = kFieldWidth[c];
+    for (int k = 1; k <= 3; ++k)
+      width[c] = std::max(width[c], field(k, c)->fontMetrics().horizontalAdvance(view::to_qstring(app::panel_field_text(s_, k, c))) + 8);
+    left[c] = x;
+    x += width[c] + 3;
+  }
+  heading_->setGeometry(left[1], kHeadTop, left[6] + width[6] - left[1], kHeadHeight);
   heading_->setText(view::to_qstring(app::panel_heading_text(s_)));
   const int right = heading_->geometry().right() + 1;
   const int row1 = kHeadTop + kHeadHeight + 1;
@@ -398,7 +411,7 @@ void CapacityPanel::sync() {
     ner_[static_cast<std::size_t>(k)]->setChecked(capa.checked == k);
     for (int c : kColumns) {
       QLabel* f = field(k, c);
-      f->setGeometry(kFieldLeft[c], top, kFieldWidth[c], 20);
+      f->setGeometry(left[c], top, width[c], 20);
       f->setText(view::to_qstring(app::panel_field_text(s_, k, c)));
       f->setVisible(on);
       paint(f, Qt::white, Qt::black);
@@ -732,6 +745,8 @@ bool StartupWindows::run_startup(bool command_line) {
       if (std::string_view(name) != "Form11") restored_.emplace_back(&window(name), window(name).pos());
   form1_->show();
   show_view_menu();
+  // The start-up script ran before the placing settled the window's width.
+  if (done) app::refit_startup_status(s_);
   if (done) after_run();  // the start-up script's model
   if (done) load_pictures();
   return true;
@@ -783,6 +798,29 @@ void StartupWindows::place_main_window(const QRect& r) {
   form1_->move(r.topLeft());
 }
 
+// The least width the main window shows every control whole at. Each part
+// that sets it stands where the window's width does not move it, so the
+// measure is the same at any width the window has now: the model-size
+// panel; the size/design panel and the solver panel where their menu items
+// open them; the status bar's panels; the window's own least width.
+// (The client spans the window's width; before the window is first shown
+// its layout has not sized the client yet, so the window's own width counts.)
+int StartupWindows::least_main_width() const {
+  int need = app::min_window_size(s_).first;
+  need = std::max(need, capa_->geometry().right() + 1 + 8);
+  const int style_width = std::max(app::place(s_, app::Ctl::Set_Whole_Style).width, 0);
+  need = std::max(need, 60 + style_width + 30);  // as opened with the solver panel shut
+  need = std::max(need, app::place(s_, app::Ctl::Macro_Panel).left + s_.editor.solver_panel.a_panel.width + 8);
+  // The first two status panels at their least widths (the first one's
+  // passing lines, such as the model size's at a start, may be longer: its
+  // own width grows for them), the third with its line (a script's or a
+  // file's name).
+  int status = 8 + 355 + 285;
+  if (const auto* l = form1_->findChild<QLabel*>(QStringLiteral("StatusBar1_panel2")); l && !l->text().isEmpty())
+    status += l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 4;
+  return std::max(need, status);
+}
+
 // The first start's places: the view panel and the filter bar in a row at
 // the top of the screen, the main window under them and the script window at
 // its right (no narrower than its controls), the main window narrowed for it
@@ -807,21 +845,29 @@ void StartupWindows::first_places(bool unless_apart) {
   if (top + 300 > a.bottom()) return;
   const int height = std::min(form1_->height(), a.bottom() - top - kTitle - kBorder);
   // Without room at its right for the script window, the main window moves
-  // to the screen's left edge and gives up width for it, down to the width
-  // its layout keeps every control whole at (its rows of start-up buttons
-  // break in lines, its parameter row gives up width): else the script
-  // window would lie over its controls or the model.
+  // to the screen's left edge and gives up width for it, but never below the
+  // width its own controls need (a narrower one the settings gave is the
+  // user's and stays).
   int main_left = form1_->x(), main_width = form1_->width();
-  constexpr int main_least = 700;
-  const int narrowed = std::min(main_width, a.width() - 2 - 4 * kBorder - 4 - script_min);
-  if (a.right() + 1 - (main_left + main_width + 4 * kBorder + 4) < script_min && narrowed >= main_least) {
+  // The size/design panel measured with the captions the start gave it.
+  form1_->panels().size_panel().sync();
+  if (a.right() + 1 - (main_left + main_width + 4 * kBorder + 4) < script_min) {
     main_left = a.left() + 2;  // a frame's border stays on the screen
-    main_width = narrowed;
+    main_width = std::max(std::min(main_width, a.width() - 2 - 4 * kBorder - 4 - script_min),
+                          std::min(main_width, least_main_width()));
   }
   place_main_window(QRect(main_left, top, main_width, height));
   const int left = form1_->x() + form1_->width() + 2 * kBorder + 4;
   const int script_width = std::min(a.right() + 1 - left - 2 * kBorder, std::max(900, script_min));
-  if (script_width < script_min) return;
+  if (script_width < script_min) {
+    // The screen holds not both side by side: the script window gives way,
+    // narrower than its tool row (cut at its right end until the user
+    // widens it) rather than over the main window's controls. In less than
+    // 200 px it keeps its place, and once shown takes the nearest one off
+    // those controls.
+    if (script_width < 200) return;
+    script.setMinimumWidth(script_width);
+  }
   // Kept as the settings' place, which the model-size panel's start applies again.
   f.f2 = {left, top, script_width, height};
   script.resize(f.f2.width, f.f2.height);
@@ -835,6 +881,9 @@ void StartupWindows::apply_geometry() {
     QWidget& w = window(name);
     w.move(rect->left, rect->top);
     const std::string_view n(name);
+    // A script window narrower than its tool row was given way by an earlier
+    // start (or sized so by the user): it keeps that width.
+    if (n == "Form2" && rect->width >= 200 && rect->width < w.minimumWidth()) w.setMinimumWidth(rect->width);
     if ((n == "Form2" || n == "Form10") && rect->width > 0 && rect->height > 0) w.resize(rect->width, rect->height);
   }
   window("HELP").move(f.help_left, f.help_top);

@@ -69,6 +69,8 @@ class StartupWindows {
   QWidget& window(const char* name) const;  // "Form2" .. "Form18", "HELP"
   ColourPainter& colour_painter() { return *painter_; }
   CapacityPanel& capacity_panel() { return *capa_; }
+  // The main window's least outer width with every control of it whole.
+  int least_main_width() const;
   // Object names in creation order ("Form1" .. "Form18").
   std::vector<QString> creation_order() const;
   // The axis design dialog, for the display menu's opener.
