@@ -725,6 +725,9 @@ TEST(Desktop, TheMainWindowsControlsStayWholeAndTheModelFittedThroughRunsReadsAn
       EXPECT_LE((drawn.topLeft() - fitted.topLeft()).manhattanLength() + (drawn.bottomRight() - fitted.bottomRight()).manhattanLength(), 8)
           << language << " " << c.when << ": the model drawn at " << rect_text(drawn) << ", fitted at " << rect_text(fitted);
     }
+    EXPECT_EQ(faults, "");
+  }
+}
 
 // The main window is never narrower than its own controls need, in both
 // languages, whatever room the script window beside it gets: after the
