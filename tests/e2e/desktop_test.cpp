@@ -534,9 +534,19 @@ TEST(Desktop, TheListWindowOpensOffTheModelWhereTheScreenHasRoom) {
     settle(1300);
     ui::TForm1& form1 = t.program().main_window();
     QWidget& lists = t.window("Form6");
+    // The script window keeps its size through the list window's open and
+    // close and a new start: opening a tool window takes none of it.
+    const QSize script_size = t.window("Form2").size();
+    std::string script_sizes;
+    const auto script_kept = [&](const std::string& when) {
+      if (const QSize now = t.window("Form2").size(); now != script_size)
+        script_sizes += when + ": " + std::to_string(now.width()) + "x" + std::to_string(now.height()) + " from " +
+                        std::to_string(script_size.width()) + "x" + std::to_string(script_size.height()) + "; ";
+    };
     answering({}, [&] { EXPECT_TRUE(click_menu(form1, "jyouhou_h")); });
     settle(1300);
     ASSERT_TRUE(lists.isVisible());
+    script_kept("with the list window open");
     screenshot("list_window_open_" + language);
     const QRect f = lists.frameGeometry(), screen = lists.screen()->availableGeometry();
     EXPECT_TRUE(lists.screen()->geometry().contains(f)) << rect_text(f) << " runs off the screen";
@@ -555,6 +565,12 @@ TEST(Desktop, TheListWindowOpensOffTheModelWhereTheScreenHasRoom) {
     answering({}, [&] { EXPECT_TRUE(click_menu(form1, "jyouhou_h")); });
     settle(1300);
     EXPECT_FALSE(lists.isVisible());
+    script_kept("after the list window closed");
+    answering({}, [&] { t.program().main_window().close(); });
+    t.restart();
+    settle(1500);
+    script_kept("after a new start");
+    EXPECT_EQ(script_sizes, "");
   }
 }
 

@@ -523,12 +523,17 @@ void MainProgram::keep_on_screen(QWidget& w) {
       const long long menu_cover = area(c & menu_bar);
       return menu_cover * 100000000 + needed_cover * 1000000 + control_cover * control_weight + other_cover * 100 + cut * cut_weight + moved;
     };
+    // Once shown, a window keeps its size for a tool window opened after it
+    // (the list window would shrink the script window for good): only
+    // while it opens is it cut to stand clear.
+    const bool opening = framing_.count(&w) > 0;
     QRect best = g;
     long long best_cost = g.x() < corner.x() || g.y() < corner.y() ? std::numeric_limits<long long>::max() : cost(g);
     for (int x : xs)
       for (int y : ys) {
         if (x < corner.x() || y < corner.y() || x + min_w > a.right() + 1 || y + min_h > a.bottom() + 1) continue;
         const QRect c(x, y, std::min(g.width(), a.right() + 1 - x), std::min(g.height(), a.bottom() + 1 - y));
+        if (!opening && c.size() != g.size()) continue;
         if (const long long k = cost(c); k < best_cost) best = c, best_cost = k;
       }
     g = best;
