@@ -512,16 +512,20 @@ void Panel_56_set(Session& s) {
   else if (ki.visible) end_above(ts, ki.top - 1);
   else end_above(ts, j.top - 1);
   // A short window leaves the column no room for it below the digit panel:
-  // it stands left of that panel, its bottom kept.
+  // it stands left of that panel, its bottom kept. (Placed so while hidden
+  // too: once shown it stands where the last layout put it.)
   const auto overlaps = [](const Place& a, const Place& b) {
     return a.left < b.right() && b.left < a.right() && a.top < bottom(b) && b.top < bottom(a);
   };
-  if (const Place& keta = P(Ctl::PaneL_KetaD); ts.visible && keta.visible && overlaps(ts, keta))
+  if (const Place& keta = P(Ctl::PaneL_KetaD); keta.visible && overlaps(ts, keta))
     end_left(ts, keta.left - 1);
   // Reaching left of the column, it stands above a run slot panel it would lie on.
   for (Ctl c : {Ctl::Batch_Panel, Ctl::Batch_Panel2})
     if (const Place& b = P(c); b.visible && ts.left < b.right() && b.left < ts.right() && b.top < bottom(ts))
       end_above(ts, b.top - 1);
+  // Nor does it lie on the solver choice (left of the digit panel it may
+  // reach that row).
+  if (cs.visible && overlaps(ts, cs)) end_above(ts, cs.top - 1);
   // 18. The start panel's toggle and the message field.
   macro_panel_hyouji(s);
   // 19. The mesh panel.

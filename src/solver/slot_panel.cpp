@@ -22,7 +22,7 @@ bool rn_vetch(const Session& s) { return s.app.edition == Edition::RNVetch; }
 void panel_widths(Session& s) {
   SlotPanelLayout& p = s.solver.slot_tab.panel;
   const int L = std::min(p.right_limit, 1320);
-  const int W = rn_vetch(s) ? std::max(L / 2 + 30, 420) : std::max(L / 2 + 80, 620);
+  const int W = std::max(rn_vetch(s) ? L / 2 + 30 : L / 2 + 80, slot_panel_least_width(s));
   p.panel_width = W;
   p.inner_width = W - 8;
   p.panel2_left = p.panel_left + W + 1;
@@ -33,6 +33,8 @@ void panel_widths(Session& s) {
 }
 
 }  // namespace
+
+int slot_panel_least_width(const Session& s) { return rn_vetch(s) ? 420 : 620; }
 
 int slot_rows(int batch_slot) {
   if (batch_slot == 0 || batch_slot == 1) return 2;

@@ -17,6 +17,9 @@ namespace kv::solver {
 // 0 for any other value (the rows stay as they are).
 int slot_rows(int batch_slot);
 
+// The first panel's least width: a narrower budget leaves it this wide.
+int slot_panel_least_width(const Session& s);
+
 // Full layout of both panels, then BZset with the row count of batch_slot.
 // Reads SlotPanelLayout::panel_left and right_limit.
 void BZset_x(Session& s);

@@ -35,6 +35,7 @@
 #include "flows/foam_panel.h"
 #include "flows/result_read.h"
 #include "flows/solver_setup.h"
+#include "solver/slot_panel.h"
 #include "help/help_window.h"
 #include "script/info_state.h"
 #include "help/ui/info_window.h"
@@ -810,7 +811,20 @@ int StartupWindows::least_main_width() const {
   need = std::max(need, capa_->geometry().right() + 1 + 8);
   const int style_width = std::max(app::place(s_, app::Ctl::Set_Whole_Style).width, 0);
   need = std::max(need, 60 + style_width + 30);  // as opened with the solver panel shut
-  need = std::max(need, app::place(s_, app::Ctl::Macro_Panel).left + s_.editor.solver_panel.a_panel.width + 8);
+  // The solver panel lays itself out at its rows' own width where that is
+  // more than its design width (the longer Japanese captions).
+  int solver_width = s_.editor.solver_panel.a_panel.width;
+  if (const auto* a = form1_->findChild<QWidget*>(QStringLiteral("a_panel")))
+    solver_width = std::max(solver_width, a->sizeHint().width());
+  const app::Place& macro = app::place(s_, app::Ctl::Macro_Panel);
+  need = std::max(need, macro.left + solver_width + 8);
+  // The run-slot panel stands at the window's left edge from its least
+  // width: in a short window it reaches up beside the right-hand column
+  // (the digit panel), which then must stand clear of it.
+  int column = app::place(s_, app::Ctl::PaneL_KetaD).width + 2;
+  for (app::Ctl c : {app::Ctl::j_panel, app::Ctl::KI_panel_1, app::Ctl::kyoyou_panel})
+    column = std::max(column, app::place(s_, c).width + 3);
+  need = std::max(need, macro.left + solver::slot_panel_least_width(s_) + 2 + column + 8);
   // The first two status panels at their least widths (the first one's
   // passing lines, such as the model size's at a start, may be longer: its
   // own width grows for them), the third with its line (a script's or a
