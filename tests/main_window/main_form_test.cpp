@@ -200,8 +200,11 @@ TEST_F(MainFormTest, TheVolumePanelStandsOverTheStepBoxInsideTheWindow) {
     resize(c.window, c.height);
     const Place& ts = place(s, Ctl::taiseki_1);
     EXPECT_FALSE(ts.visible);
+    // Shown later without a new layout, it stands where the hidden one was placed.
+    const Place hidden = ts;
     s.bar.volume_panel_shown = true;
     resize(c.window, c.height);
+    EXPECT_EQ(std::pair(ts.left, ts.top), std::pair(hidden.left, hidden.top));
     const Place& ki = place(s, Ctl::KI_panel_1);
     const Place& digits = place(s, Ctl::PaneL_KetaD);
     EXPECT_TRUE(ts.visible);
@@ -288,6 +291,33 @@ TEST_F(MainFormTest, MenuHyoujiStaysInANarrowWindow) {
   for (const int width : {700, 787, 788, 1600}) {
     resize(width);
     EXPECT_TRUE(s.win.hyouji_menu_shown) << width;
+  }
+}
+
+TEST_F(MainFormTest, TheVolumePanelKeepsOffTheCalculixChoice) {
+  // Left of the digit panel in a short window it would reach the choice's
+  // row, over the start-up buttons' panel as the program sizes it.
+  s.win.form.macro_panel_size_set = [](Session& t) {
+    place(t, Ctl::Macro_Panel).width = 460;
+    place(t, Ctl::Macro_Panel).height = 120;
+  };
+  s.solver_pick.rsol_cal = true;
+  s.win.output2_menu_enabled = true;
+  s.solver_pick.solver_code[10] = 40.0;
+  s.view_panel.volume.inner_width = 187;
+  s.view_panel.volume.height = 90;
+  s.bar.volume_panel_shown = true;
+  for (auto [width, height] : {std::pair{820, 525}, {760, 500}, {1000, 500}, {820, 700}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    resize(width, height);
+    const Place& ts = place(s, Ctl::taiseki_1);
+    const Place& choice = place(s, Ctl::Combo_static);
+    const Place& digits = place(s, Ctl::PaneL_KetaD);
+    ASSERT_TRUE(choice.visible && ts.visible);
+    for (const Place* other : {&choice, &digits})
+      EXPECT_TRUE(ts.right() <= other->left || other->right() <= ts.left || ts.top + ts.height <= other->top ||
+                  other->top + other->height <= ts.top)
+          << ts.left << "," << ts.top << " on " << other->left << "," << other->top;
   }
 }
 
