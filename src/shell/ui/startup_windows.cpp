@@ -819,12 +819,10 @@ int StartupWindows::least_main_width() const {
   const app::Place& macro = app::place(s_, app::Ctl::Macro_Panel);
   need = std::max(need, macro.left + solver_width + 8);
   // The run-slot panel stands at the window's left edge from its least
-  // width: in a short window it reaches up beside the right-hand column
-  // (the digit panel), which then must stand clear of it.
-  int column = app::place(s_, app::Ctl::PaneL_KetaD).width + 2;
-  for (app::Ctl c : {app::Ctl::j_panel, app::Ctl::KI_panel_1, app::Ctl::kyoyou_panel})
-    column = std::max(column, app::place(s_, c).width + 3);
-  need = std::max(need, macro.left + solver::slot_panel_least_width(s_) + 2 + column + 8);
+  // width: in a short window it reaches up beside the digit panel at the
+  // client's right edge, which then must stand clear of it.
+  need = std::max(need, macro.left + solver::slot_panel_least_width(s_) + 2 +
+                            app::place(s_, app::Ctl::PaneL_KetaD).width + 2);
   // The first two status panels at their least widths (the first one's
   // passing lines, such as the model size's at a start, may be longer: its
   // own width grows for them), the third with its line (a script's or a
