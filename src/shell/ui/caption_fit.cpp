@@ -14,7 +14,6 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 #include "main_window/ui/combo_fit.h"
 
@@ -134,36 +133,15 @@ void fit_captions(QWidget& window) {
     const double design = shrunk ? w->property("kv_fit_design").toDouble() : font_size(f);
     if (design <= 0) continue;
     set_font_size(f, design);
-    const int wide = widest_line(QFontMetrics(f), text);
-    if (wide <= room) {
+    if (widest_line(QFontMetrics(f), text) <= room) {
       if (!shrunk) continue;
       if (w->property("kv_fit_own").toBool()) w->setFont(f);
       else w->setFont(QFont());  // inherits again
       w->setProperty("kv_fit_shrunk", false);
       continue;
     }
-    // The largest size a step or more below the design size that fits (else
-    // the smallest). A text's width grows with its size: the search starts at
-    // the size that scales it to the room and steps from there, each new
-    // size a font to load.
-    const double lo = smallest(f), st = step(f);
-    auto size_at = [&](int k) { return std::max(lo, design - k * st); };
-    auto fits = [&](int k) {
-      set_font_size(f, size_at(k));
-      return widest_line(QFontMetrics(f), text) <= room;
-    };
-    const int last = design > lo ? static_cast<int>(std::ceil((design - lo) / st - 1e-9)) : 0;
-    int k = 0;  // at the smallest size already: it stays
-    if (last > 0) {
-      k = std::clamp(static_cast<int>(std::ceil((design - design * room / wide) / st - 1e-9)), 1, last);
-      if (fits(k)) {
-        while (k > 1 && fits(k - 1)) --k;
-      } else {
-        while (k < last && !fits(k + 1)) ++k;
-        if (k < last) ++k;
-      }
-    }
-    set_font_size(f, k > 0 ? size_at(k) : design);
+    while (widest_line(QFontMetrics(f), text) > room && font_size(f) > smallest(f))
+      set_font_size(f, std::max(smallest(f), font_size(f) - step(f)));
     // Still wider at the smallest size: the control grows to the text
     // (controls in a layout are sized by it).
     const int over = widest_line(QFontMetrics(f), text) - room;
