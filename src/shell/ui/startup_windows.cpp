@@ -990,8 +990,18 @@ void StartupWindows::sync() {
   for (const auto& w : others_) fit(*w);
 }
 
+// The windows a start measures while they are hidden (the main window's
+// least width and the script window's beside it, the bars' heights above
+// them) are fitted at every sync; the others from their first show on.
+bool StartupWindows::measured_hidden(const QWidget& w) const {
+  if (&w == form1_.get()) return true;
+  for (const char* name : {"Form2", "Form4", "Form7"})
+    if (w.objectName() == QLatin1String(name)) return true;
+  return false;
+}
+
 void StartupWindows::fit(QWidget& w) {
-  if (fit_when_shown_ && !w.isVisible() && !fitted_.count(&w)) return;
+  if (fit_when_shown_ && !w.isVisible() && !fitted_.count(&w) && !measured_hidden(w)) return;
   fitted_.insert(&w);
   fit_captions(w);
 }

@@ -122,6 +122,7 @@ class StartupWindows {
   bool fit_when_shown_ = false;
   std::set<const QWidget*> fitted_;
   void fit(QWidget& w);
+  bool measured_hidden(const QWidget& w) const;
 };
 
 }  // namespace kv::ui
