@@ -68,7 +68,7 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
   // Running copies are known by their view panel's title, held as a marker until exit.
   s.app.shell.guard.marker_held = [this](const std::string& t) { return markers_.held_elsewhere(t); };
   s.app.shell.guard.hold_marker = [this](const std::string& t) { markers_.hold(t); };
-  // A start measures the captions of the windows it shows only.
+  // The captions of a window the start neither shows nor measures are fitted at its first show.
   windows_ = std::make_unique<StartupWindows>(s, false, true);
   TForm1& form1 = windows_->form1();
   ui_.set_parent(&form1);
