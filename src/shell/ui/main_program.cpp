@@ -68,7 +68,8 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
   // Running copies are known by their view panel's title, held as a marker until exit.
   s.app.shell.guard.marker_held = [this](const std::string& t) { return markers_.held_elsewhere(t); };
   s.app.shell.guard.hold_marker = [this](const std::string& t) { markers_.hold(t); };
-  windows_ = std::make_unique<StartupWindows>(s, false);
+  // The captions of a window the start neither shows nor measures are fitted at its first show.
+  windows_ = std::make_unique<StartupWindows>(s, false, true);
   TForm1& form1 = windows_->form1();
   ui_.set_parent(&form1);
   // Waits let events through with the windows showing the state as it stands.
@@ -395,6 +396,8 @@ bool MainProgram::eventFilter(QObject* o, QEvent* e) {
   }
   if ((t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize) || !o->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(o);
+  // Its captions fitted before it is placed by its size.
+  if (t == QEvent::Show && w->isWindow()) windows_->shown(*w);
   const Qt::WindowType type = w->windowType();
   if (!w->isWindow() || w == &windows_->form1() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
     return false;

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLayout>
+#include <algorithm>
 
 #include <QAction>
 #include <QDesktopServices>
@@ -445,7 +447,8 @@ void CapacityPanel::sync() {
   paint(this, capa.font_blue ? rgb(235, 200, 210) : rgb(205, 225, 235), capa.font_blue ? Qt::blue : Qt::black);
 }
 
-StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
+StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_shown)
+    : s_(s), fit_when_shown_(fit_when_shown) {
   form1_ = std::make_unique<TForm1>(s);
   // The main window's creation: initial state, folders, init file.
   app::form_create(s, command_line);
@@ -995,8 +998,33 @@ void StartupWindows::sync() {
     put_english_texts(*form1_);
     for (const auto& w : others_) put_english_texts(*w);
   }
-  fit_captions(*form1_);
-  for (const auto& w : others_) fit_captions(*w);
+  fit(*form1_);
+  for (const auto& w : others_) fit(*w);
+}
+
+// The windows a start measures while they are hidden (the main window's
+// least width and the script window's beside it, the bars' heights above
+// them) are fitted at every sync; the others from their first show on.
+bool StartupWindows::measured_hidden(const QWidget& w) const {
+  if (&w == form1_.get()) return true;
+  for (const char* name : {"Form2", "Form4", "Form7"})
+    if (w.objectName() == QLatin1String(name)) return true;
+  return false;
+}
+
+void StartupWindows::fit(QWidget& w) {
+  if (fit_when_shown_ && !w.isVisible() && !fitted_.count(&w) && !measured_hidden(w)) return;
+  fitted_.insert(&w);
+  fit_captions(w);
+}
+
+void StartupWindows::shown(QWidget& w) {
+  if (!fit_when_shown_ || fitted_.count(&w)) return;
+  if (&w != form1_.get() && std::none_of(others_.begin(), others_.end(), [&w](const auto& o) { return o.get() == &w; })) return;
+  fitted_.insert(&w);
+  fit_captions(w);
+  // Laid out with the fitted fonts before it maps, as a window fitted while hidden is.
+  if (QLayout* l = w.layout()) l->activate();
 }
 
 }  // namespace kv::ui

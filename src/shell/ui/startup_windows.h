@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <array>
 #include <map>
+#include <set>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,8 +62,9 @@ class CapacityPanel : public QFrame {
 class StartupWindows {
  public:
   // Creates the windows; the main window's creation runs the shell's
-  // initial state and init step.
-  StartupWindows(Session& s, bool command_line);
+  // initial state and init step. fit_when_shown: a window's captions are
+  // first fitted as it is first shown (shown() is told), not while hidden.
+  StartupWindows(Session& s, bool command_line, bool fit_when_shown = false);
   ~StartupWindows();
 
   TForm1& form1() { return *form1_; }
@@ -82,6 +84,9 @@ class StartupWindows {
   bool run_startup(bool command_line);
   // Mirrors the shell state on the windows.
   void sync();
+  // A window of the program is being shown (before it maps): one never shown
+  // before gets its captions fitted now.
+  void shown(QWidget& w);
   // Runs start-up slot n (1..30) as its button and run item do.
   void run_slot(int n);
   // The windows a new start put at the places the settings kept (outer top
@@ -112,6 +117,12 @@ class StartupWindows {
   std::unique_ptr<ColourPainter> painter_;
   CapacityPanel* capa_ = nullptr;
   std::vector<std::pair<QWidget*, QPoint>> restored_;
+  // A start measures no caption of a window it does not show: the windows
+  // fitted so far (each one then at every sync).
+  bool fit_when_shown_ = false;
+  std::set<const QWidget*> fitted_;
+  void fit(QWidget& w);
+  bool measured_hidden(const QWidget& w) const;
 };
 
 }  // namespace kv::ui

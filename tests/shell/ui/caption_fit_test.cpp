@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <filesystem>
@@ -51,6 +52,35 @@ TEST_F(CaptionFit, ShrinksOnlyWhatDoesNotFitAndGivesTheFontBack) {
   fit_captions(window);
   EXPECT_FALSE(b->testAttribute(Qt::WA_SetFont));
   EXPECT_EQ(b->font().pointSizeF(), design);
+}
+
+// The font a caption gets is the largest half-point step below the design
+// size it fits at: one step larger is too wide (rooms from a little short of
+// the text to far short, where the smallest size is all there is).
+TEST_F(CaptionFit, TakesTheLargestStepThatFits) {
+  QWidget window;
+  auto* l = new QLabel(QStringLiteral("Selection panel width (main)"), &window);
+  QFont design_font = l->font();
+  design_font.setPointSizeF(12.0);
+  l->setFont(design_font);
+  const int full = caption_width(*l);
+  for (const double part : {0.97, 0.9, 0.8, 0.75, 0.7, 0.62, 0.5, 0.3}) {
+    const int room = static_cast<int>(full * part);
+    l->setFont(design_font);
+    l->setProperty("kv_fit_shrunk", false);
+    l->setGeometry(0, 0, room, 20);
+    ASSERT_EQ(caption_room(*l), room);
+    fit_captions(window);
+    const double got = l->font().pointSizeF();
+    QFont larger = l->font();
+    larger.setPointSizeF(got + 0.5);
+    if (got > 8.0) {
+      EXPECT_LE(caption_width(*l), caption_room(*l)) << part;
+    }
+    EXPECT_GT(QFontMetrics(larger).horizontalAdvance(l->text()), room) << part << " at " << got;
+    EXPECT_GE(got, 8.0) << part;
+    EXPECT_LT(got, 12.0) << part;
+  }
 }
 
 // Every window shown at its designed size, in Japanese and in English: no
