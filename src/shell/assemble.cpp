@@ -40,6 +40,7 @@
 #include "import/abaqus_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/nastran_reader.h"
+#include "formats/writer_table.h"
 #include "import/openfoam/foam_dicts.h"
 #include "main_window/colouring.h"
 #include "view_control/image_files.h"
@@ -136,6 +137,8 @@ void install_hooks(Session& s) {
   // First: the routines set up below may already ask the main window.
   app::install_window_asks(s);
   output::install_output_hooks(s);
+  // The output plan runs the writers the format folders give.
+  s.part<output::Writers>().rows = output::kWriters;
   // The post-processing panel refreshes the information list and the colouring key.
   results::PostPanelPlay& post_play = s.part<results::PostPanelPlay>();
   post_play.info_list = [](Session& t) { selection::jyouhou_list(t); };

@@ -8,7 +8,7 @@
 
 #include "main_window/main_window_state.h"
 #include "output/registration.h"
-#include "output/writer_table.h"
+#include "formats/writer_table.h"
 #include "support/script_run.h"
 
 namespace kv::output {

@@ -2,7 +2,7 @@
 // declaration, the zone order, hexadecimal fields and the refusals; meshio
 // reads a whole file, and the Fluent reader reads back what it wrote.
 #include "common/face_build.h"
-#include "output/writers/fluent_writer.h"
+#include "formats/fluent/fluent_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/writers/fluent_writer.h"
+#include "formats/fluent/fluent_writer.h"
 
 #include <algorithm>
 #include <array>

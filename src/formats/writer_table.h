@@ -1,6 +1,7 @@
-// The output plan's element writers, gathered from each format's writer in
-// one table: the plan finds a statement's writer by its output code, one
-// writer for each row of output/plan_codes that runs one. (The heat boundary
+// The output plan's element writers, gathered from each format's folder in
+// one table: one writer for each row of output/plan_codes that runs one.
+// shell/assemble hands the table down to the plan (output::Writers), which
+// finds a statement's writer by its output code. (The heat boundary
 // conditions are no format and stay with the plan.)
 #pragma once
 
@@ -8,17 +9,19 @@
 #include <array>
 #include <cstddef>
 
-#include "output/plan_run.h"
+#include "formats/ansys/ansys_writer.h"
+#include "formats/calculix/abaqus_writer.h"
+#include "formats/dxf/dxf_writer.h"
+#include "formats/elf/elf_writer.h"
+#include "formats/fluent/fluent_writer.h"
+#include "formats/marc/marc_writer.h"
+#include "formats/nastran/nastran_writer.h"
+#include "formats/nisa/nisa_writer.h"
+#include "formats/stl/stl_writer.h"
+#include "formats/unv/unv_writer.h"
 #include "output/writer_row.h"
-#include "output/writers/exchange_writers.h"
-#include "output/writers/fluent_writer.h"
-#include "output/writers/node_elem_writers.h"
 
 namespace kv::output {
-
-// ELF writes no elements of its own: its entry says so.
-inline void write_elf_notice(Session& s, DeckFiles&, const WriterRow&) { save_notice(s, "ELF_Elem"); }
-inline constexpr WriterRow kElfWriters[] = {{code_of(PlanCode::Elf), model::Format::Elf, "ELF", write_elf_notice, 0, 0, false}};
 
 template <std::size_t... N>
 constexpr auto join_writer_rows(const WriterRow (&... parts)[N]) {
