@@ -12,7 +12,7 @@
 
 #include "bench_support.h"
 #include "import/deck_state.h"
-#include "import/gmsh_reader.h"
+#include "formats/gmsh/gmsh_reader.h"
 #include "import/line_file.h"
 #include "import/nastran_cards.h"
 

@@ -12,7 +12,7 @@
 #include "common/heat_state.h"
 #include "common/params_state.h"
 #include "import/deck_state.h"
-#include "import/frontistr_reader.h"
+#include "formats/frontistr/frontistr_reader.h"
 #include "script/info_state.h"
 #include "session/session.h"
 #include "support/script_run.h"

@@ -15,7 +15,7 @@
 #include "flows/result_read.h"
 #include "import/reader_state.h"
 #include "model/coords.h"
-#include "results/calculix_steps.h"
+#include "formats/calculix/calculix_steps.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"

@@ -10,7 +10,7 @@
 #include "common/view_panel_state.h"
 #include "flows/result_read.h"
 #include "import/reader_state.h"
-#include "results/marc_t19.h"
+#include "formats/marc/marc_t19.h"
 #include "results/post_panel.h"
 #include "results/result_steps.h"
 #include "script/solver_pick.h"

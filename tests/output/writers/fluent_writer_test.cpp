@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/fluent_faces.h"
-#include "import/fluent_reader.h"
+#include "formats/fluent/fluent_reader.h"
 #include "main_window/main_window_state.h"
 #include "model/face_list.h"
 #include "script/output_plan.h"
