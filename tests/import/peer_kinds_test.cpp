@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "formats/gmsh/gmsh_reader.h"
+#include "formats/unv/universal_file.h"
 #include "formats/vtk/vtk_reader.h"
 #include "model/element_geometry.h"
-#include "formats/unv/universal_file.h"
 #include "session/session.h"
 #include "support/peer_cells.h"
 #include "support/test_support.h"

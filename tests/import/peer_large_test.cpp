@@ -16,8 +16,8 @@
 
 #include "formats/calculix/abaqus_reader.h"
 #include "formats/gmsh/gmsh_reader.h"
-#include "formats/vtk/vtk_reader.h"
 #include "formats/unv/universal_file.h"
+#include "formats/vtk/vtk_reader.h"
 #include "session/session.h"
 #include "support/peer_cells.h"
 #include "support/test_support.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "formats/calculix/abaqus_reader.h"
 #include "formats/adventure/adventure_reader.h"
+#include "formats/calculix/abaqus_reader.h"
 #include "formats/elf/elf_reader.h"
 #include "formats/fluent/fluent_reader.h"
 #include "formats/frontistr/frontistr_reader.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/frontistr/avs_ucd.h"
 #include "formats/frontistr/frontistr_reader.h"
 #include "import/reader_state.h"
-#include "formats/frontistr/avs_ucd.h"
 #include "results/listing_lines.h"
 #include "session/session.h"
 #include "solver/solver_state.h"

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "import/element_sets.h"
-#include "import/line_file.h"
 #include "formats/openfoam/foam_common.h"
 #include "formats/openfoam/foam_dicts.h"
+#include "import/element_sets.h"
+#include "import/line_file.h"
 #include "import/reader_state.h"
 #include "model/numbers.h"
 #include "model/text.h"

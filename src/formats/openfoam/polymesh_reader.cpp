@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "common/installed_solvers_ask.h"
+#include "formats/openfoam/foam_common.h"
 #include "import/element_sets.h"
 #include "import/line_file.h"
-#include "formats/openfoam/foam_common.h"
 #include "import/reader_state.h"
 #include "import/text_lines.h"
 #include "model/numbers.h"
