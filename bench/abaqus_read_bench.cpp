@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "bench_support.h"
-#include "import/abaqus_reader.h"
+#include "formats/calculix/abaqus_reader.h"
 
 namespace {
 

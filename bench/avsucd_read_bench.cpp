@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
-#include "results/avs_ucd.h"
+#include "formats/frontistr/avs_ucd.h"
 
 namespace {
 

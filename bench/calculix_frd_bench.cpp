@@ -12,9 +12,9 @@
 
 #include "bench_support.h"
 #include "common/set_array.h"
+#include "formats/calculix/calculix_steps.h"
+#include "formats/calculix/frd_reader.h"
 #include "import/reader_state.h"
-#include "results/calculix_steps.h"
-#include "results/frd_reader.h"
 #include "results/node_stress_values.h"
 #include "results/post_panel.h"
 

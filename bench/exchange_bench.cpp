@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
-#include "import/stl_reader.h"
+#include "formats/stl/stl_reader.h"
 #include "main_window/main_window_state.h"
 #include "output/save.h"
 #include "script/output_plan.h"

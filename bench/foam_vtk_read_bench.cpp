@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "bench_support.h"
-#include "import/openfoam/polymesh_reader.h"
-#include "import/vtk_reader.h"
+#include "formats/openfoam/polymesh_reader.h"
+#include "formats/vtk/vtk_reader.h"
 
 namespace {
 

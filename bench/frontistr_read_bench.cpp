@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
-#include "import/frontistr_reader.h"
+#include "formats/frontistr/frontistr_reader.h"
 #include "output/save.h"
 #include "platform/files.h"
 #include "script/output_plan.h"

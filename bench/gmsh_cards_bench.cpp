@@ -11,8 +11,8 @@
 #include <string>
 
 #include "bench_support.h"
+#include "formats/gmsh/gmsh_reader.h"
 #include "import/deck_state.h"
-#include "import/gmsh_reader.h"
 #include "import/line_file.h"
 #include "import/nastran_cards.h"
 

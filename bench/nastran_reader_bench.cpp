@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "bench_support.h"
-#include "import/nastran_reader.h"
+#include "formats/nastran/nastran_reader.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "bench_support.h"
-#include "results/universal_file.h"
+#include "formats/unv/universal_file.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "flows/magnet_check.h"
 
+#include "formats/stl/stl_reader.h"
 #include "heat/magnet_case.h"
-#include "import/stl_reader.h"
 #include "main_window/main_form.h"
 #include "main_window/window_calls.h"
 #include "selection/set_display.h"

@@ -2,7 +2,7 @@
 // kind, file extensions, the import menu's item with its captions and dialog
 // filter, the caption and status line of a read, the code a ".msh" file's
 // first lines give (its entry in formats/registry.h holds its reader; its
-// writers' rows, each naming it, are in output/writer_table.h). The import
+// writers' rows, each naming it, are in formats/writer_table.h). The import
 // menu, the file-input command and the save choose their format through
 // these rows.
 #pragma once

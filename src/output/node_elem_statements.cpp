@@ -12,8 +12,8 @@
 #include "output/out_combo.h"
 #include "script/output_plan.h"
 #include "output/registration.h"
-#include "output/writer_table.h"
-#include "output/writers/exchange_writers.h"
+#include "output/unv_fields.h"
+#include "output/writer_row.h"
 #include "platform/english_words.h"
 #include "script/dispatch_state.h"
 #include "script/evaluator.h"
@@ -300,7 +300,7 @@ void Set_eout_Quad4(Session& s, int i) {
   if (fluent_failed)
     Write_Message(s, i, "Error Please set to Fluid Output and Restart Kestrovan.",
                   "エラー　(設定/スクリプト登録⇒ボタン等サイズ設定⇒表左下）流体出力に設定願います。　再起動後、要素面情報が出力可能になります。");
-  if (const WriterRow* w = writer_of(C); w && w->kind == model::Format::Nastran) m = "Nastran " + m;
+  if (const WriterRow* w = writer_of(s, C); w && w->kind == model::Format::Nastran) m = "Nastran " + m;
   const std::string k_s = std::to_string(k), cap_s = std::to_string(cap);
   confirm(s, i, k,
           eng ? "Output Elem. " + m + " 　Output Num.=" + k_s + " ( Limit=" + cap_s + ")"

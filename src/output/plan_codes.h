@@ -4,7 +4,7 @@
 // runs for its entries. Beside them the
 // statement words that give the codes: item 0 (the statement) and item 1
 // (the format). output/registration reads the words, output/plan_run the
-// runs, output/writer_table holds the writer of each row that runs one.
+// runs, formats/writer_table holds the writer of each row that runs one.
 #pragma once
 
 #include <cstddef>
@@ -71,7 +71,7 @@ enum class EntryRun : std::uint8_t {
   Nothing,       // written with its card 1
   Memo,          // the memo buffer's segment
   Node,          // the node lines
-  Writer,        // the row's writer of output/writer_table
+  Writer,        // the row's writer of formats/writer_table
   HeatBoundary,  // the heat boundary conditions by solver
 };
 

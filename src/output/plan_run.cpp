@@ -12,7 +12,7 @@
 #include "output/deck_files.h"
 #include "output/output_names.h"
 #include "output/plan_codes.h"
-#include "output/writer_table.h"
+#include "output/writer_row.h"
 #include "output/writers/node_elem_writers.h"
 #include "output/writers/card_writers.h"
 #include "script/messages.h"
@@ -142,7 +142,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         if (ensure_open(row->ansi)) Save_Node(s, deck);
         break;
       case EntryRun::Writer: {
-        const WriterRow* w = writer_of(row->name);
+        const WriterRow* w = writer_of(s, row->name);
         ++o.out_count;
         o.status_text = std::string("  ") + w->status + (eng ? "  Save elements data." : "  要素データ保存");
         // An element entry first in its slice writes into the output's own

@@ -19,14 +19,11 @@
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "platform/clock.h"
-#include "results/calculix_steps.h"
 #include "results/contour_state.h"
-#include "results/frd_reader.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
 #include "results/result_files.h"
 #include "results/result_steps.h"
-#include "results/unv_series.h"
 #include "script/literals.h"
 #include "script/solver_pick.h"
 #include "session/session.h"
@@ -168,16 +165,18 @@ void read_and_draw(Session& s) {
   }
   // 6.
   const std::string label = solver_label(s);
+  const StepReads& reads = s.part<StepReads>();
   if (label == "mar") data_set_Iter_Marc(s, *step);
   else if (label == "nis") data_set_Iter_Nisa(s, *step);
-  else if (label == "cal") data_set_Iter_CalculiX(s, *step);
-  else if (label == "nei") data_set_Iter_NEinastran(s, *step);
+  else if (label == "cal") {
+    if (reads.calculix) reads.calculix(s, *step);
+  } else if (label == "nei") data_set_Iter_NEinastran(s, *step);
   else if (label == "q-l" || label == "qla") {
-    data_set_iter_UNV(s, *step);
+    if (reads.unv) reads.unv(s, *step);
     p.iter_before = *step;
     s.contour.side_shown = false;
   } else if (label == "vtk" || label == "ope") {
-    data_set_Iter_vtk(s, *step);
+    if (reads.vtk) reads.vtk(s, *step);
   }
   // 7.
   const auto& now_items = s.sel.post.post_items;
@@ -232,7 +231,7 @@ void unv_pass(Session& s, int first, int last, int inc, const app::ReadShow& sho
     if (result_exists(s, main) && result_exists(s, therm)) {
       auto read = [&](const std::string& f) {
         if (pp.read_unv) pp.read_unv(s, "*" + f);
-        else Read_Univ_file_A(s, "*" + f, show);
+        else if (const auto& read_file = s.part<StepReads>().unv_file) read_file(s, "*" + f, show);
       };
       read(therm);
       read(main);
@@ -289,7 +288,7 @@ void D_PaneLClick(Session& s) {
         p.dstep[1] = last;
         p.dstep[2] = inc;
         p.movie_down = true;
-        Read_Result_CalculiX_frd(s, first, app::status_show(s.status));
+        if (const auto& read = s.part<StepReads>().frd) read(s, first, app::status_show(s.status));
         p.movie_down = false;
       } else if (label == "qla" || label == "q-l") {
         unv_pass(s, first, last, inc, app::status_show(s.status));

@@ -9,8 +9,6 @@
 #include "common/view_panel_state.h"
 #include "platform/english_words.h"
 #include "results/contour_state.h"
-#include "results/marc_t19.h"
-#include "results/nei_static.h"
 #include "results/post_panel.h"
 #include "session/session.h"
 
@@ -55,7 +53,7 @@ void data_set_Iter_Marc(Session& s, int j) {
           for (int c = 1; c <= n; ++c) m.res_val[z_result_steps(i)][z_result_steps(c)] = m.res_val[from][z_result_steps(c)];
         }
     } else {
-      Read_Result_Marc(s, j, app::status_show(s.status));
+      if (const auto& read = s.part<StepReads>().marc) read(s, j, app::status_show(s.status));
     }
     const double top = largest_vector(m);
     s.contour.node_elem = en ? "Elem." : "要素";
@@ -95,7 +93,8 @@ void data_set_Iter_Nisa(Session& s, int j) {
 void data_set_Iter_NEinastran(Session& s, int j) {
   PostPanel& p = s.post;
   // A step read goes by the marks of the first read; the deck is not read again.
-  if (j != p.iter_before && !steps_held(p)) Read_result_NEi_Static(s, j, nullptr, app::status_show(s.status));
+  if (j != p.iter_before && !steps_held(p))
+    if (const auto& read = s.part<StepReads>().nei) read(s, j, app::status_show(s.status));
   if (j >= 1) p.iter_before = j;
 }
 

@@ -37,10 +37,16 @@
 #include "heat/stress_inputs.h"
 #include "heat/stress_nei.h"
 #include "help/info_window.h"
-#include "import/abaqus_reader.h"
-#include "import/frontistr_reader.h"
-#include "import/nastran_reader.h"
-#include "import/openfoam/foam_dicts.h"
+#include "formats/calculix/abaqus_reader.h"
+#include "formats/frontistr/frontistr_reader.h"
+#include "formats/nastran/nastran_reader.h"
+#include "formats/calculix/calculix_steps.h"
+#include "formats/calculix/frd_reader.h"
+#include "formats/marc/marc_t19.h"
+#include "formats/nastran/nei_static.h"
+#include "formats/unv/unv_series.h"
+#include "formats/writer_table.h"
+#include "formats/openfoam/foam_dicts.h"
 #include "main_window/colouring.h"
 #include "view_control/image_files.h"
 #include "main_window/launch_entries.h"
@@ -72,10 +78,11 @@
 #include "params/register.h"
 #include "params/repeat_state.h"
 #include "params/tabs.h"
-#include "results/avs_ucd.h"
+#include "formats/frontistr/avs_ucd.h"
 #include "results/elem_temperature.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
+#include "results/result_steps.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
 #include "run/continuous_count.h"
@@ -136,12 +143,23 @@ void install_hooks(Session& s) {
   // First: the routines set up below may already ask the main window.
   app::install_window_asks(s);
   output::install_output_hooks(s);
+  // The output plan runs the writers the format folders give.
+  s.part<output::Writers>().rows = output::kWriters;
   // The post-processing panel refreshes the information list and the colouring key.
   results::PostPanelPlay& post_play = s.part<results::PostPanelPlay>();
   post_play.info_list = [](Session& t) { selection::jyouhou_list(t); };
   post_play.define_kpr = [](Session& t) { app::define_kpr(t); };
   post_play.bpal_visi = [](Session& t, int k) { app::bpal_visi(t, k); };
   post_play.max_del = [](Session& t) { app::Max_del(t); };
+  // The panel's step change and play read steps through the format folders.
+  results::StepReads& step_reads = s.part<results::StepReads>();
+  step_reads.calculix = [](Session& t, int j) { results::data_set_Iter_CalculiX(t, j); };
+  step_reads.vtk = [](Session& t, int j) { results::data_set_Iter_vtk(t, j); };
+  step_reads.unv = [](Session& t, int j) { results::data_set_iter_UNV(t, j); };
+  step_reads.unv_file = [](Session& t, const std::string& f, const app::ReadShow& show) { results::Read_Univ_file_A(t, f, show); };
+  step_reads.frd = [](Session& t, int j, const app::ReadShow& show) { results::Read_Result_CalculiX_frd(t, j, show); };
+  step_reads.marc = [](Session& t, int j, const app::ReadShow& show) { results::Read_Result_Marc(t, j, show); };
+  step_reads.nei = [](Session& t, int j, const app::ReadShow& show) { results::Read_result_NEi_Static(t, j, nullptr, show); };
   // What the rooms below the shell ask of it, and the set box a renamed set shows in.
   app::ShellAsks& shell_asks = s.part<app::ShellAsks>();
   shell_asks.write_settings = [](Session& t) { app::Wsetfile_F2(t); };

@@ -13,7 +13,7 @@
 #include "common/view_panel_state.h"
 #include "flows/foam_panel.h"
 #include "flows/import_command.h"
-#include "import/openfoam/foam_dicts.h"
+#include "formats/openfoam/foam_dicts.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"

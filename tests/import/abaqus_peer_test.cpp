@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/selection/set_upkeep.h"
-#include "import/abaqus_reader.h"
+#include "formats/calculix/abaqus_reader.h"
 #include "model/set_store.h"
 #include "session/session.h"
 #include "support/test_support.h"

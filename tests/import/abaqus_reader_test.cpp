@@ -1,7 +1,7 @@
 // ABAQUS and CalculiX decks: blocks, included files, sets, face sets from
 // SURFACE and DLOAD, constraints and loads, element kinds, and where a read
 // ends.
-#include "import/abaqus_reader.h"
+#include "formats/calculix/abaqus_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "import/adventure_reader.h"
+#include "formats/adventure/adventure_reader.h"
 #include "import/mesh_format.h"
 #include "session/session.h"
 #include "support/test_support.h"

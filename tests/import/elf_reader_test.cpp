@@ -1,7 +1,7 @@
 // The ELF files: the MGR2 offset of the mesh pre-pass, the mesh reader's
 // fields and element rules, the run log's run time, and the result reader's
 // nodes, elements, averaged stress and field vectors and its summary.
-#include "import/elf_reader.h"
+#include "formats/elf/elf_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The Fluent mesh reader: nodes, faces as element rows with their cells, the
 // two sets of each face zone, hexadecimal headers, and the refusals.
-#include "import/fluent_reader.h"
+#include "formats/fluent/fluent_reader.h"
 
 #include <gtest/gtest.h>
 

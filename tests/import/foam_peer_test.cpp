@@ -10,9 +10,9 @@
 #include <string>
 
 #include "commands/selection/set_upkeep.h"
-#include "import/openfoam/foam_case.h"
-#include "import/openfoam/polymesh_reader.h"
-#include "import/vtk_reader.h"
+#include "formats/openfoam/foam_case.h"
+#include "formats/openfoam/polymesh_reader.h"
+#include "formats/vtk/vtk_reader.h"
 #include "model/element_geometry.h"
 #include "model/set_store.h"
 #include "session/session.h"

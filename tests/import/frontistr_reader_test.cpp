@@ -1,6 +1,6 @@
 // FrontISTR meshes: blocks, data files named by "input=", groups, surfaces,
 // sections, and what a failed read leaves.
-#include "import/frontistr_reader.h"
+#include "formats/frontistr/frontistr_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The Gmsh reader: element types of version 2 and the old format, sections
 // passed over, counts that the file or the store cannot hold; and the box
 // gmsh writes as msh2 and msh1 beside what meshio reads.
-#include "import/gmsh_reader.h"
+#include "formats/gmsh/gmsh_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Marc input decks: fixed and comma columns, element kinds, the first
 // material, node, element and face sets, and where a read ends.
-#include "import/marc_reader.h"
+#include "formats/marc/marc_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Marc set blocks: headers, node and element set lines with ranges and
 // continuation marks, face set pairs, and the Marc deck test.
-#include "import/marc_sets.h"
+#include "formats/marc/marc_sets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // their check, constraints, forces and pressures with their sets, the limits
 // and errors that end a read, the three modes; and gmsh's .bdf files beside
 // meshio's reading of them.
-#include "import/nastran_reader.h"
+#include "formats/nastran/nastran_reader.h"
 
 #include <gtest/gtest.h>
 

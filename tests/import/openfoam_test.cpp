@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "commands/selection/set_upkeep.h"
-#include "import/openfoam/foam_case.h"
-#include "import/openfoam/foam_common.h"
-#include "import/openfoam/foam_dicts.h"
-#include "import/openfoam/foam_results.h"
-#include "import/openfoam/polymesh_reader.h"
+#include "formats/openfoam/foam_case.h"
+#include "formats/openfoam/foam_common.h"
+#include "formats/openfoam/foam_dicts.h"
+#include "formats/openfoam/foam_results.h"
+#include "formats/openfoam/polymesh_reader.h"
 #include "import/reader_state.h"
 #include "model/set_store.h"
 #include "session/session.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "import/gmsh_reader.h"
-#include "import/vtk_reader.h"
+#include "formats/gmsh/gmsh_reader.h"
+#include "formats/unv/universal_file.h"
+#include "formats/vtk/vtk_reader.h"
 #include "model/element_geometry.h"
-#include "results/universal_file.h"
 #include "session/session.h"
 #include "support/peer_cells.h"
 #include "support/test_support.h"

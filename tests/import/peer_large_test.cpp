@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "import/abaqus_reader.h"
-#include "import/gmsh_reader.h"
-#include "import/vtk_reader.h"
-#include "results/universal_file.h"
+#include "formats/calculix/abaqus_reader.h"
+#include "formats/gmsh/gmsh_reader.h"
+#include "formats/unv/universal_file.h"
+#include "formats/vtk/vtk_reader.h"
 #include "session/session.h"
 #include "support/peer_cells.h"
 #include "support/test_support.h"

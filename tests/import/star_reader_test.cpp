@@ -1,7 +1,7 @@
 // The STAR-CD reader: vertices by the fields of each line, cells of
 // four and eight vertices, boundary faces in sets by runs of one region, and
 // the missing files and limits.
-#include "import/star_reader.h"
+#include "formats/star/star_reader.h"
 
 #include <gtest/gtest.h>
 

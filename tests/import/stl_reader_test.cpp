@@ -1,6 +1,6 @@
 // The ASCII STL reader: facets into separate nodes and oriented triangles,
 // the end of the solid, the refusals, the layout shortcut and appending.
-#include "import/stl_reader.h"
+#include "formats/stl/stl_reader.h"
 
 #include <gtest/gtest.h>
 

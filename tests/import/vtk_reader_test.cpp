@@ -1,7 +1,7 @@
 // The legacy ASCII VTK reader: points and cells of both list kinds, the
 // wedge, triangle and tetrahedron rules, the arrays u, p and cellid, the
 // closing notice, and files shorter than their counts or the store.
-#include "import/vtk_reader.h"
+#include "formats/vtk/vtk_reader.h"
 
 #include <gtest/gtest.h>
 

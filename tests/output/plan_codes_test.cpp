@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "formats/writer_table.h"
 #include "main_window/main_window_state.h"
 #include "output/registration.h"
-#include "output/writer_table.h"
 #include "support/script_run.h"
 
 namespace kv::output {

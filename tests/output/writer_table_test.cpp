@@ -1,10 +1,13 @@
 // The output plan's element writers gathered from each format's writer:
 // each code found once, the rows' formats and kinds as the cards need.
-#include "output/writer_table.h"
+#include "formats/writer_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "session/session.h"
+#include "support/test_support.h"
 
 namespace kv::output {
 namespace {
@@ -44,6 +47,18 @@ TEST(WriterTable, RowsOfCodes) {
     EXPECT_EQ(w->dataset, c.dataset) << c.code;
     EXPECT_EQ(w->ansi, c.ansi) << c.code;
   }
+}
+
+// Every session hands the plan the whole table, and the plan finds each
+// code's row in it.
+TEST(WriterTable, SessionHandsTheTableDown) {
+  test::TempDir d;
+  platform::HeadlessUiHost ui;
+  Session s{ui, d.path()};
+  EXPECT_EQ(s.part<Writers>().rows.data(), kWriters.data());
+  EXPECT_EQ(s.part<Writers>().rows.size(), kWriters.size());
+  for (const PlanRow& r : kPlanRows) EXPECT_EQ(writer_of(s, r.name), writer_of(r.name)) << r.code;
+  EXPECT_EQ(writer_of(s, PlanCode::Count), nullptr);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "flows/result_read.h"
+#include "formats/calculix/calculix_steps.h"
 #include "import/reader_state.h"
 #include "model/coords.h"
-#include "results/calculix_steps.h"
 #include "results/post_panel.h"
 #include "session/session.h"
 #include "support/test_support.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "import/frontistr_reader.h"
+#include "formats/frontistr/avs_ucd.h"
+#include "formats/frontistr/frontistr_reader.h"
 #include "import/reader_state.h"
-#include "results/avs_ucd.h"
 #include "results/listing_lines.h"
 #include "session/session.h"
 #include "solver/solver_state.h"

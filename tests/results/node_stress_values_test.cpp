@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "formats/calculix/frd_reader.h"
 #include "import/reader_state.h"
 #include "model/coords.h"
 #include "model/elem_temperature_line.h"
 #include "results/elem_temperature.h"
-#include "results/frd_reader.h"
 #include "results/post_panel.h"
 #include "session/session.h"
 #include "support/test_support.h"

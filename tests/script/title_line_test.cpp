@@ -10,7 +10,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/heat_state.h"
 #include "common/params_state.h"
-#include "import/frontistr_reader.h"
+#include "formats/frontistr/frontistr_reader.h"
 #include "script/script_state.h"
 #include "script/variables.h"
 #include "session/session.h"

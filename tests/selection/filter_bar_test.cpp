@@ -11,7 +11,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
-#include "import/fluent_reader.h"
+#include "formats/fluent/fluent_reader.h"
 #include "main_window/main_window_state.h"
 #include "model/attr_ranges.h"
 #include "model/fluent_blue.h"

@@ -42,6 +42,7 @@
 #include "params/repeat_state.h"
 #include "params/window_asks.h"
 #include "results/post_panel_play.h"
+#include "results/result_steps.h"
 #include "run/view_panel_switch.h"
 #include "script/output_plan.h"
 #include "script/prepost_values.h"
@@ -295,6 +296,13 @@ const std::vector<Installed>& installed() {
       KV_SLOT("output/save.h", picture_ahead, s.part<output::SaveSeams>()),
       KV_SLOT("output/save.h", read_properties, s.part<output::SaveSeams>()),
       KV_SLOT("results/post_panel_play.h", info_list, s.part<results::PostPanelPlay>()),
+      KV_SLOT("results/result_steps.h", calculix, s.part<results::StepReads>()),
+      KV_SLOT("results/result_steps.h", vtk, s.part<results::StepReads>()),
+      KV_SLOT("results/result_steps.h", unv, s.part<results::StepReads>()),
+      KV_SLOT("results/result_steps.h", unv_file, s.part<results::StepReads>()),
+      KV_SLOT("results/result_steps.h", frd, s.part<results::StepReads>()),
+      KV_SLOT("results/result_steps.h", marc, s.part<results::StepReads>()),
+      KV_SLOT("results/result_steps.h", nei, s.part<results::StepReads>()),
       KV_SLOT("results/post_panel_play.h", define_kpr, s.part<results::PostPanelPlay>()),
       KV_SLOT("results/post_panel_play.h", bpal_visi, s.part<results::PostPanelPlay>()),
       KV_SLOT("results/post_panel_play.h", max_del, s.part<results::PostPanelPlay>()),

@@ -1,12 +1,17 @@
 // The loops every deck writer runs: the nodes or elements chosen for the
-// current output group, with throttled progress and stop checks.
+// current output group, with throttled progress and stop checks; and the
+// pieces of element lines several formats' writers share.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <type_traits>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
+#include "model/numbers.h"
 #include "output/deck_files.h"
 #include "platform/clock.h"
 #include "script/output_plan.h"
@@ -85,5 +90,36 @@ class ChosenNodes {
   int count_ = 0;
   std::vector<std::uint64_t> order_;  // (number, row) pairs, only when sorted
 };
+
+// Pieces of the element writers' lines that several formats share.
+inline void put_int(std::string& line, std::int64_t v, int digits) { model::append_Num_keta(line, v, digits); }
+
+// Node count from the filled slots, as the Marc and NISA writers see it.
+inline int slot_count(const model::TElemNodeRow& n) {
+  if (n[3] <= 0 || n[4] <= 0) return 2;
+  if (n[5] > 0 && n[8] > 0) return n[3] == n[4] ? 6 : 8;
+  return n[3] == n[4] ? 3 : 4;
+}
+
+// The node slots of an element of n nodes: a wedge takes 1, 2, 3, 5, 6, 7.
+template <class F>
+void for_nodes(const model::TElemNodeRow& row, int n, F&& f) {
+  static constexpr int kWedge[] = {1, 2, 3, 5, 6, 7};
+  if (n == 6) {
+    for (int j : kWedge) f(row[static_cast<size_t>(j)]);
+    return;
+  }
+  for (int j = 1; j <= n && j <= 10; ++j) f(row[static_cast<size_t>(j)]);
+}
+
+inline double scale_of(const Session& s) { return s.sel.dim_scale != 0 ? s.sel.dim_scale : 1.0; }
+
+// Node row of node number n (sign ignored); 0 when there is none.
+inline int node_row(const model::ModelStore& m, int n) {
+  const long long a = std::llabs(static_cast<long long>(n));
+  if (a < 1 || a >= static_cast<long long>(m.node_index.size())) return 0;
+  const int r = m.node_index[static_cast<size_t>(a)];
+  return r >= 1 && r <= m.node_count ? r : 0;
+}
 
 }  // namespace kv::output

@@ -1,6 +1,9 @@
 // The universal file, STL and DXF writers on hand-made stores, and the files
 // they make read back by gmsh, meshio and ezdxf.
-#include "output/writers/exchange_writers.h"
+#include "formats/dxf/dxf_writer.h"
+#include "formats/stl/stl_writer.h"
+#include "formats/unv/unv_writer.h"
+#include "output/unv_fields.h"
 
 #include <gtest/gtest.h>
 

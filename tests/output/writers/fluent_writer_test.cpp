@@ -2,7 +2,7 @@
 // declaration, the zone order, hexadecimal fields and the refusals; meshio
 // reads a whole file, and the Fluent reader reads back what it wrote.
 #include "common/face_build.h"
-#include "output/writers/fluent_writer.h"
+#include "formats/fluent/fluent_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/fluent_faces.h"
-#include "import/fluent_reader.h"
+#include "formats/fluent/fluent_reader.h"
 #include "main_window/main_window_state.h"
 #include "model/face_list.h"
 #include "script/output_plan.h"

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "formats/ansys/ansys_writer.h"
+#include "formats/calculix/abaqus_writer.h"
+#include "formats/marc/marc_writer.h"
+#include "formats/nastran/nastran_writer.h"
+#include "formats/nisa/nisa_writer.h"
 #include "main_window/main_window_state.h"
 #include "output/deck_files.h"
 #include "script/output_plan.h"
