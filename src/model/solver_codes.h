@@ -104,11 +104,11 @@ constexpr int code_of(Solver solver) { return solver_row(solver).code; }
 // The solver number of a code: its magnitude rounded, sign and CalculiX fraction dropped.
 inline long solver_number(double code) { return std::lround(std::fabs(code)); }
 
-// The row of a solver number; null for none.
-constexpr const SolverRow* solver_of_code(long number) {
+// The solver of a solver number; Count for none.
+constexpr Solver solver_named(long number) {
   for (const SolverRow& r : kSolvers)
-    if (r.code == number) return &r;
-  return nullptr;
+    if (r.code == number) return r.solver;
+  return Solver::Count;
 }
 
 // Whether a solver number is the solver's.

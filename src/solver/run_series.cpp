@@ -158,8 +158,7 @@ void ktemp_check(Session& s, int k) {
     }
     size_text = solver::size_text(std::lrint(size));  // halves to even
     const int ms = model::Time_Time_sum(platform::clock_ms(), sv.run_ticks2);
-    const model::SolverRow* solver = model::solver_of_code(code);
-    switch (solver ? solver->solver : Solver::Count) {
+    switch (model::solver_named(code)) {
       case Solver::Nisa:
       case Solver::NisaHeat: label = "NISA"; break;
       case Solver::NisaHeat3: label = "NiSA"; break;
@@ -298,8 +297,7 @@ void batch_Start(Session& s) {
       sv.b_teisi = "** " + autodesk_nei(s) + " **";
     }
     if (model::is_frontistr(rounded)) read_nodes(SolverState::DeckKind::Frontistr);
-    const model::SolverRow* solver = model::solver_of_code(rounded);
-    switch (solver ? solver->solver : Solver::Count) {
+    switch (model::solver_named(rounded)) {
       case Solver::Abaqus: sv.b_teisi = "** ABAQUS **"; break;
       case Solver::Marc: sv.b_teisi = "** MARC **"; break;
       case Solver::Elf: sv.b_teisi = "** ELF **"; break;

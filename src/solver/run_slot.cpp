@@ -52,8 +52,7 @@ RunLabel run_label(const Session& s, int k) {
   const double code = std::fabs(s.solver_pick.solver_code[uk]);
   RunLabel r;
   using model::Solver;
-  const model::SolverRow* solver = model::solver_of_code(model::solver_number(code));
-  switch (solver ? solver->solver : Solver::Count) {
+  switch (model::solver_named(model::solver_number(code))) {
     case Solver::Nisa: r.text = " NISA2-STATIC"; break;
     case Solver::NisaHeat: r.text = " NISA2-HEAT"; break;
     case Solver::NisaHeat3: r.text = " NiSA2-HEAT3"; break;

@@ -36,8 +36,7 @@ bool heat_kind(double c) {
 
 std::string solver_label(double code) {
   using model::Solver;
-  const model::SolverRow* solver = model::solver_of_code(rounded(code));
-  switch (solver ? solver->solver : Solver::Count) {
+  switch (model::solver_named(rounded(code))) {
     case Solver::Nisa: return " NISA";
     case Solver::NisaHeat: case Solver::NisaHeat3: return " NISA-Heat";
     case Solver::Nastran: case Solver::NastranHeat: return " NeiNASTRAN";
@@ -113,7 +112,7 @@ void touroku_bfile_a(Session& s, int k) {
   const std::string f = st.slot_file[uk][1];
   st.status_bar2 = f;
   const double t = Input_type(s, f);
-  if (t != 0) {
+  if (t != model::kNoSolver) {
     double& code = s.solver_pick.solver_code[uk];
     if (code <= model::kNoSolver || rn_vetch_slot_register(s)) code = t;
     SlotRow& row = st.rows[uk];

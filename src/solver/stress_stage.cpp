@@ -157,7 +157,7 @@ void prepare_stress_stage(Session& s, int k) {
   const auto write = [&](const std::function<bool(Session&, const std::string&)>& writer, const std::string& path) {
     if (writer) writer(s, path);
   };
-  switch (model::solver_of_code(code)->solver) {
+  switch (model::solver_named(code)) {
     case Solver::NastranHeat:
       write(seam.output_stress_nei, r);
       slot[3] = (r.size() >= 8 ? r.substr(0, r.size() - 8) : std::string()) + "NEiS.nas";

@@ -56,14 +56,10 @@ TEST(SolverCodes, StoredNumbersNameTheirSolvers) {
   } cases[] = {{1, Solver::Nisa},          {-11, Solver::Nastran},   {40.3, Solver::Calculix},
                {-40.4, Solver::Calculix},  {57.01, Solver::FrontistrCalculix}, {58, Solver::FrontistrNastran},
                {77, Solver::Qlarin},       {80, Solver::Fluent},     {500, Solver::Other}};
-  for (const auto& c : cases) {
-    const SolverRow* row = solver_of_code(solver_number(c.stored));
-    ASSERT_NE(row, nullptr) << c.stored;
-    EXPECT_EQ(row->solver, c.solver) << c.stored;
-  }
+  for (const auto& c : cases) EXPECT_EQ(solver_named(solver_number(c.stored)), c.solver) << c.stored;
   // A NASTRAN output without result blocks is a result kind, not a solver.
-  EXPECT_EQ(solver_of_code(10), nullptr);
-  EXPECT_EQ(solver_of_code(kNoSolver), nullptr);
+  EXPECT_EQ(solver_named(10), Solver::Count);
+  EXPECT_EQ(solver_named(kNoSolver), Solver::Count);
 }
 
 // The option's code equals the number the deck detection writes, bit for
