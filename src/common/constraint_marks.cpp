@@ -10,6 +10,7 @@
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/numbers.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "model/view_transform.h"
 #include "script/output_plan.h"
@@ -77,10 +78,13 @@ int nastran_code(std::string_view t) {
 
 int define_ux_buf(const Session& s, std::string_view buf) {
   const std::string t = lower_copy(buf_short(buf));
-  const long sc = std::lround(std::fabs(s.solver_pick.solver_code[10]));
-  if (sc <= 5) return nisa_code(t);
-  if (sc == 30 || sc == 40) return s.output.keyword_section == 1 ? abaqus_code(t, buf) : 0;
-  if (sc >= 10 && sc <= 15) return nastran_code(t);
+  using model::Solver;
+  const long sc = model::solver_number(s.solver_pick.solver_code[10]);
+  // No solver reads as NISA.
+  if (sc == model::kNoSolver || model::in_nisa_family(sc)) return nisa_code(t);
+  if (model::is_solver(sc, Solver::Abaqus) || model::is_solver(sc, Solver::Calculix))
+    return s.output.keyword_section == 1 ? abaqus_code(t, buf) : 0;
+  if (model::in_nastran_family(sc)) return nastran_code(t);
   return 0;
 }
 

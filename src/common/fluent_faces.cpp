@@ -16,6 +16,7 @@
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/faces.h"
+#include "model/solver_codes.h"
 #include "model/sort.h"
 #include "model/view_transform.h"
 #include "script/output_plan.h"
@@ -173,7 +174,7 @@ bool face_shori_x(Session& s, int i) {
                             "流体出力対応に設定願います。（配列拡張のため設定後、再起動必須）");
     return false;
   }
-  if (s.solver_pick.solver_code[10] == 80 && s.output.save_flag[0] && i >= 1) {
+  if (s.solver_pick.solver_code[10] == model::code_of(model::Solver::Fluent) && s.output.save_flag[0] && i >= 1) {
     const int n = std::clamp(m.elem_count, 0, static_cast<int>(m.elem_attr.size()) - 1);
     long long sum = 0;
     for (int e = 1; e <= n; ++e) sum += define_nm(m, e);
@@ -231,7 +232,7 @@ void men_ura_omo_taiou(Session& s) {
   const bool en = s.app.eng_mode;
   // 1.-2. Only the Fluent face table needs every face as a row; the drawing
   // keeps its pairs by element (FacePairs).
-  bool fluent = s.solver_pick.solver_code[10] == 80 && face_shori_x(s, 0) && m.face_conv;
+  bool fluent = s.solver_pick.solver_code[10] == model::code_of(model::Solver::Fluent) && face_shori_x(s, 0) && m.face_conv;
   auto& list = s.script.process_list;
   int fc = 0;
   if (fluent) {

@@ -13,6 +13,7 @@
 #include "main_window/main_form.h"
 #include "main_window/window_calls.h"
 #include "model/path_names.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
@@ -231,9 +232,15 @@ void solver_radioClick(Session& s, int radio) {
 void Combo_staticClick(Session& s, int picked) {
   const double c = s.solver_pick.solver_code[10];
   const double f = std::abs(c - std::round(c));
-  static constexpr std::pair<double, int> kItems[] = {{0, 4}, {0.01, 0}, {0.1, 1}, {0.2, 2}, {0.3, 3}, {0.4, 4}};
-  for (const auto& [fraction, item] : kItems)
-    if (std::abs(f - fraction) < 0.0001) {
+  constexpr double kSlack = 0.0001;
+  const int last = static_cast<int>(std::size(model::kCalculixFractions)) - 1;
+  // A code without a fraction shows the last item.
+  if (f < kSlack) {
+    s.solver_pick.combo_static = last;
+    return;
+  }
+  for (int item = 0; item <= last; ++item)
+    if (std::abs(f - model::kCalculixFractions[static_cast<std::size_t>(item)]) < kSlack) {
       s.solver_pick.combo_static = item;
       return;
     }

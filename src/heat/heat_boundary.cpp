@@ -15,6 +15,7 @@
 #include "model/element_geometry.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "script/output_plan.h"
 #include "platform/english_words.h"
@@ -92,11 +93,12 @@ void heat_notice(Session& s, const std::string& text) {
 void write_heat_boundary(Session& s, const std::string& out_name, const app::DeckLine& line) {
   const long c = std::lround(s.solver_pick.solver_code[10]);
   const std::string ext = out_name.size() >= 4 ? model::lower_copy(out_name.substr(out_name.size() - 4)) : std::string();
-  if (c == 11 && ext == ".nas")
+  using model::Solver;
+  if (model::is_solver(c, Solver::Nastran) && ext == ".nas")
     Save_Dennetu_NEi(s, line);
-  else if ((c == 0 || c == 2 || c == 3) && ext == ".nis")
+  else if ((c == model::kNoSolver || model::is_nisa_heat(c)) && ext == ".nis")
     Save_Dennetu_Nisa(s, line);
-  else if (c == 50)
+  else if (model::is_solver(c, Solver::Ansys))
     save_dennetu_ansys(s, line);
 }
 

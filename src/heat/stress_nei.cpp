@@ -11,7 +11,7 @@
 #include "common/params_state.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
-#include "model/result_kinds.h"
+#include "model/solver_codes.h"
 #include "script/info_state.h"
 #include "import/deck_state.h"
 #include "model/coords.h"
@@ -100,7 +100,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   StressInputs& si = s.part<StressInputs>();
   const app::StressProperties& props = s.part<app::StressProperties>();
   constexpr int kPropRows = app::kPropRows;
-  const bool frontistr = std::lround(s.solver_pick.solver_code[10]) == model::code_of(model::ResultKind::FrontistrHeat);
+  const bool frontistr = std::lround(s.solver_pick.solver_code[10]) == model::code_of(model::Solver::FrontistrNastran);
   auto material_of = [&](int row) {
     const int p = props.rows[u_stress_nei(row)][0];
     if (!frontistr) return props.rows[u_stress_nei(row)][1];

@@ -14,6 +14,7 @@
 #include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/result_kinds.h"
+#include "model/solver_codes.h"
 #include "params/row_layout.h"
 #include "script/literals.h"
 #include "script/solver_pick.h"
@@ -368,10 +369,8 @@ void place_stop_beside_banner(Session& s) {
 }
 
 bool combo_static_shown(const Session& s) {
-  // A CalculiX deck: codes 40 to 40.4, with room for their binary forms.
-  const double code = s.solver_pick.solver_code[10];
   return s.app.edition != Edition::RNVetch && s.solver_pick.rsol_cal && s.win.output2_menu_enabled &&
-         code >= 40.0 - 1e-6 && code <= 40.4 + 1e-6;
+         model::is_calculix_deck(s.solver_pick.solver_code[10]);
 }
 
 void Panel_56_set(Session& s) {

@@ -19,6 +19,7 @@
 #include "model/index.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
+#include "output/plan_codes.h"
 #include "script/output_plan.h"
 #include "run/message_nav.h"
 #include "session/session.h"
@@ -32,12 +33,16 @@ void call(const std::function<void()>& f) {
 
 constexpr int kRedOutputDisplay = 0x0000FF, kBlueOutputDisplay = 0xFF0000, kWhiteOutputDisplay = 0xFFFFFF;
 
-// Node statements (codes below 10 and the heat-boundary output 121) select
-// nodes, element statements (codes above 11) elements; 10 and 11 nothing.
+// Node statements (codes below 10 and the heat-boundary output) select
+// nodes, element statements (from the element card's code on) elements; 10
+// and 11 nothing. The bound 10 is no row's: the node side's last row is the
+// file deletion (8), and 9, which no row holds, still counts as a node code.
 enum class Rows { None, Nodes, Elements };
 Rows rows_of(int code) {
-  if (code < 10 || code == 121) return Rows::Nodes;
-  if (code > 11) return Rows::Elements;
+  using output::PlanCode;
+  constexpr int kNodesBelow = 10;
+  if (code < kNodesBelow || output::is_code(code, PlanCode::HeatBoundary)) return Rows::Nodes;
+  if (code >= output::code_of(PlanCode::ElemCard)) return Rows::Elements;
   return Rows::None;
 }
 

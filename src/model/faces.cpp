@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/coords.h"
+#include "model/solver_codes.h"
 #include "model/sort.h"
 #include "model/text.h"
 
@@ -17,8 +18,9 @@ std::size_t depth_column(const ModelStore& m) {
 }
 
 void rev3478_faceset(ModelStore& m, double code) {
-  if (!m.face_conv && code != 80 && code != 30) return;
-  m.face_def = code == 80 ? kFaceDefFluent : kFaceDefStandard;
+  const bool fluent = code == code_of(Solver::Fluent);
+  if (!m.face_conv && !fluent && code != code_of(Solver::Abaqus)) return;
+  m.face_def = fluent ? kFaceDefFluent : kFaceDefStandard;
 }
 
 void Kaiten_no_Scale(ModelStore& m, double a1, double a2, double a3) {

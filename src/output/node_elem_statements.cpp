@@ -7,7 +7,7 @@
 
 #include "common/fluent_faces.h"
 #include "model/queries.h"
-#include "model/result_kinds.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "output/out_combo.h"
 #include "script/output_plan.h"
@@ -389,7 +389,7 @@ void Set_Dennetu_Out(Session& s, int i) {
   // Under a FrontISTR heat code the film conditions are worked out now; the
   // save writes them beside the deck.
   const double c10 = s.solver_pick.solver_code[10];
-  if (c10 >= model::code_of(model::ResultKind::FrontistrLettered) && c10 <= model::code_of(model::ResultKind::FrontistrHeat) && o.heat_control) o.heat_control(s, i, "**");
+  if (model::is_frontistr_heat(c10) && o.heat_control) o.heat_control(s, i, "**");
 }
 
 }  // namespace kv::output

@@ -8,6 +8,7 @@
 #include "model/path_names.h"
 #include "model/result_kinds.h"
 #include "model/run_stats.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "output/deck_files.h"
 #include "output/output_names.h"
@@ -155,7 +156,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         o.status_text = std::string("  ") + "伝熱境界条件保存" + (eng ? "  Save elements data." : "  要素データ保存");
         if (!ensure_open(false)) break;
         // A FrontISTR mesh gets its heat control file beside it.
-        const long c = std::lround(std::fabs(s.solver_pick.solver_code[10]));
+        const long c = model::solver_number(s.solver_pick.solver_code[10]);
         const model::FormatRow* written = model::format_of_path(current);
         const bool msh = written && written->mesh_code != 0;  // a ".msh" file
         if (model::is_frontistr(c) && msh && o.heat_control) {

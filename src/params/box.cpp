@@ -10,6 +10,7 @@
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "script/output_plan.h"
 #include "params/values.h"
@@ -27,13 +28,16 @@ using script::kParaCells;
 using script::kParaLines;
 
 // Solver names of the version line, as the solver settings show them.
+// The signed code is compared: a run in the input file's folder names none.
 std::string solver_label(double code) {
-  if (code == 11) return "AutoDesk(NEi)Nastran";
-  if (code >= 1 && code <= 3) return "NISA-II";
-  if (code == 20) return "Marc";
-  if (code >= 40 && code <= 40.5) return "CalculiX-1";
-  if (code == 50) return "FrontISTR";
-  if (code == 58) return "FrontISTR_NEi";
+  using model::Solver;
+  using model::code_of;
+  if (code == code_of(Solver::Nastran)) return "AutoDesk(NEi)Nastran";
+  if (code >= code_of(Solver::Nisa) && code <= code_of(Solver::NisaHeat3)) return "NISA-II";
+  if (code == code_of(Solver::Marc)) return "Marc";
+  if (model::is_calculix_deck(code)) return "CalculiX-1";
+  if (code == code_of(Solver::Ansys)) return "FrontISTR";
+  if (code == code_of(Solver::FrontistrNastran)) return "FrontISTR_NEi";
   return "";
 }
 

@@ -18,6 +18,7 @@
 #include "heat/can_body.h"
 #include "heat/wall_field.h"
 #include "import/reader_state.h"
+#include "model/solver_codes.h"
 #include "script/info_state.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
@@ -242,7 +243,7 @@ void show_whole_model(Session& s) {
   // note of the script mode still want the pairs.
   if (app::FaceBuildNote& note = s.part<app::FaceBuildNote>(); note.box_only && note.box_hides_model) {
     const auto& note_checked = s.part<app::PairingNoteHook>().p_prem_checked;
-    note.no_faces = s.solver_pick.solver_code[10] != 80 && !(note_checked && note_checked(s)) && note.box_hides_model(s);
+    note.no_faces = s.solver_pick.solver_code[10] != model::code_of(model::Solver::Fluent) && !(note_checked && note_checked(s)) && note.box_hides_model(s);
   }
   // A new model: its coincident faces are paired afresh (which turns the
   // nodes), then projected again for the face list.

@@ -7,6 +7,7 @@
 #include "common/save_name.h"
 #include "model/index.h"
 #include "model/numbers.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "script/output_plan.h"
 #include "params/compare.h"
@@ -140,7 +141,7 @@ void heat_source_switch(Session& s, const std::string& name, double v) {
   if (r == 4) {
     s.solver_pick.data_ext = ".nas";
     check_radio(s, SolverRadio::Nei);
-    if (!sx) s.solver_pick.solver_code[10] = 11;
+    if (!sx) s.solver_pick.solver_code[10] = model::code_of(model::Solver::Nastran);
   } else if (r == 8 || (r == 9 && !sx)) {
     s.solver_pick.data_ext = sx ? ".inp" : ".msh";
     check_radio(s, sx ? SolverRadio::Calculix : SolverRadio::Front);

@@ -6,6 +6,7 @@
 
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -71,7 +72,7 @@ void Make_BatchFile(Session& s, int k) {
   const double c = std::fabs(s.solver_pick.solver_code[uk]);
   const bool usable = t.size() >= 25 && ends_ci(t, ".txt") && file_exists(s, t);
   const bool by_template =
-      c == 77 || c == 20 || c == 500 || (s.solver_pick.radio == SolverRadio::Front && sv.c_front == 2) ||
+      c == model::code_of(model::Solver::Qlarin) || c == model::code_of(model::Solver::Marc) || c == model::code_of(model::Solver::Other) || (s.solver_pick.radio == SolverRadio::Front && sv.c_front == 2) ||
       s.solver_pick.radio == SolverRadio::Marc || s.solver_pick.radio == SolverRadio::Other ||
       (s.solver_pick.radio == SolverRadio::Calculix && switched_off(sv.calculix.c_cal) && switched_off(sv.calculix.c_spooles));
   if (usable && by_template) {

@@ -7,7 +7,7 @@
 #include "common/params_state.h"
 #include "import/reader_state.h"
 #include "model/path_names.h"
-#include "model/result_kinds.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "session/session.h"
@@ -35,9 +35,11 @@ void output_3Click(Session& s) {
   const bool nei = ends_ci(base, "neih");
   const std::string stem = vis ? rf.substr(0, rf.size() - 17) : std::string();
   std::string name;
-  if (vis && rounded == model::code_of(model::ResultKind::FrontistrPsf)) name = stem + "_S.inp";
-  if (vis && code == model::code_of(model::ResultKind::FrontistrHeat)) name = stem + "_S.nas";
-  if (vis && code == model::code_of(model::ResultKind::FrontistrLettered)) name = stem + "_s.msh";
+  using model::Solver;
+  using model::code_of;
+  if (vis && rounded == code_of(Solver::FrontistrCalculix)) name = stem + "_S.inp";
+  if (vis && code == code_of(Solver::FrontistrNastran)) name = stem + "_S.nas";
+  if (vis && code == code_of(Solver::FrontistrHeat)) name = stem + "_s.msh";
   if (nei && rf.size() >= 8) name = rf.substr(0, rf.size() - 8) + "NEiS.nas";
   if (name.empty()) {
     s.ui.notice(platform::worded(s.app.eng_mode, "読み込みデータが、不適切です。%1", {rf}));
@@ -55,9 +57,9 @@ void output_3Click(Session& s) {
   bool written = false;
   if (vis) {
     if (seam.show_temperatures) seam.show_temperatures(s, static_cast<int>(rounded));
-    if (code == 56) written = write(seam.output_stress_front);
-    if (rounded == 57) written = write(seam.output_stress_calculix);
-    if (code == 58) written = write(seam.output_stress_nei);
+    if (code == code_of(Solver::FrontistrHeat)) written = write(seam.output_stress_front);
+    if (rounded == code_of(Solver::FrontistrCalculix)) written = write(seam.output_stress_calculix);
+    if (code == code_of(Solver::FrontistrNastran)) written = write(seam.output_stress_nei);
   } else {
     written = write(seam.output_stress_nei);  // a NASTRAN heat result: its writer names the deck the same way
   }

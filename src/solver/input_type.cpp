@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/line_reader.h"
@@ -26,12 +27,18 @@ struct Kind {
   const char* caption;
 };
 constexpr Kind kKinds[] = {
-    {57, 6, "* Front -> Calculix *"},     {57.01, 0, "* Front -> Cal Ierative *"},
-    {57.1, 1, "* Front -> Cal Cholesky *"}, {57.2, 2, "* Front -> Cal Spooles *"},
-    {57.3, 3, "* Front -> Cal PARDISO *"},  {57.4, 4, "* Front -> Cal PASTIX *"},
-    {40, 6, "** CalculiX **"},            {40.01, 0, "* CalculiX Ierative *"},
-    {40.1, 1, "* CalculiX Cholesky *"},   {40.2, 2, "* CalculiX Spooles *"},
-    {40.3, 3, "* CalculiX PARDISO *"},    {40.4, 4, "* CalculiX PASTIX *"},
+    {model::code_of(model::Solver::FrontistrCalculix), 6, "* Front -> Calculix *"},
+    {model::with_calculix_option(model::Solver::FrontistrCalculix, 0), 0, "* Front -> Cal Ierative *"},
+    {model::with_calculix_option(model::Solver::FrontistrCalculix, 1), 1, "* Front -> Cal Cholesky *"},
+    {model::with_calculix_option(model::Solver::FrontistrCalculix, 2), 2, "* Front -> Cal Spooles *"},
+    {model::with_calculix_option(model::Solver::FrontistrCalculix, 3), 3, "* Front -> Cal PARDISO *"},
+    {model::with_calculix_option(model::Solver::FrontistrCalculix, 4), 4, "* Front -> Cal PASTIX *"},
+    {model::code_of(model::Solver::Calculix), 6, "** CalculiX **"},
+    {model::with_calculix_option(model::Solver::Calculix, 0), 0, "* CalculiX Ierative *"},
+    {model::with_calculix_option(model::Solver::Calculix, 1), 1, "* CalculiX Cholesky *"},
+    {model::with_calculix_option(model::Solver::Calculix, 2), 2, "* CalculiX Spooles *"},
+    {model::with_calculix_option(model::Solver::Calculix, 3), 3, "* CalculiX PARDISO *"},
+    {model::with_calculix_option(model::Solver::Calculix, 4), 4, "* CalculiX PASTIX *"},
 };
 
 void status_texts(Session& s, double r) {
@@ -42,7 +49,7 @@ void status_texts(Session& s, double r) {
       sv.b_teisi = k.caption;
       return;
     }
-  if (r >= 11 && r <= 12) sv.b_teisi = sv.nastrancmd_index == "1" ? "** AutoDeskNASTRAN **" : "** NEiNASTRAN **";
+  if (model::is_nastran(r)) sv.b_teisi = sv.nastrancmd_index == "1" ? "** AutoDeskNASTRAN **" : "** NEiNASTRAN **";
 }
 
 // ANSYS command lines: "n," or "/pre" at the start once blanks are gone.
@@ -51,22 +58,25 @@ bool ansys_line(std::string_view low_short) { return low_short.starts_with("n,")
 }  // namespace
 
 double Input_type(Session& s, const std::string& path) {
-  double r = 0;
+  using model::code_of;
+  using model::Solver;
+  double r = model::kNoSolver;
   bool gpstress = false;
-  if (path.size() <= 4 || !file_exists(s, path)) return 0;
+  if (path.size() <= 4 || !file_exists(s, path)) return model::kNoSolver;
   const std::string ext = model::lower_copy(std::string_view(path).substr(path.size() - 4));
   SolverState& sv = s.solver;
   if (ext == ".inp") {
-    r = (s.solver_pick.radio == SolverRadio::Abaqus && s.app.edition != Edition::QLarinMesh) ? 30 : 40 + Input_type_caL(s, path);
+    r = (s.solver_pick.radio == SolverRadio::Abaqus && s.app.edition != Edition::QLarinMesh) ? code_of(Solver::Abaqus)
+                                                                                               : code_of(Solver::Calculix) + Input_type_caL(s, path);
     status_texts(s, r);
     return r;
   }
-  if (ext == ".meg" || ext == ".mai") return 25;
-  if (ext == ".unv") return 77;
-  if (ext == ".stl") return 11;
-  if (ext == ".msh") r = 55;
-  if (ext == ".nas") r = 11;
-  if (ext == ".dat") r = 20;
+  if (ext == ".meg" || ext == ".mai") return code_of(Solver::Elf);
+  if (ext == ".unv") return code_of(Solver::Qlarin);
+  if (ext == ".stl") return code_of(Solver::Nastran);
+  if (ext == ".msh") r = code_of(Solver::Frontistr);
+  if (ext == ".nas") r = code_of(Solver::Nastran);
+  if (ext == ".dat") r = code_of(Solver::Marc);
 
   platform::LineReader in;
   if (auto native = existing_file(s, path)) in.open(*native);
@@ -77,23 +87,28 @@ double Input_type(Session& s, const std::string& path) {
     const std::string_view w4 = std::string_view(low_short).substr(0, 4);
     if (ext == ".nas") {
       if (w4 == "gpst") gpstress = true;
-      if (w4 == "anal" && has(low, "heat")) { r = 12; break; }
-      if (w4 == "ther" && has(low, "all")) { r = 12; break; }
-      if (has(low, "begin") && has(low, "bulk")) { r = 11; break; }
+      if (w4 == "anal" && has(low, "heat")) { r = code_of(Solver::NastranHeat); break; }
+      if (w4 == "ther" && has(low, "all")) { r = code_of(Solver::NastranHeat); break; }
+      if (has(low, "begin") && has(low, "bulk")) { r = code_of(Solver::Nastran); break; }
       continue;
     }
     if (ext == ".msh") {
-      if (has(low, "fluent") || has(low, "gambit") || has(low, "tgrid") || has(low, "dimension:")) { r = 80; break; }
-      if (has(low, "nastr")) { r = 58; break; }
-      if (has(low, "past")) { r = 57.4; s.solver_pick.combo_static = 4; break; }
-      if (has(low, "pard")) { r = 57.3; s.solver_pick.combo_static = 3; break; }
-      if (has(low, "spoo")) { r = 57.2; s.solver_pick.combo_static = 2; break; }
-      if (has(low, "chol")) { r = 57.1; s.solver_pick.combo_static = 1; break; }
-      if (has(low, "iter") && has(low, "scal")) { r = 57.01; s.solver_pick.combo_static = 0; break; }
-      if (w4 == "!nod" && r == 55) {
-        if (sv.e_front_font != kBlack) r = 56;
-        if (sv.e_front_font == model::RColor(0, 0, 255)) r = 57;
-        if (sv.e_front_font == model::RColor(255, 0, 0)) r = 58;
+      // A mesh for a CalculiX stress run names its equation solver (the option box's item).
+      const auto calculix = [&](int item) {
+        r = model::with_calculix_option(Solver::FrontistrCalculix, static_cast<std::size_t>(item));
+        s.solver_pick.combo_static = item;
+      };
+      if (has(low, "fluent") || has(low, "gambit") || has(low, "tgrid") || has(low, "dimension:")) { r = code_of(Solver::Fluent); break; }
+      if (has(low, "nastr")) { r = code_of(Solver::FrontistrNastran); break; }
+      if (has(low, "past")) { calculix(4); break; }
+      if (has(low, "pard")) { calculix(3); break; }
+      if (has(low, "spoo")) { calculix(2); break; }
+      if (has(low, "chol")) { calculix(1); break; }
+      if (has(low, "iter") && has(low, "scal")) { calculix(0); break; }
+      if (w4 == "!nod" && r == code_of(Solver::Frontistr)) {
+        if (sv.e_front_font != kBlack) r = code_of(Solver::FrontistrHeat);
+        if (sv.e_front_font == model::RColor(0, 0, 255)) r = code_of(Solver::FrontistrCalculix);
+        if (sv.e_front_font == model::RColor(255, 0, 0)) r = code_of(Solver::FrontistrNastran);
         s.solver_pick.combo_static = 6;
         break;
       }
@@ -102,14 +117,14 @@ double Input_type(Session& s, const std::string& path) {
       bool marc = false;
       for (std::string_view k : {"sizing", "coordinates", "elements", "connectivity", "alloc", "table"})
         if (low_short.starts_with(k)) marc = true;
-      if (marc) { r = 20; break; }
+      if (marc) { r = code_of(Solver::Marc); break; }
     }
-    if (ansys_line(low_short)) { r = 50; break; }
+    if (ansys_line(low_short)) { r = code_of(Solver::Ansys); break; }
   }
   if (!s.app.batch_mode) {
     const bool e = s.app.eng_mode;
-    if (r == 0) s.ui.notice(e ? "Cannot verify File format" : "入力ファイル特定化ができません");
-    if (r == 11 && !gpstress) s.ui.notice(e ? "Write Down GPSTRESS To File." : "GPSTRESS　記述願います。");
+    if (r == model::kNoSolver) s.ui.notice(e ? "Cannot verify File format" : "入力ファイル特定化ができません");
+    if (r == code_of(Solver::Nastran) && !gpstress) s.ui.notice(e ? "Write Down GPSTRESS To File." : "GPSTRESS　記述願います。");
   }
   status_texts(s, r);
   return r;
@@ -128,11 +143,12 @@ double Input_type_caL(const Session& s, const std::string& path) {
       char w[5];
       for (int c = 0; c < 5; ++c) w[c] = model::lower_ascii(line[p + static_cast<std::size_t>(c)]);
       const std::string_view word(w, 5);
-      if (word == "pasti") fraction = 0.4;
-      else if (word == "pardi") fraction = 0.3;
-      else if (word == "spool") fraction = 0.2;
-      else if (word == "chole") fraction = 0.1;
-      else if (word == "itera") fraction = 0.01;
+      const auto& f = model::kCalculixFractions;
+      if (word == "pasti") fraction = f[4];
+      else if (word == "pardi") fraction = f[3];
+      else if (word == "spool") fraction = f[2];
+      else if (word == "chole") fraction = f[1];
+      else if (word == "itera") fraction = f[0];
       else if (word == "solve") solve = true;
     }
     if (fraction >= 0.009 && solve) break;

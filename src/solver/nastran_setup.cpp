@@ -7,6 +7,7 @@
 #include "common/waits.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
@@ -172,9 +173,9 @@ std::string define_buf6ft(Session& s, int ki) {
     cmd += " " + ktemp;
   }
   if (fs_.vsn_use_index != 1 && !model::bufcheck_buf(fs_.vsn_use, "no") && !dir.empty() &&
-      !file_exists(s, dir + "nastrancmd.exe") && (ki == 11 || ki == 12)) {
+      !file_exists(s, dir + "nastrancmd.exe") && model::is_nastran(ki)) {
     const std::string vsn = Define_VSN_Name(s, dir), vss = Define_VSS_Name(s, dir);
-    const std::string& v = ki == 11 ? vsn : vss;
+    const std::string& v = model::is_solver(ki, model::Solver::Nastran) ? vsn : vss;
     if (drive_path_nastran_setup(s.solver.install.e_nei) && !v.empty() && file_exists(s, v))
       cmd = "*" + sh_path(s, dir + "nastran") + " " + sh_path(s, v) + " " + ktemp;
   }
@@ -187,7 +188,7 @@ void Make_BatchFile_NEi(Session& s, int k) {
   SlotTable& st = s.solver.slot_tab;
   const std::string f = st.slot_file[uk][1];
   if (f.size() <= 3) return;
-  const int c = static_cast<int>(std::lround(std::fabs(s.solver_pick.solver_code[uk])));
+  const int c = static_cast<int>(model::solver_number(s.solver_pick.solver_code[uk]));
   const std::string& work = s.app.work_folder;
   remove_file_nastran_setup(s, work + "kesto_bat2.sh");
   std::string cmd = define_buf6ft(s, c);
@@ -196,7 +197,7 @@ void Make_BatchFile_NEi(Session& s, int k) {
   SlotRow& row = st.rows[uk];
   row.name_font = row.size_font = found ? model::RColor(0, 0, 255) : kBlack;
   const std::string stem = f.substr(0, f.size() - 4);
-  const std::string e = c == 11 ? ".out" : "_NEiH.out";
+  const std::string e = model::is_solver(c, model::Solver::Nastran) ? ".out" : "_NEiH.out";
   st.slot_file[uk][2] = stem + e;
   std::vector<std::string> out;
   out.push_back(sh_drive_line(s));
@@ -221,7 +222,7 @@ void Make_BatchFile2_Nei(Session& s, int k) {
   SlotTable& st = s.solver.slot_tab;
   if (st.slot_file[uk][1].size() <= 3) return;
   const std::string g = st.slot_file[uk][3];
-  std::string cmd = define_buf6ft(s, 11);
+  std::string cmd = define_buf6ft(s, model::code_of(model::Solver::Nastran));
   const bool found = cmd.starts_with("*");
   if (found) cmd.erase(0, 1);
   st.rows[uk].make_font = found ? model::RColor(0, 0, 255) : kBlack;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "script/output_plan.h"
 #include "session/session.h"
@@ -19,31 +20,27 @@ namespace kv::solver {
 
 void Make_BatchFile_Other(Session& s, int k) {
   if (k < 1 || k > 8) return;
-  switch (static_cast<int>(std::lround(std::fabs(s.solver_pick.solver_code[static_cast<std::size_t>(k)])))) {
-    case 11:
-    case 12: Make_BatchFile_NEi(s, k); break;
-    case 25: Make_BatchFile_Elf(s, k); break;
-    case 55:
-    case 56:
-    case 57:
-    case 58: Make_BatchFile_Front_Kestotemp(s, k); break;
-    case 77: Make_BatchFile_UNV(s, k); break;
-    default: break;
-  }
+  using model::Solver;
+  const long n = model::solver_number(s.solver_pick.solver_code[static_cast<std::size_t>(k)]);
+  if (model::is_nastran(n)) Make_BatchFile_NEi(s, k);
+  else if (model::is_solver(n, Solver::Elf)) Make_BatchFile_Elf(s, k);
+  else if (model::is_frontistr(n)) Make_BatchFile_Front_Kestotemp(s, k);
+  else if (model::is_solver(n, Solver::Qlarin)) Make_BatchFile_UNV(s, k);
 }
 
 bool other_solver_ex_check(Session& s, double code) {
   installed(s);
+  using model::Solver;
   const double a = std::fabs(code);
-  if (a == 25) return elf_exe_check(s);
-  if (a >= 11 && a <= 12) {
+  if (a == model::code_of(Solver::Elf)) return elf_exe_check(s);
+  if (model::is_nastran(a)) {
     const std::string d = define_nas_direc(s);
     if (d.empty()) return false;
     for (const char* name : {"nastran", "nastrancmd"})
       if (program_file_exists(s, d + name + ".exe") || program_file_exists(s, d + name)) return true;
     return false;
   }
-  if (code == 77) {
+  if (code == model::code_of(Solver::Qlarin)) {
     const std::string& e = s.solver_pick.e_qlarin;
     return e.size() >= 2 && e[1] == ':' && (program_file_exists(s, e) || program_file_exists(s, e + ".exe"));
   }
@@ -58,9 +55,8 @@ void before_batch_file(Session& s, int) {
 void after_batch_file(Session& s, int k) {
   const auto uk = static_cast<std::size_t>(k);
   const double code = s.solver_pick.solver_code[uk];
-  const long c = std::lround(std::fabs(code));
-  if (c >= 55 && c <= 58) hecmw_ex_check(s, code, s.solver.slot_tab.slot_file[uk][1]);
-  if (code == 77) copy_file_to_folda(s, std::to_string(k) + "-" + s.solver.batch_file_path);
+  if (model::is_frontistr(model::solver_number(code))) hecmw_ex_check(s, code, s.solver.slot_tab.slot_file[uk][1]);
+  if (code == model::code_of(model::Solver::Qlarin)) copy_file_to_folda(s, std::to_string(k) + "-" + s.solver.batch_file_path);
 }
 
 void after_save(Session& s) {

@@ -8,6 +8,7 @@
 
 #include "common/waits.h"
 #include "model/path_names.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
@@ -63,9 +64,11 @@ std::string autodesk_nei(Session& s) {
 
 bool solver_ex_check(Session& s, double code) {
   SolverState& sv = installed(s);
+  using model::Solver;
+  using model::code_of;
   const double a = std::fabs(code);
-  if (a == 500 || code == 20) return true;
-  if (a >= 1 && a <= 3) {
+  if (a == code_of(Solver::Other) || code == code_of(Solver::Marc)) return true;
+  if (model::is_nisa(a)) {
     const InstallState& in = sv.install;
     if (sv.c_nis == kNisEntries[0] && (folder_exists(s, in.program_files_x86 + "\\EMRC") || folder_exists(s, in.program_files_x86 + "\\NISA") ||
                                        folder_exists(s, in.program_files.substr(0, 2) + "\\NISA")))
@@ -73,7 +76,7 @@ bool solver_ex_check(Session& s, double code) {
     if (!sv.panel.e_nis.empty() && (folder_exists(s, sv.panel.e_nis) || file_exists(s, sv.panel.e_nis))) return true;
     return sv.c_nis == kNisEntries[4] && folder_exists(s, in.program_files.substr(0, 3) + "NISAVERFV17\\");
   }
-  if (code == 30) {
+  if (code == code_of(Solver::Abaqus)) {
     const std::string& e = sv.e_abaq;
     const bool no_folder = e.find('\\') == std::string::npos;
     if (folder_exists(s, sv.install.program_files.substr(0, 3) + "SIMULIA\\") && no_folder) {
@@ -82,7 +85,7 @@ bool solver_ex_check(Session& s, double code) {
     }
     return !e.empty() && (file_exists(s, e + ".exe") || file_exists(s, e));
   }
-  if (a >= 40 && a <= 40.4 + 1e-9) {
+  if (model::is_calculix_deck(a)) {
     const CalculixSetup& c = sv.calculix;
     bool found = false;
     for (const auto& [mode, path] : {std::pair{mode_of(c.c_cal), c.e_cal}, std::pair{mode_of(c.c_spooles), c.e_spooles}}) {
@@ -97,7 +100,10 @@ bool solver_ex_check(Session& s, double code) {
       s.ui.notice(s.app.eng_mode ? "Setting of solver CalculiX is not correct." : "CalculiX　設定ミス可能性あり。 ");
     return found;
   }
-  if (a == 55 || a == 56 || a == 58 || std::fabs(a - 57.2) <= 0.21) {
+  // 57 with any CalculiX option: 57.2 give or take 0.21.
+  const double frontistr_calculix = model::with_calculix_option(Solver::FrontistrCalculix, 2);
+  if (a == code_of(Solver::Frontistr) || a == code_of(Solver::FrontistrHeat) || a == code_of(Solver::FrontistrNastran) ||
+      std::fabs(a - frontistr_calculix) <= 0.21) {
     if (sv.c_front == 0) return front_exe_check(s);
     return front_exe_check(s) && file_exists(s, sv.slot_tab.slot_batch_make[10]);
   }
@@ -124,10 +130,13 @@ std::string check_hazusi(Session& s, int kx) {
 }
 
 bool follows_stress_stage(const Session& s, int code) {
-  return s.app.edition == Edition::RNVetch && (code == 3 || code == 12 || (code >= 56 && code <= 58));
+  using model::Solver;
+  return s.app.edition == Edition::RNVetch &&
+         (model::is_solver(code, Solver::NisaHeat3) || model::is_solver(code, Solver::NastranHeat) || model::is_frontistr_heat(code));
 }
 
 void ktemp_check(Session& s, int k) {
+  using model::Solver;
   SolverState& sv = s.solver;
   SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
@@ -149,21 +158,21 @@ void ktemp_check(Session& s, int k) {
     }
     size_text = solver::size_text(std::lrint(size));  // halves to even
     const int ms = model::Time_Time_sum(platform::clock_ms(), sv.run_ticks2);
-    switch (code) {
-      case 1:
-      case 2: label = "NISA"; break;
-      case 3: label = "NiSA"; break;
-      case 11:
-      case 12: label = "NEi"; break;
-      case 20: label = "Marc"; break;
-      case 25: label = "ELF"; break;
-      case 30: label = "ABAQ"; break;
-      case 40: label = "Cal"; break;
-      case 55:
-      case 56:
-      case 57:
-      case 58: label = "Frt"; break;
-      case 77: label = "Qlarin"; break;
+    switch (model::solver_named(code)) {
+      case Solver::Nisa:
+      case Solver::NisaHeat: label = "NISA"; break;
+      case Solver::NisaHeat3: label = "NiSA"; break;
+      case Solver::Nastran:
+      case Solver::NastranHeat: label = "NEi"; break;
+      case Solver::Marc: label = "Marc"; break;
+      case Solver::Elf: label = "ELF"; break;
+      case Solver::Abaqus: label = "ABAQ"; break;
+      case Solver::Calculix: label = "Cal"; break;
+      case Solver::Frontistr:
+      case Solver::FrontistrHeat:
+      case Solver::FrontistrCalculix:
+      case Solver::FrontistrNastran: label = "Frt"; break;
+      case Solver::Qlarin: label = "Qlarin"; break;
       default: break;
     }
     row.time = " " + label + " " + app::Time_Time_S100(s, -ms);
@@ -178,7 +187,9 @@ void ktemp_check(Session& s, int k) {
   if (st.panel2_shown && stress_follows && st.deck_nodes[uk] >= 0) {
     // The result's size against the node count of this slot's own deck.
     const double r = size / (st.deck_nodes[uk] + 0.1);
-    const auto [lo, hi] = code == 3 ? std::pair{0.23, 0.5} : code == 12 ? std::pair{0.28, 1.0} : std::pair{0.09, 0.2};
+    const auto [lo, hi] = model::is_solver(code, Solver::NisaHeat3)     ? std::pair{0.23, 0.5}
+                          : model::is_solver(code, Solver::NastranHeat) ? std::pair{0.28, 1.0}
+                                                                        : std::pair{0.09, 0.2};
     colour = r > lo && r < hi ? aqua : model::RColor(255, 0, 0);
     if (colour != aqua) {
       s.app.stop_flag = true;
@@ -219,7 +230,9 @@ void jpeg_make(Session& s, int k) {
   if (deck.size() < 4) return;
   const int code = static_cast<int>(std::lround(s.solver_pick.solver_code[uk]));
   const std::string stem = deck.substr(0, deck.size() - 4);
-  const std::string suffix = code == 2 || code == 3 ? "_heat.jpg" : code == 12 ? "_NEiH.jpg" : ".jpg";
+  const std::string suffix = model::is_nisa_heat(code)                              ? "_heat.jpg"
+                             : model::is_solver(code, model::Solver::NastranHeat) ? "_NEiH.jpg"
+                                                                                  : ".jpg";
   move_picture(s, stem + "_temp.jpg", stem + suffix);
 }
 
@@ -234,6 +247,7 @@ void jpeg_make_2(Session& s, int k) {
 }
 
 void batch_Start(Session& s) {
+  using model::Solver;
   SolverState& sv = installed(s);
   SlotTable& st = sv.slot_tab;
   const bool eng = s.app.eng_mode;
@@ -246,10 +260,11 @@ void batch_Start(Session& s) {
     SlotRow& row = st.rows[uk];
     if (s.app.stop_flag || !row.check_shown || !row.checked) continue;
     double& code = s.solver_pick.solver_code[uk];
-    if (code <= 0 || s.app.edition == Edition::RNVetch || std::lround(code) == 40) code = Input_type(s, st.slot_file[uk][1]);
+    if (code <= model::kNoSolver || s.app.edition == Edition::RNVetch || model::is_solver(std::lround(code), Solver::Calculix))
+      code = Input_type(s, st.slot_file[uk][1]);
     // In the model-generator edition a plain FrontISTR slot is a heat run
     // followed by a CalculiX stress stage.
-    if (s.app.edition == Edition::RNVetch && code == 55) code = 57;
+    if (s.app.edition == Edition::RNVetch && code == model::code_of(Solver::Frontistr)) code = model::code_of(Solver::FrontistrCalculix);
     if (!solver_ex_check(s, code)) {
       char shown[32];
       std::snprintf(shown, sizeof shown, "%g", code);
@@ -277,16 +292,16 @@ void batch_Start(Session& s) {
       sv.read_deck_nodes(s, st.slot_file[uk][1], kind);
       st.deck_nodes[uk] = s.model.node_count;
     };
-    if (std::fabs(code) >= 11 && std::fabs(code) <= 12) {
+    if (model::is_nastran(std::fabs(code))) {
       read_nodes(SolverState::DeckKind::Nastran);
       sv.b_teisi = "** " + autodesk_nei(s) + " **";
     }
-    if (rounded >= 55 && rounded <= 58) read_nodes(SolverState::DeckKind::Frontistr);
-    switch (static_cast<int>(std::lround(code))) {
-      case 30: sv.b_teisi = "** ABAQUS **"; break;
-      case 20: sv.b_teisi = "** MARC **"; break;
-      case 25: sv.b_teisi = "** ELF **"; break;
-      case 77: sv.b_teisi = "**  Q-Larin  **"; break;
+    if (model::is_frontistr(rounded)) read_nodes(SolverState::DeckKind::Frontistr);
+    switch (model::solver_named(rounded)) {
+      case Solver::Abaqus: sv.b_teisi = "** ABAQUS **"; break;
+      case Solver::Marc: sv.b_teisi = "** MARC **"; break;
+      case Solver::Elf: sv.b_teisi = "** ELF **"; break;
+      case Solver::Qlarin: sv.b_teisi = "**  Q-Larin  **"; break;
       default: break;
     }
     sv.b_teisi_2 = "*****   " + sv.b_teisi + "   *****";

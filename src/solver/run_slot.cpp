@@ -1,5 +1,6 @@
 #include "common/waits.h"
 #include "common/window_asks.h"
+#include "model/solver_codes.h"
 #include "solver/emergency_buttons.h"
 #include "solver/run_slot.h"
 
@@ -50,25 +51,26 @@ RunLabel run_label(const Session& s, int k) {
   const auto uk = static_cast<std::size_t>(k);
   const double code = std::fabs(s.solver_pick.solver_code[uk]);
   RunLabel r;
-  switch (static_cast<int>(std::lround(code))) {
-    case 1: r.text = " NISA2-STATIC"; break;
-    case 2: r.text = " NISA2-HEAT"; break;
-    case 3: r.text = " NiSA2-HEAT3"; break;
-    case 11: r.text = " NEiNastran", r.extra = " VSN"; break;
-    case 12: r.text = " NEiNastran(Heat)", r.extra = " VSS"; break;
-    case 20: r.text = " Marc"; break;
-    case 25: r.text = " ELF"; break;
-    case 30: r.text = " ABAQUS"; break;
-    case 40: r.text = " CalculiX"; break;
-    case 55:
-    case 56: r.text = " FrontISTR"; break;
-    case 77: r.text = " Q-Larin"; break;
+  using model::Solver;
+  switch (model::solver_named(model::solver_number(code))) {
+    case Solver::Nisa: r.text = " NISA2-STATIC"; break;
+    case Solver::NisaHeat: r.text = " NISA2-HEAT"; break;
+    case Solver::NisaHeat3: r.text = " NiSA2-HEAT3"; break;
+    case Solver::Nastran: r.text = " NEiNastran", r.extra = " VSN"; break;
+    case Solver::NastranHeat: r.text = " NEiNastran(Heat)", r.extra = " VSS"; break;
+    case Solver::Marc: r.text = " Marc"; break;
+    case Solver::Elf: r.text = " ELF"; break;
+    case Solver::Abaqus: r.text = " ABAQUS"; break;
+    case Solver::Calculix: r.text = " CalculiX"; break;
+    case Solver::Frontistr:
+    case Solver::FrontistrHeat: r.text = " FrontISTR"; break;
+    case Solver::Qlarin: r.text = " Q-Larin"; break;
     default: break;
   }
-  static constexpr std::pair<double, const char*> kVariants[] = {
-      {40.1, " Cholesky"}, {40.2, " Spooles"}, {40.3, " MKL PARDISO"}, {40.4, " Pastix"}};
-  for (const auto& [c, name] : kVariants)
-    if (std::fabs(code - c) < 1e-9) r.text += name;
+  // The CalculiX options from the option box's item 1 on (no name for iterative scaling).
+  static constexpr std::pair<std::size_t, const char*> kVariants[] = {{1, " Cholesky"}, {2, " Spooles"}, {3, " MKL PARDISO"}, {4, " Pastix"}};
+  for (const auto& [item, name] : kVariants)
+    if (std::fabs(code - model::with_calculix_option(Solver::Calculix, item)) < 1e-9) r.text += name;
   r.text += (s.app.eng_mode ? "  Data " : "  ファイル ") + model::Aname_A(s.solver.slot_tab.slot_file[uk][1]);
   return r;
 }
@@ -280,7 +282,7 @@ RunEnd keisan(Session& s, int k) {
 
   // The sibling suite's steps follow the run into the deck's save folder.
   std::optional<StepCopies> steps;
-  const bool sibling = std::lround(s.solver_pick.solver_code[uk]) == 77;
+  const bool sibling = model::is_solver(std::lround(s.solver_pick.solver_code[uk]), model::Solver::Qlarin);
   if (sibling) steps.emplace().before_launch(s, k);
   const auto since = fs::file_time_type::clock::now();
   // A stop pressed while the run was being set up cancels its start.

@@ -7,6 +7,7 @@
 #include "common/window_asks.h"
 #include "import/reader_state.h"
 #include "model/path_names.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/paths.h"
@@ -28,19 +29,23 @@ int rounded(double code) { return static_cast<int>(std::lround(std::fabs(code)))
 bool rn_vetch_slot_register(const Session& s) { return s.app.edition == Edition::RNVetch; }
 
 // The heat-transfer kinds a thermal-stress stage can follow.
-bool heat_kind(double c) { return (c >= 2 && c <= 3) || (c >= 55 && c <= 58) || (c >= 11 && c <= 12); }
+bool heat_kind(double c) {
+  using model::Solver;
+  return model::is_nisa_heat(c) || model::solver_between(c, Solver::Frontistr, Solver::FrontistrNastran) || model::is_nastran(c);
+}
 
 std::string solver_label(double code) {
-  switch (rounded(code)) {
-    case 1: return " NISA";
-    case 2: case 3: return " NISA-Heat";
-    case 11: case 12: case 13: case 14: return " NeiNASTRAN";
-    case 20: return " MARC";
-    case 25: return " ELF";
-    case 30: return " ABAQUS";
-    case 40: return " CalculiX";
-    case 55: case 56: return " FrontISTR";
-    case 77: return " Q-Larin";
+  using model::Solver;
+  switch (model::solver_named(rounded(code))) {
+    case Solver::Nisa: return " NISA";
+    case Solver::NisaHeat: case Solver::NisaHeat3: return " NISA-Heat";
+    case Solver::Nastran: case Solver::NastranHeat: return " NeiNASTRAN";
+    case Solver::Marc: return " MARC";
+    case Solver::Elf: return " ELF";
+    case Solver::Abaqus: return " ABAQUS";
+    case Solver::Calculix: return " CalculiX";
+    case Solver::Frontistr: case Solver::FrontistrHeat: return " FrontISTR";
+    case Solver::Qlarin: return " Q-Larin";
     default: return "";
   }
 }
@@ -107,9 +112,9 @@ void touroku_bfile_a(Session& s, int k) {
   const std::string f = st.slot_file[uk][1];
   st.status_bar2 = f;
   const double t = Input_type(s, f);
-  if (t != 0) {
+  if (t != model::kNoSolver) {
     double& code = s.solver_pick.solver_code[uk];
-    if (code <= 0 || rn_vetch_slot_register(s)) code = t;
+    if (code <= model::kNoSolver || rn_vetch_slot_register(s)) code = t;
     SlotRow& row = st.rows[uk];
     row.name = model::Aname_A(f);
     row.checked = row.check_shown = true;
@@ -192,11 +197,11 @@ void touroku_bfile_Dyomi(Session& s, int k, const std::optional<std::string>& ch
   }
   st.slot_file[uk][1] = file;
   double& code = s.solver_pick.solver_code[uk];
-  code = s.solver_pick.radio == SolverRadio::Marc ? 20 : Input_type(s, file);
+  code = s.solver_pick.radio == SolverRadio::Marc ? model::code_of(model::Solver::Marc) : Input_type(s, file);
   st.input_folder = model::Dname_path_ya(file);
   if (rn_vetch_slot_register(s)) batch_panel2_visible(s);
   else st.panel2_shown = false;
-  if (code == 0) {
+  if (code == model::kNoSolver) {
     row.name_bg = kWhite;
     return finish();
   }

@@ -9,6 +9,7 @@
 #include "import/reader_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "model/solver_codes.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "common/params_state.h"
@@ -99,47 +100,50 @@ void Define_Solver(Session& s, int i) {
   }
 
   // 4. The solver word; a later match overwrites an earlier one.
+  using model::Solver;
+  using model::code_of;
+  using model::is_solver;
   const std::string w4 = lower_head(tok[1], 4), w5 = lower_head(tok[1], 5);
-  double code = 0;
-  auto plain = [&](double c) {
-    code = c;
+  double code = model::kNoSolver;
+  auto plain = [&](Solver c) {
+    code = code_of(c);
     sv.stress_name.clear();
   };
-  if (w4 == "heat") code = 2;
-  if (w5 == "heat3") code = 3;
-  if (w4 == "nisa") code = 1;
+  if (w4 == "heat") code = code_of(Solver::NisaHeat);
+  if (w5 == "heat3") code = code_of(Solver::NisaHeat3);
+  if (w4 == "nisa") code = code_of(Solver::Nisa);
   if (w5 == "fluen") {
-    plain(80);
+    plain(Solver::Fluent);
     s.model.face_conv = true;
     app::ask_main_window(s, &app::WindowAsks::set_face_label, "Fluent 面番号");
     s.solver_pick.radio = SolverRadio::Blue;
     sv.fluent_blue = 0;
   }
   if (w5 == "ansys") {
-    code = 50;
+    code = code_of(Solver::Ansys);
     sv.delete_ondo_shown = false;
   }
   if (w4 == "blue") {
-    plain(70);
+    plain(Solver::OpenFoam);
     s.solver_pick.radio = SolverRadio::Blue;
   }
-  if (w4 == "marc") plain(20);
-  if (w4 == "abaq") plain(30);
-  if (model::lower_copy(tok[1]) == "elf") plain(25);
-  if (w5 == "nxnas" || w5 == "nx-na") plain(12);
+  if (w4 == "marc") plain(Solver::Marc);
+  if (w4 == "abaq") plain(Solver::Abaqus);
+  if (model::lower_copy(tok[1]) == "elf") plain(Solver::Elf);
+  if (w5 == "nxnas" || w5 == "nx-na") plain(Solver::NastranHeat);
   if (w4 == "cali" || w4 == "calc") {
-    plain(40);
+    plain(Solver::Calculix);
     s.solver_pick.combo_static_white = true;
   }
-  if (w4 == "q-la" || w4 == "q_la" || w4 == "qlar") plain(77);
-  if (w5 == "other" || w5 == "sonot") plain(500);
+  if (w4 == "q-la" || w4 == "q_la" || w4 == "qlar") plain(Solver::Qlarin);
+  if (w5 == "other" || w5 == "sonot") plain(Solver::Other);
   if (w5 == "front") {
-    code = 55;
+    code = code_of(Solver::Frontistr);
     const char last = model::lower_ascii(tok[1].back());
-    if (last == 'h' || last == 't') code = 56;
-    if (last == 'c') code = 57;
-    if (last == 'n') code = 58;
-    if (code != 55) sv.delete_ondo_shown = true;
+    if (last == 'h' || last == 't') code = code_of(Solver::FrontistrHeat);
+    if (last == 'c') code = code_of(Solver::FrontistrCalculix);
+    if (last == 'n') code = code_of(Solver::FrontistrNastran);
+    if (code != code_of(Solver::Frontistr)) sv.delete_ondo_shown = true;
     if (lower_head(tok[5], 4) == "auto" || lower_head(tok[4], 4) == "auto") sv.t_front_blue = true;
     const std::string& i3 = tok[3];
     if ((i3.size() >= 4 && ends_ci_solver_command(i3, ".inp")) || (i3.size() >= 6 && ends_ci_solver_command(i3, "_s.nas"))) {
@@ -148,11 +152,11 @@ void Define_Solver(Session& s, int i) {
     }
   }
   if (w5 == "nenas" || w5 == "neina" || w5 == "nei-n") {
-    code = 11;
+    code = code_of(Solver::Nastran);
     sv.delete_ondo_shown = true;
     if (tok[2] == "\".unv\"" || model::lower_copy(tok[2]) == ".unv") {
       tok[1] = "Q-Larin";
-      code = 77;
+      code = code_of(Solver::Qlarin);
     }
   }
 
@@ -163,10 +167,10 @@ void Define_Solver(Session& s, int i) {
     unquote(i3);
     if (i3 == ".unv") sv.fluent_blue = 1;
   }
-  int n = static_cast<int>(std::lround(std::fabs(code)));
-  if (n != 77 && !sv.work_qlarin.empty() && model::equal_ignoring_case(s.app.work_folder, sv.work_qlarin))
+  const int n = static_cast<int>(model::solver_number(code));
+  if (!is_solver(n, Solver::Qlarin) && !sv.work_qlarin.empty() && model::equal_ignoring_case(s.app.work_folder, sv.work_qlarin))
     s.app.work_folder = s.app.temp_root;
-  if (n >= 2 && n <= 4) sv.delete_ondo_shown = true;
+  if (model::is_nisa_heat(n)) sv.delete_ondo_shown = true;
   sv.save_ondo_shown = sv.delete_ondo_shown;
 
   // 8-9. Quotes of the data-file name; an input-folder run is negative.
@@ -178,17 +182,17 @@ void Define_Solver(Session& s, int i) {
   // 10. CalculiX options.
   int option_item = 0;
   std::string option_text;
-  if (code == 40 || code == 57) {
+  if (code == code_of(Solver::Calculix) || code == code_of(Solver::FrontistrCalculix)) {
     s.solver_pick.combo_static = 6;
     static constexpr std::string_view kOptions[] = {"ite", "cho", "spo", "par", "pas"};
-    static constexpr double kFraction[] = {0.01, 0.1, 0.2, 0.3, 0.4};
+    static_assert(std::size(kOptions) == std::size(model::kCalculixFractions));
     for (int k = 3; k <= 5; ++k) {
       const std::string h = lower_head(tok[static_cast<std::size_t>(k)], 3);
       for (int c = 0; c < 5; ++c) {
         if (h != kOptions[c]) continue;
         s.solver_pick.combo_static = c;
         option_item = k;
-        code = std::round(code) + kFraction[c];
+        code = std::round(code) + model::kCalculixFractions[c];
       }
     }
     // Without a usable program this already shows the set-up panel, so a
@@ -241,25 +245,28 @@ void Define_Solver(Session& s, int i) {
                                    {std::to_string(number - 1)}));
     return closing(s);
   }
-  if (code == 0) {
+  if (code == model::kNoSolver) {
     Write_Message(s, i, "ERROR ERROR Solver name is wrong   " + tok[1], "エラー、項目　計算ソフトの指定が誤りです。現在の入力＝" + tok[1]);
     return closing(s);
   }
 
   // 14. The radio buttons.
-  if (n >= 1 && n <= 3) s.solver_pick.radio = SolverRadio::Nisa;
-  if (n >= 55 && n <= 58) s.solver_pick.radio = SolverRadio::Front;
-  if (n == 11) s.solver_pick.radio = SolverRadio::Nei;
-  if (n == 20) s.solver_pick.radio = SolverRadio::Marc;
-  if (n == 30) s.solver_pick.radio = SolverRadio::Abaqus;
-  if (n == 40) s.solver_pick.radio = SolverRadio::Calculix;
-  if (n == 25) s.solver_pick.radio = SolverRadio::Elf;
-  if (n == 77) {
+  if (model::is_nisa(n)) s.solver_pick.radio = SolverRadio::Nisa;
+  if (model::is_frontistr(n)) s.solver_pick.radio = SolverRadio::Front;
+  if (is_solver(n, Solver::Nastran)) s.solver_pick.radio = SolverRadio::Nei;
+  if (is_solver(n, Solver::Marc)) s.solver_pick.radio = SolverRadio::Marc;
+  if (is_solver(n, Solver::Abaqus)) s.solver_pick.radio = SolverRadio::Abaqus;
+  if (is_solver(n, Solver::Calculix)) s.solver_pick.radio = SolverRadio::Calculix;
+  if (is_solver(n, Solver::Elf)) s.solver_pick.radio = SolverRadio::Elf;
+  if (is_solver(n, Solver::Qlarin)) {
     s.solver_pick.radio = SolverRadio::Qlarin;
     read_qhxin(s, 0);
   }
-  sv.e_front_font = n == 56 ? model::RColor(0, 128, 0) : n == 57 ? model::RColor(0, 0, 255) : n == 58 ? model::RColor(255, 0, 0) : kBlack;
-  if (n == 500) s.solver_pick.radio = SolverRadio::Other;
+  sv.e_front_font = is_solver(n, Solver::FrontistrHeat)       ? model::RColor(0, 128, 0)
+                    : is_solver(n, Solver::FrontistrCalculix) ? model::RColor(0, 0, 255)
+                    : is_solver(n, Solver::FrontistrNastran)  ? model::RColor(255, 0, 0)
+                                                              : kBlack;
+  if (is_solver(n, Solver::Other)) s.solver_pick.radio = SolverRadio::Other;
   s.solver_pick.rsol_cal = s.solver_pick.radio == SolverRadio::Calculix;
   s.solver_pick.qlarin_chosen = s.solver_pick.radio == SolverRadio::Qlarin;
   s.solver_pick.foam_solver_chosen = s.solver_pick.radio == SolverRadio::Blue;
@@ -267,7 +274,9 @@ void Define_Solver(Session& s, int i) {
   // 15-17. Menu mode and the solver text.
   const int menu = (tok[6].empty() || lower_head(tok[6], 6) == "nyuury") ? 1 : script::Buf_to_Int(s, i, tok[6]);
   std::string solver_text = " Solver_Set_To=" + model::number_text(code);
-  if (std::fabs(code - 57.1) < 0.15) solver_text += " Use CalculiX for Stress Analysis";
+  // FrontISTR heat then CalculiX, 57.1 give or take 0.15: 57 up to the SPOOLES option 57.2.
+  const double cholesky = code_of(Solver::FrontistrCalculix) + model::kCalculixFractions[1];
+  if (std::fabs(code - cholesky) < 0.15) solver_text += " Use CalculiX for Stress Analysis";
   if (menu == 1) app::ask_main_window(s, &app::WindowAsks::enable_output2_item, true);
   if (menu >= 2) {
     const ContinuousMode& continuous = s.part<ContinuousMode>();
@@ -319,8 +328,8 @@ void Define_Solver(Session& s, int i) {
   const auto us = static_cast<std::size_t>(slot);
 
   // 20-22. The template flag and the run mark.
-  sv.template_flag = (batch_choice(sv.c_nis) && n >= 1 && n <= 3) || (batch_choice(sv.c_abaq) && n == 30) ||
-                     code == 500 || code == 20 || ends_ci_solver_command(tok[3], ".txt");
+  sv.template_flag = (batch_choice(sv.c_nis) && model::is_nisa(n)) || (batch_choice(sv.c_abaq) && is_solver(n, Solver::Abaqus)) ||
+                     code == code_of(Solver::Other) || code == code_of(Solver::Marc) || ends_ci_solver_command(tok[3], ".txt");
   sv.run_mark[static_cast<std::size_t>(number)] = run_mark;
   st.slot_batch_make[us].clear();
 
@@ -330,7 +339,7 @@ void Define_Solver(Session& s, int i) {
   std::string summary;
   sv.bname[static_cast<std::size_t>(number)] = sv.edit25;
   if (sv.template_flag) {
-    if (n == 55) sv.c_front = 2;
+    if (is_solver(n, Solver::Frontistr)) sv.c_front = 2;
     sv.batch_make_file = Define_Batch_Make_file(s, i);
     st.slot_batch_make[us] = sv.batch_make_file;
     const bool exists = file_exists(s, sv.batch_make_file);

@@ -1,6 +1,7 @@
 #include "common/waits.h"
 #include "common/window_asks.h"
 #include "import/reader_state.h"
+#include "model/solver_codes.h"
 #include "platform/english_words.h"
 #include "solver/emergency_buttons.h"
 #include "solver/stress_stage.h"
@@ -148,25 +149,26 @@ void prepare_stress_stage(Session& s, int k) {
   const StressSeams& seam = sv.stress;
   const std::string r = slot[2];
   s.readers.result_file = r;
+  using model::Solver;
   const int code = static_cast<int>(std::lround(s.solver_pick.solver_code[uk]));
-  if (code != 12 && (code < 56 || code > 58)) return;
+  if (!model::is_solver(code, Solver::NastranHeat) && !model::is_frontistr_heat(code)) return;
   if (seam.read_heat_result) seam.read_heat_result(s, r, code);
   if (seam.show_temperatures) seam.show_temperatures(s, code);
   const auto write = [&](const std::function<bool(Session&, const std::string&)>& writer, const std::string& path) {
     if (writer) writer(s, path);
   };
-  switch (code) {
-    case 12:
+  switch (model::solver_named(code)) {
+    case Solver::NastranHeat:
       write(seam.output_stress_nei, r);
       slot[3] = (r.size() >= 8 ? r.substr(0, r.size() - 8) : std::string()) + "NEiS.nas";
       Make_BatchFile2_Nei(s, k);
       break;
-    case 56:
+    case Solver::FrontistrHeat:
       write(seam.output_stress_front, r);
       slot[3] = without_vis(r) + "_s.msh";
       Make_batchfile2_front(s, k);
       break;
-    case 57: {
+    case Solver::FrontistrCalculix: {
       const std::string& named = sv.stress_name;
       const bool own = sv.stress_name_shown && ends_ci(named, ".inp");
       slot[3] = without_vis(r) + (own ? named : std::string("_S.inp"));
@@ -176,7 +178,7 @@ void prepare_stress_stage(Session& s, int k) {
       solve_color_set(s);
       break;
     }
-    case 58:
+    case Solver::FrontistrNastran:
       slot[3] = without_vis(r) + "_frtS.nas";
       write(seam.output_stress_nei, slot[3]);
       Make_BatchFile2_Nei(s, k);
@@ -188,10 +190,12 @@ void prepare_stress_stage(Session& s, int k) {
 }
 
 int stress_kind(double code) {
-  if (code >= 2 && code <= 3) return 1;
-  if (code == 12 || code == 58) return 11;
-  if (std::lround(code) == 57) return 40;
-  return 0;
+  using model::Solver;
+  using model::code_of;
+  if (model::is_nisa_heat(code)) return code_of(Solver::Nisa);
+  if (code == code_of(Solver::NastranHeat) || code == code_of(Solver::FrontistrNastran)) return code_of(Solver::Nastran);
+  if (std::lround(code) == code_of(Solver::FrontistrCalculix)) return code_of(Solver::Calculix);
+  return model::kNoSolver;
 }
 
 bool stress_stage(Session& s, int k) {
@@ -199,19 +203,22 @@ bool stress_stage(Session& s, int k) {
   SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
   if (!st.radio_stress) return true;
+  using model::Solver;
+  using model::is_solver;
   const double code = s.solver_pick.solver_code[uk];
   const int kind = stress_kind(code);
   const std::string& deck = st.slot_file[uk][3];
   st.stress_nodes[uk] = -1;
-  if (std::lround(code) == 57) {
+  if (is_solver(std::lround(code), Solver::FrontistrCalculix)) {
     s.model.node_count = 0;
     if (sv.stress.read_stress_deck) {
       sv.stress.read_stress_deck(s, deck);
       st.stress_nodes[uk] = s.deck.deck_node_count;
     }
-    sv.b_teisi = code == 57.1 ? "* CalculiX Cholesky *" : code == 57.2 ? "* CalculiX Spooles *" : code == 57.3 ? "* CalculiX PARDISO *" : "** CalculiX **";
+    const auto option = [&](std::size_t item) { return code == model::with_calculix_option(Solver::FrontistrCalculix, item); };
+    sv.b_teisi = option(1) ? "* CalculiX Cholesky *" : option(2) ? "* CalculiX Spooles *" : option(3) ? "* CalculiX PARDISO *" : "** CalculiX **";
   }
-  if (kind == 11 && sv.read_deck_nodes) {
+  if (is_solver(kind, Solver::Nastran) && sv.read_deck_nodes) {
     // The plausibility of a NASTRAN stress result is measured against this deck.
     s.model.node_count = 0;
     sv.read_deck_nodes(s, deck, SolverState::DeckKind::Nastran);
@@ -225,7 +232,7 @@ bool stress_stage(Session& s, int k) {
   if (stopped()) return false;
   const SlotRow& row = st.rows[uk];
   const bool runs = st.panel2_shown && row.check_shown && row.checked && file_exists(s, second_batch(s)) &&
-                    s.app.edition == Edition::RNVetch && kind >= 1;
+                    s.app.edition == Edition::RNVetch && kind != model::kNoSolver;
   if (!runs) return true;
   s.status.stop_button_shown = true;
   sv.b_teisi_2 = "*****   " + sv.b_teisi + "   *****";
@@ -251,7 +258,12 @@ bool keisan_2(Session& s, int k, int kind) {
   const std::string& deck = st.slot_file[uk][3];
   s.solver_pick.solver_code[uk] = Input_type(s, deck);  // the slot now carries the stress deck's kind
   SlotRow& row = st.rows[uk];
-  row.static_name = model::Aname_A(deck) + (kind == 1 ? " NISA2-STATIC" : kind == 11 ? " NEiNastran" : kind == 40 ? " CalculiX" : "");
+  using model::Solver;
+  using model::is_solver;
+  row.static_name = model::Aname_A(deck) + (is_solver(kind, Solver::Nisa)       ? " NISA2-STATIC"
+                                           : is_solver(kind, Solver::Nastran)  ? " NEiNastran"
+                                           : is_solver(kind, Solver::Calculix) ? " CalculiX"
+                                                                               : "");
   st.status_bar2 = deck;
   paint_stress_row(row, model::RColor(255, 255, 155));
   row.static_size_shown = row.static_time_shown = false;
@@ -281,13 +293,19 @@ void ktemp_check2(Session& s, int k, int kind, bool ran) {
   SolverState& sv = s.solver;
   SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
+  using model::Solver;
+  using model::is_solver;
   SlotRow& row = st.rows[uk];
   const auto& slot = st.slot_file[uk];
   long size = 0;
   std::string size_text, time_text;
   if (marker_exists(s)) {
     const int ms = model::Time_Time_sum(platform::clock_ms(), sv.run_ticks2);
-    time_text = std::string(kind == 1 ? "NISA " : kind == 11 ? "NeiNAS " : kind == 40 ? "CalculiX " : "") + app::Time_Time_S100(s, -ms);
+    time_text = std::string(is_solver(kind, Solver::Nisa)       ? "NISA "
+                            : is_solver(kind, Solver::Nastran)  ? "NeiNAS "
+                            : is_solver(kind, Solver::Calculix) ? "CalculiX "
+                                                                : "") +
+                app::Time_Time_S100(s, -ms);
     if (auto f = existing_file(s, slot[4])) {
       std::error_code ec;
       const auto bytes = fs::file_size(*f, ec);
@@ -295,7 +313,7 @@ void ktemp_check2(Session& s, int k, int kind, bool ran) {
     }
     size_text = std::to_string(size);
     row.static_size_shown = row.static_time_shown = true;
-    row.static_name = model::Aname_A(slot[3]) + "→" + model::Aname(slot[3]) + (kind == 40 ? ".frd" : ".out");
+    row.static_name = model::Aname_A(slot[3]) + "→" + model::Aname(slot[3]) + (is_solver(kind, Solver::Calculix) ? ".frd" : ".out");
     row.static_time = time_text;
   }
   row.static_size = size_text + "  ";
@@ -305,15 +323,15 @@ void ktemp_check2(Session& s, int k, int kind, bool ran) {
     const int nodes = st.stress_nodes[uk] >= 0 ? st.stress_nodes[uk] : s.deck.deck_node_count;
     const double r = static_cast<double>(size) / (nodes + 0.1);
     bool fits = true;
-    if (kind == 1) fits = std::fabs(r - 0.85) < 0.06 || std::fabs(r - 1.53) < 0.07;
-    if (kind == 11) {
+    if (is_solver(kind, Solver::Nisa)) fits = std::fabs(r - 0.85) < 0.06 || std::fabs(r - 1.53) < 0.07;
+    if (is_solver(kind, Solver::Nastran)) {
       fits = (r > 1.5 && r < 1.96) || (r > 0.8 && r < 1.5);
       if (!fits) row.static_name = s.app.eng_mode ? "NEi Nastran stress run gave no usable result" : "NEi Nastran 熱応力計算の結果が不適切です";
     }
-    if (kind == 40) {
+    if (is_solver(kind, Solver::Calculix)) {
       fits = r > 0.4 && r < 0.9;
       if (file_exists(s, slot[2])) {
-        if (sv.stress.read_heat_result) sv.stress.read_heat_result(s, slot[2], 57);
+        if (sv.stress.read_heat_result) sv.stress.read_heat_result(s, slot[2], model::code_of(Solver::FrontistrCalculix));
         if (sv.stress.output_elem_temp) sv.stress.output_elem_temp(s, slot[2], time_text);
       }
     }

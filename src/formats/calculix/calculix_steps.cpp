@@ -9,6 +9,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
+#include "model/solver_codes.h"
 #include "results/contour_state.h"
 #include "formats/calculix/frd_reader.h"
 #include "results/post_panel.h"
@@ -43,7 +44,8 @@ void data_set_Iter_CalculiX(Session& s, int j) {
   s.contour.node_elem = en ? "Node" : "節点";
   p.node_elem_enabled = false;
   std::vector<std::string> items;
-  if (std::lround(std::fabs(s.solver_pick.solver_code[10])) == 42) disp = stress = 0;
+  constexpr long kNoMaxima = 42;  // a CalculiX kind no read gives: its maxima count as 0
+  if (model::solver_number(s.solver_pick.solver_code[10]) == kNoMaxima) disp = stress = 0;
   // 4.
   if (stress > 0) {
     static const char* const kComponents[] = {"SXX ", "SYY ", "SZZ ", "SXY ", "SYZ ", "SZX "};
