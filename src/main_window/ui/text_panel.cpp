@@ -262,8 +262,13 @@ void TextPanel::sync() {
   if (auto* b = findChild<QPushButton*>(QStringLiteral("read_mac_2"))) b->setEnabled(s_.win.read_mac_2_enabled);
   // A file named there is shown as this system names it.
   const std::string& status = s_.status.status_bar4_panel0;
-  const QString st = view::to_qstring(platform::shown_if_path(status, s_.app.drive_root));
+  // A path longer than the line is shortened in its middle, whole in its tip.
+  const QString whole = view::to_qstring(platform::shown_if_path(status, s_.app.drive_root));
+  const int room = app::place(s_, app::Ctl::StatusBar4).width - 2 * status_->frameWidth() - 2 * status_->margin() - 4;
+  const QString st = room > 0 ? status_->fontMetrics().elidedText(whole, Qt::ElideMiddle, room) : whole;
   if (status_->text() != st) status_->setText(st);
+  const QString tip = st == whole ? QString() : whole;
+  if (status_->toolTip() != tip) status_->setToolTip(tip);
   // A repeated run colours its list by kind: pre-check or saving.
   const params::RepeatState& rs = s_.part<params::RepeatState>();
   const QString e44 = view::to_qstring(rs.edit44);

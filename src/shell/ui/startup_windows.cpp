@@ -866,6 +866,8 @@ void StartupWindows::first_places(bool unless_apart) {
   int main_left = form1_->x(), main_width = form1_->width();
   // The size/design panel measured with the captions the start gave it.
   form1_->panels().size_panel().sync();
+  // The solver panel's choice boxes name the drive folder, known only now.
+  form1_->solver_panel().refresh();
   if (a.right() + 1 - (main_left + main_width + 4 * kBorder + 4) < script_min) {
     main_left = a.left() + 2;  // a frame's border stays on the screen
     main_width = std::max(std::min(main_width, a.width() - 2 - 4 * kBorder - 4 - script_min),

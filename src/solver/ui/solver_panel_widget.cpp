@@ -401,9 +401,13 @@ void SolverPanelWidget::refresh() {
     }
   }
   // The automatic choices name the folder they search: the user's drive folder.
-  const std::string root = platform::utf8_to_cp932_lossy(s_.app.drive_root.string());
+  // A long folder is shortened in its middle: the box sizes to its longest
+  // item, and a deep folder would widen the panel past the main window.
+  constexpr int kRootRoom = 120;
+  const QString whole_root = view::to_qstring(platform::utf8_to_cp932_lossy(s_.app.drive_root.string()));
   for (const AutoItem& a : kAutoItems)
     if (auto* c = findChild<QComboBox*>(QLatin1String(a.box)); c && c->count() > 1) {
+      const std::string root = view::from_qstring(c->fontMetrics().elidedText(whole_root, Qt::ElideMiddle, kRootRoom));
       const QString shown = view::to_qstring(platform::worded(eng, a.words, {root}));
       if (c->itemText(1) != shown) c->setItemText(1, shown);
     }

@@ -70,6 +70,26 @@ TEST_F(PanelWidget, ChoosingASolverShowsWhatItImplies) {
   EXPECT_FALSE(s.solver.a_panel_shown);
 }
 
+// The automatic choices name the drive folder; a deep one is shortened in
+// its middle, so the panel is as wide as with a short one.
+TEST_F(PanelWidget, ADeepDriveFolderDoesNotWidenThePanel) {
+  const std::filesystem::path deep =
+      drive.path() / "projects_of_the_structural_analysis_group" / "2026_second_half_of_the_year" / "bracket_fatigue";
+  std::filesystem::create_directories(deep);
+  Session d{host, deep};
+  solve_panel_set(s);
+  solve_panel_set(d);
+  SolverPanelWidget short_root(s), deep_root(d);
+  short_root.refresh();
+  deep_root.refresh();
+  const QString item = get<QComboBox>(deep_root, "C_QLArin")->itemText(1);
+  EXPECT_TRUE(item.startsWith(QStringLiteral("Auto (/"))) << item.toStdString();
+  EXPECT_TRUE(item.contains(QStringLiteral("…"))) << item.toStdString();
+  EXPECT_TRUE(item.contains(QStringLiteral("fatigue"))) << item.toStdString();
+  // Unshortened, the deep folder would add several hundred pixels.
+  EXPECT_LE(deep_root.sizeHint().width(), short_root.sizeHint().width() + 130);
+}
+
 TEST_F(PanelWidget, PathsShowTheDetectedPrograms) {
   s.solver.calculix.e_spooles = "/usr/bin/ccx";
   s.solver.calculix.t_spooles = "*CalculiX-2";
