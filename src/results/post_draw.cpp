@@ -78,7 +78,9 @@ void forget_contour(Session& s) {
   bunpu_on(s, false);
   pp.contour_on = false;
   pp.b_bevel = 2;
-  pp.edit2 = pp.edit3 = "0";
+  // One character each: GCC 12 at -O3 warns falsely on assigning "0" here.
+  pp.edit2.assign(1, '0');
+  pp.edit3.assign(1, '0');
   auto& r = s.contour.cont_range;
   r[4] = r[5] = r[6] = 0;
 }

@@ -732,6 +732,12 @@ struct Reader {
       const char* en;
       const char* ja;
     };
+    // Built by appending: GCC 12 at -O3 warns falsely on "G" + std::to_string(k).
+    const auto node_field = [](int k) {
+      std::string n = "G";
+      n += std::to_string(k);
+      return n;
+    };
     std::vector<Field> order{{false, 1, "EID", "an element number", "要素番号"}};
     const int m6 = std::min(nee, 6);
     if (nee == 1) {
@@ -739,10 +745,10 @@ struct Reader {
       order.push_back({false, 3, "GB", "a node number", "節点番号"});
     } else {
       order.push_back({false, 2, "PID", "a property number", "プロパティ番号"});
-      for (int k = 1; k <= m6; ++k) order.push_back({false, 2 + k, "G" + std::to_string(k), "a node number", "節点番号"});
+      for (int k = 1; k <= m6; ++k) order.push_back({false, 2 + k, node_field(k), "a node number", "節点番号"});
       if (nee - m6 >= 2)
         for (int k = 1; k <= nee - m6 && m6 + k <= 10; ++k)
-          order.push_back({true, k, "G" + std::to_string(m6 + k), "a node number", "節点番号"});
+          order.push_back({true, k, node_field(m6 + k), "a node number", "節点番号"});
     }
     for (const Field& fd : order) {
       const std::string& t = fd.on_cont ? cont : line;
