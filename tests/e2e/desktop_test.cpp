@@ -311,8 +311,10 @@ TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
 }
 
 // The user moves a window: by its title bar with a window manager, with a
-// window tool without one. `to`: where its outer top left is to go.
-void drag_window(QWidget& w, QPoint to, bool again = true) {
+// window tool without one. `to`: where its outer top left is to go. A busy
+// window manager may miss the press or the last move of a drag: the user
+// looks and drags again, up to three times in all.
+void drag_window(QWidget& w, QPoint to, int tries = 3) {
   const QRect f = w.frameGeometry();
   const auto n = [](int v) { return std::to_string(v); };
   if (window_manager() == "none") {
@@ -330,13 +332,22 @@ void drag_window(QWidget& w, QPoint to, bool again = true) {
       }
     }
     const QPoint end = grip + (to - f.topLeft());
-    run_program("/usr/bin/xdotool", {"mousemove", n(grip.x()), n(grip.y()), "mousedown", "1", "mousemove", n(grip.x() + 10),
-                                     n(grip.y() + 10), "sleep", "0.2", "mousemove", n(end.x()), n(end.y()), "sleep",
-                                     "0.2", "mouseup", "1"});
+    run_program("/usr/bin/xdotool", {"mousemove", n(grip.x()), n(grip.y()), "sleep", "0.1", "mousedown", "1", "sleep",
+                                     "0.15", "mousemove", n(grip.x() + 10), n(grip.y() + 10), "sleep", "0.2",
+                                     "mousemove", n(end.x()), n(end.y()), "sleep", "0.3", "mouseup", "1"});
   }
-  settle(800);
-  // A window manager busy with a window it was raising may miss the press: the user tries again.
-  if (again && w.frameGeometry().topLeft() == f.topLeft()) drag_window(w, to, false);
+  // Until the window stands still where it went (the window manager and the
+  // program may take a while under load).
+  settle(400);
+  QElapsedTimer waited;
+  waited.start();
+  for (QPoint last = w.frameGeometry().topLeft(); waited.elapsed() < 3000;) {
+    settle(200);
+    const QPoint now = w.frameGeometry().topLeft();
+    if (now == last && (now - to).manhattanLength() <= 12) break;
+    last = now;
+  }
+  if (tries > 1 && (w.frameGeometry().topLeft() - to).manhattanLength() > 12) drag_window(w, to, tries - 1);
 }
 
 // A window the user put over the model, in both languages, stays where the
