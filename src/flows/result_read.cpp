@@ -33,7 +33,6 @@
 #include "params/param_reader.h"
 #include "common/params_state.h"
 #include "platform/gcc12.h"
-#include "formats/calculix/calculix_steps.h"
 #include "results/contour_state.h"
 #include "common/graph_state.h"
 #include "results/post_panel.h"

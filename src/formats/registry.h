@@ -25,6 +25,7 @@
 #include "formats/nastran/nastran_reader.h"
 #include "formats/nastran/nei_heat.h"
 #include "formats/nastran/nei_static.h"
+#include "formats/openfoam/foam_results.h"
 #include "formats/star/star_reader.h"
 #include "formats/stl/stl_reader.h"
 #include "formats/unv/universal_file.h"

@@ -45,6 +45,7 @@
 #include "formats/marc/marc_t19.h"
 #include "formats/nastran/nei_static.h"
 #include "formats/unv/unv_series.h"
+#include "formats/vtk/vtk_steps.h"
 #include "formats/writer_table.h"
 #include "formats/openfoam/foam_dicts.h"
 #include "main_window/colouring.h"

@@ -15,10 +15,6 @@
 #include "results/post_panel.h"
 #include "script/solver_pick.h"
 #include "session/session.h"
-#include "formats/openfoam/foam_results.h"
-#include "import/reader_state.h"
-#include "formats/vtk/vtk_reader.h"
-#include "model/text.h"
 
 namespace kv::results {
 
@@ -65,21 +61,6 @@ void data_set_Iter_CalculiX(Session& s, int j) {
   s.view_panel.deform_panel_shown = disp != 0;
   if (j >= 1) p.iter_before = j;
   p.teisi_shown = false;
-}
-
-void data_set_Iter_vtk(Session& s, int) {
-  s.sel.post.post_items = {"P", "U", "V", "W", "Velocity", "Velocity-vector"};
-  s.post.item_index = 0;
-  set_post_item(s, "P");
-}
-
-bool read_foam_result(Session& s) {
-  import::Read_result_Openfoam(s);
-  const std::string& file = s.readers.result_file;
-  if (s.model.node_count == 0 && file.size() >= 4 && model::equal_ignoring_case(std::string_view(file).substr(file.size() - 4), ".vtk"))
-    import::Read_Vtk_file(s, file, false);
-  data_set_Iter_vtk(s, 0);
-  return true;
 }
 
 }  // namespace kv::results

@@ -7,6 +7,7 @@
 #include "formats/openfoam/foam_dicts.h"
 #include "formats/openfoam/polymesh_reader.h"
 #include "formats/vtk/vtk_reader.h"
+#include "formats/vtk/vtk_steps.h"
 #include "import/reader_state.h"
 #include "model/text.h"
 #include "script/literals.h"
@@ -60,3 +61,16 @@ void Read_result_Openfoam(Session& s) {
 }
 
 }  // namespace kv::import
+
+namespace kv::results {
+
+bool read_foam_result(Session& s) {
+  import::Read_result_Openfoam(s);
+  const std::string& file = s.readers.result_file;
+  if (s.model.node_count == 0 && file.size() >= 4 && model::equal_ignoring_case(std::string_view(file).substr(file.size() - 4), ".vtk"))
+    import::Read_Vtk_file(s, file, false);
+  data_set_Iter_vtk(s, 0);
+  return true;
+}
+
+}  // namespace kv::results

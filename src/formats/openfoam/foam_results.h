@@ -4,6 +4,8 @@
 // loaded into the emptied store.
 #pragma once
 
+#include "common/format_entry.h"
+
 namespace kv {
 struct Session;
 }
@@ -14,3 +16,12 @@ namespace kv::import {
 void Read_result_Openfoam(Session& s);
 
 }  // namespace kv::import
+
+namespace kv::results {
+
+// The read of kind OpenFOAM: a case's result, or a VTK file outside any case
+// as it is, then its first step's values.
+bool read_foam_result(Session& s);
+inline constexpr app::ResultEntry kFoamResultEntry{model::ResultKind::Foam, read_foam_result};
+
+}  // namespace kv::results
