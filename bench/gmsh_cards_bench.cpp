@@ -14,7 +14,7 @@
 #include "formats/gmsh/gmsh_reader.h"
 #include "import/deck_state.h"
 #include "import/line_file.h"
-#include "import/nastran_cards.h"
+#include "formats/nastran/nastran_cards.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "import/nastran_cards.h"
+#include "import/nastran_card_state.h"
 
 namespace kv::import {
 

@@ -1,7 +1,7 @@
 // The NASTRAN card parsers: GRID in fixed and free fields, CORD2C systems,
 // element cards with their continuation lines, property cards, the limits;
 // and gmsh's .bdf of a box fed line by line as the deck reader feeds it.
-#include "import/nastran_cards.h"
+#include "formats/nastran/nastran_cards.h"
 
 #include <gtest/gtest.h>
 

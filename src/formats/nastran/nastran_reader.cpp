@@ -16,7 +16,7 @@
 #include "import/import_guard.h"
 #include "import/import_sets.h"
 #include "import/line_file.h"
-#include "import/nastran_cards.h"
+#include "formats/nastran/nastran_cards.h"
 #include "formats/nastran/nastran_systems.h"
 #include "import/text_lines.h"
 #include "model/attr_ranges.h"

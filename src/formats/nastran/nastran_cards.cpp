@@ -1,4 +1,4 @@
-#include "import/nastran_cards.h"
+#include "formats/nastran/nastran_cards.h"
 
 #include <algorithm>
 #include <cmath>
