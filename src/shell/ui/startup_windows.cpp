@@ -537,6 +537,9 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     own_by_main_window(*w, *form1_);
     others_.push_back(std::move(w));
   }
+  form1_->panels().make_window = [this](const QString& name) -> QWidget* {
+    return name == QLatin1String("HELP") ? &window("HELP") : nullptr;
+  };
   static_cast<TForm4&>(window("Form4")).strip_changed = [this] { sync(); };
   static_cast<TForm7&>(window("Form7")).main_changed = [this] { sync(); };
   static_cast<TForm4&>(window("Form4")).set_docked(&window("Form7"), &window("Form11"), form1_.get());
@@ -677,6 +680,7 @@ StartupWindows::~StartupWindows() {
   s_.win.form.open_dialog = nullptr;
   s_.view_panel.colours.push = nullptr;
   s_.view_panel.colours.refresh_dialog = nullptr;
+  form1_->panels().make_window = nullptr;
   // The hooks to the help, made while its window was not.
   help::HelpWindow& h = s_.part<help::HelpWindow>();
   h.refresh = nullptr;
@@ -747,6 +751,7 @@ THELP& StartupWindows::make_help() const {
   if (pictures_asked_) self.load_pictures();
   if (s_.app.eng_mode) put_english_texts(help);
   self.apply_font_sizes();
+  form1_->panels().sync_switches();
   self.fit(help);
   return help;
 }
