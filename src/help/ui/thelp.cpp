@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,9 +102,58 @@ ClickPanel* button_label(QWidget* parent) {
   return b;
 }
 
+// The topics place pictures beside one another by these sizes.
+void put_picture_sizes(Session& s) {
+  for (const Place& p : kPictures) s.part<help::HelpWindow>().picture_size.try_emplace(p.name, p.width, p.height);
+}
+
+std::vector<std::string> picker_items(const Session& s) {
+  std::vector<std::string> out;
+  if (s.app.eng_mode)
+    for (std::string_view w : editor::english_word_list()) out.emplace_back(w);
+  else
+    out = editor::Combo_refine(editor::japanese_word_list());
+  return out;
+}
+
+// Lines the script window shows in the help text box.
+void put_lines(Session& s, const std::vector<std::string>& lines) {
+  help::HelpWindow& hw = s.part<help::HelpWindow>();
+  help::List_top_shokika(s);
+  for (std::size_t k = 0; k < lines.size(); ++k) hw.list_top.set(k, lines[k]);
+}
+
+// Creation: sizes, folders, lists.
+void create_state(Session& s, const QScreen* screen) {
+  help::help_create(s, screen ? screen->geometry().width() : 1024);
+  // The command list is copied at start-up, as the filter bar's first showing does.
+  help::listbox2_make(s);
+  help::HELP_SET(s, 0);
+}
+
+// At least width x height, grown to hold every picture whole.
+QSize holding_size(Session& s, const QScreen* screen, int width, int height) {
+  const help::HelpWindow& h = s.part<help::HelpWindow>();
+  // The pictures are drawn at their own size: the window holds the widest
+  // and the tallest of them whole beside the lists and under the first
+  // topic's text box (200 high), as far as the screen allows.
+  int right = 0, bottom = 0;
+  for (const Place& p : kPictures) {
+    right = std::max(right, p.left + p.width);
+    bottom = std::max(bottom, p.top + p.height);
+  }
+  const int list_column = (s.app.eng_mode ? 160 : 170) + 6;
+  const int above = kFrameTop + h.list_top_in_frame + 200 + 3, below = kListTop + 2;
+  width = std::max(width, list_column + right + h.hh);
+  height = std::max(height, above + bottom + below);
+  // Room for a window manager's frame and title bar.
+  const QRect screen_room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  return {std::min(width, screen_room.width() - 10), std::min(height, screen_room.height() - 40)};
+}
+
 }  // namespace
 
-THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
+THELP::THELP(Session& session, QWidget* parent, bool prepared) : QWidget(parent), s_(session) {
   setObjectName(QStringLiteral("HELP"));
   setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
   setMinimumHeight(350);  // a lower client area snaps back
@@ -162,9 +212,8 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
     pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pic->hide();
     controls_[pic->objectName()] = pic;
-    // The topics place pictures beside one another by these sizes.
-    s_.part<help::HelpWindow>().picture_size.try_emplace(p.name, p.width, p.height);
   }
+  if (!prepared) put_picture_sizes(s_);
 
   // Panel18: the replica of the main window's size settings, its two width
   // boxes on the panel's dark brown.
@@ -203,18 +252,8 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
     controls_[e->objectName()] = e;
   }
 
-  // Creation: sizes, folders, lists.
-  const int screen_width = screen() ? screen()->geometry().width() : 1024;
-  help::help_create(s_, screen_width);
   h.refresh = [this] { sync(); };
-  h.script.picker_items = [this] {
-    std::vector<std::string> out;
-    if (s_.app.eng_mode)
-      for (std::string_view w : editor::english_word_list()) out.emplace_back(w);
-    else
-      out = editor::Combo_refine(editor::japanese_word_list());
-    return out;
-  };
+  h.script.picker_items = [&s = s_] { return picker_items(s); };
   // The script window reaches the help through these.
   editor::HelpWindowLink& link = s_.editor.help;
   link.open_from_script = [this] {
@@ -227,16 +266,37 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
     sync();
   };
   link.show_lines = [this](const std::vector<std::string>& lines) {
-    help::HelpWindow& hw = s_.part<help::HelpWindow>();
-    help::List_top_shokika(s_);
-    for (std::size_t k = 0; k < lines.size(); ++k) hw.list_top.set(k, lines[k]);
+    put_lines(s_, lines);
     sync();
   };
-  // The command list is copied at start-up, as the filter bar's first showing does.
-  help::listbox2_make(s_);
+  if (!prepared) create_state(s_, screen());
   resize(picture_holding_size(h.window_width, 600));
-  help::HELP_SET(s_, 0);
   sync();
+}
+
+void THELP::prepare(Session& s, const std::function<void()>& show_state) {
+  help::HelpWindow& h = s.part<help::HelpWindow>();
+  put_picture_sizes(s);
+  h.refresh = show_state;
+  h.script.picker_items = [&s] { return picker_items(s); };
+  // The script window's links, as the window's own behave while it is not shown.
+  editor::HelpWindowLink& link = s.editor.help;
+  link.open_from_script = [] { return false; };
+  link.follows = [&s] { return s.part<help::HelpWindow>().linked; };
+  link.show_command = [&s, show_state](std::string_view word) {
+    help::follow_word(s, word);
+    show_state();
+  };
+  link.show_lines = [&s, show_state](const std::vector<std::string>& lines) {
+    put_lines(s, lines);
+    show_state();
+  };
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  create_state(s, screen);
+  // The heights the window lays itself out at once made.
+  const int H = std::max(holding_size(s, screen, h.window_width, 600).height(), 350);
+  h.window_height = H;
+  h.frame_height = H - kFrameTop - 2;
 }
 
 std::span<const HandlerRow<THELP, help::HelpCtl>> THELP::handler_rows() {
@@ -383,24 +443,7 @@ void THELP::sync() {
   syncing_ = false;
 }
 
-QSize THELP::picture_holding_size(int width, int height) const {
-  const help::HelpWindow& h = s_.part<help::HelpWindow>();
-  // The pictures are drawn at their own size: the window holds the widest
-  // and the tallest of them whole beside the lists and under the first
-  // topic's text box (200 high), as far as the screen allows.
-  int right = 0, bottom = 0;
-  for (const Place& p : kPictures) {
-    right = std::max(right, p.left + p.width);
-    bottom = std::max(bottom, p.top + p.height);
-  }
-  const int list_column = list_width() + 6;
-  const int above = kFrameTop + h.list_top_in_frame + 200 + 3, below = kListTop + 2;
-  width = std::max(width, list_column + right + h.hh);
-  height = std::max(height, above + bottom + below);
-  // Room for a window manager's frame and title bar.
-  const QRect screen_room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-  return {std::min(width, screen_room.width() - 10), std::min(height, screen_room.height() - 40)};
-}
+QSize THELP::picture_holding_size(int width, int height) const { return holding_size(s_, screen(), width, height); }
 
 std::array<int, help::kTabs> THELP::tab_needs() const {
   std::array<int, help::kTabs> need{};

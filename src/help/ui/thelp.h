@@ -25,7 +25,12 @@ class THELP : public QWidget {
   Q_OBJECT
 
  public:
-  explicit THELP(Session& session, QWidget* parent = nullptr);
+  // prepared: prepare() has made the help's state already.
+  explicit THELP(Session& session, QWidget* parent = nullptr, bool prepared = false);
+  // The help's state as the window's creation makes it, for a window made
+  // at its first use: the hooks others call it by only change the state and
+  // call show_state (which makes and shows the window where the state asks).
+  static void prepare(Session& s, const std::function<void()>& show_state);
   ~THELP() override;
   // Shows the state: caption, lists, text box, pictures, button looks.
   void sync();

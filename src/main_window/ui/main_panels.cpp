@@ -305,7 +305,9 @@ QObject* MainPanels::control_of(app::Ctl c) {
   QWidget* in = &form_;
   QString child = QString::fromStdString(name);
   if (dot != std::string::npos) {
-    in = window_named(QString::fromStdString(name.substr(0, dot)));
+    const QString window = QString::fromStdString(name.substr(0, dot));
+    in = window_named(window);
+    if (!in && make_window) in = make_window(window);
     if (!in) return nullptr;
     child = QString::fromStdString(name.substr(dot + 1));
   } else if (QWidget* w = window_named(child)) {

@@ -57,6 +57,12 @@ class MainPanels : public QObject {
   // The widget, menu item or window of a control's entry; null when this
   // program has none by its name.
   QObject* control_of(app::Ctl c);
+  // A window made at its first use, made when a control of it is asked for
+  // by name; null for a window not made so. Unset: none.
+  std::function<QWidget*(const QString& window)> make_window;
+  // The switches' visible and enabled states on the controls (also those of
+  // a window made after the last sync).
+  void sync_switches();
   // The handler tables of the display panels, the side panels and the
   // floating edit box: control, user action, the handler it runs.
   static std::span<const HandlerRow<MainPanels, app::Ctl>> display_handler_rows();
@@ -72,7 +78,6 @@ class MainPanels : public QObject {
   void take_other_places();
   void sync_texts();
   void sync_face_sets();  // the face-set panel: set names, display kind, draw panel looks
-  void sync_switches();
   void sync_digits();  // the digit panel PaneL_KetaD
   void sync_registration();  // t_Panel and its view registration buttons
   void sync_priority_notice();  // yusen_panel and the size text Edit32

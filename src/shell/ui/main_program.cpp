@@ -344,7 +344,7 @@ void MainProgram::follow_state() {
   // now, and once more when the window manager has framed what it opened.
   auto clear_all = [this] {
     for (const char* name : {"Form2", "Form11", "Form7", "Form4", "Form14", "Form17", "Form10", "Form6", "Form13", "HELP"})
-      if (QWidget& w = windows_->window(name); w.isVisible() && &w != &windows_->form1()) keep_on_screen(w);
+      if (QWidget* w = windows_->made(name); w && w->isVisible() && w != &windows_->form1()) keep_on_screen(*w);
   };
   clear_all();
   QTimer::singleShot(400, this, clear_all);

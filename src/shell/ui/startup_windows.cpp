@@ -303,6 +303,10 @@ const char* const kFieldNames[4][7] = {
 constexpr int kFieldLeft[7] = {0, 40, 163, 281, 0, 399, 482};  // 3 px apart
 constexpr int kFieldWidth[7] = {0, 120, 115, 115, 0, 80, 75};
 
+// The windows other than the main window, in their order.
+constexpr const char* kWindowOrder[] = {"Form2",  "Form3",  "Form4", "Form5",  "Form6",  "Form7",  "Form8", "Form10",
+                                        "Form11", "Form13", "Form14", "HELP", "Form16", "Form17", "Form18"};
+
 }  // namespace
 
 CapacityPanel::CapacityPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
@@ -507,9 +511,14 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
   });
 
   // The other windows in their order.
-  for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form10", "Form11",
-                           "Form13", "Form14", "HELP", "Form16", "Form17", "Form18"}) {
+  for (const char* name : kWindowOrder) {
     std::unique_ptr<QWidget> w;
+    // The help window is made at its first use (most starts never show it);
+    // its state and the hooks to it are made here, in their turn.
+    if (std::string_view(name) == "HELP") {
+      THELP::prepare(s, [this] { help_state_changed(); });
+      continue;
+    }
     if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
     else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
     else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
@@ -521,7 +530,6 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
     else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
     else if (std::string_view(name) == "Form13") w = std::make_unique<TForm13>(s);
-    else if (std::string_view(name) == "HELP") w = std::make_unique<THELP>(s);
     else if (std::string_view(name) == "Form2") w = std::make_unique<TForm2>(s);
     else if (std::string_view(name) == "Form4") w = std::make_unique<TForm4>(s);
     else w = std::make_unique<TForm16>(s);
@@ -529,20 +537,14 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     own_by_main_window(*w, *form1_);
     others_.push_back(std::move(w));
   }
+  form1_->panels().make_window = [this](const QString& name) -> QWidget* {
+    return name == QLatin1String("HELP") ? &window("HELP") : nullptr;
+  };
   static_cast<TForm4&>(window("Form4")).strip_changed = [this] { sync(); };
   static_cast<TForm7&>(window("Form7")).main_changed = [this] { sync(); };
   static_cast<TForm4&>(window("Form4")).set_docked(&window("Form7"), &window("Form11"), form1_.get());
   static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };
   static_cast<TForm2&>(window("Form2")).exit_program = [this] { form1_->close(); };
-  auto& help = static_cast<THELP&>(window("HELP"));
-  help.stand_beside(form1_.get());
-  help.stay_below = [&script = static_cast<TForm2&>(window("Form2"))] {
-    std::vector<QRect> out;
-    if (!script.isVisible()) return out;
-    out.emplace_back(script.menuBar()->mapToGlobal(QPoint(0, 0)), script.menuBar()->size());
-    out.push_back(script.tool_row());
-    return out;
-  };
   connect_help_menus();
   connect_window_menus();
   auto& form18 = static_cast<TForm18&>(window("Form18"));
@@ -678,6 +680,12 @@ StartupWindows::~StartupWindows() {
   s_.win.form.open_dialog = nullptr;
   s_.view_panel.colours.push = nullptr;
   s_.view_panel.colours.refresh_dialog = nullptr;
+  form1_->panels().make_window = nullptr;
+  // The hooks to the help, made while its window was not.
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  h.refresh = nullptr;
+  h.script.picker_items = nullptr;
+  s_.editor.help = {};
 }
 
 void StartupWindows::apply_font_sizes() {
@@ -685,6 +693,7 @@ void StartupWindows::apply_font_sizes() {
     const auto dot = key.find('.');
     if (dot == std::string::npos) continue;
     const QString win = QString::fromStdString(key.substr(0, dot)), control = QString::fromStdString(key.substr(dot + 1));
+    if (win == QLatin1String("HELP") && !made("HELP")) continue;  // set as the window is made
     // The control in its window, else in whichever window holds it.
     QWidget* w = nullptr;
     for (const auto& o : others_)
@@ -700,14 +709,65 @@ void StartupWindows::apply_font_sizes() {
 }
 
 QWidget& StartupWindows::window(const char* name) const {
-  for (const auto& w : others_)
-    if (w->objectName() == QLatin1String(name)) return *w;
+  if (QWidget* w = made(name)) return *w;
+  if (std::string_view(name) == "HELP") return make_help();
   return *form1_;
+}
+
+QWidget* StartupWindows::made(const char* name) const {
+  for (const auto& w : others_)
+    if (w->objectName() == QLatin1String(name)) return w.get();
+  return nullptr;
+}
+
+// The help window as made at the start before: owned by the main window,
+// at the place the settings keep, its pictures, texts, fonts and colours.
+THELP& StartupWindows::make_help() const {
+  auto made_help = std::make_unique<THELP>(s_, nullptr, true);
+  THELP& help = *made_help;
+  help.setObjectName(QStringLiteral("HELP"));
+  own_by_main_window(help, *form1_);
+  // In its place among the windows.
+  auto at = others_.begin();
+  for (const char* name : kWindowOrder) {
+    if (std::string_view(name) == "HELP") break;
+    if (at != others_.end() && (*at)->objectName() == QLatin1String(name)) ++at;
+  }
+  others_.insert(at, std::move(made_help));
+  help.stand_beside(form1_.get());
+  help.stay_below = [&script = static_cast<TForm2&>(window("Form2"))] {
+    std::vector<QRect> out;
+    if (!script.isVisible()) return out;
+    out.emplace_back(script.menuBar()->mapToGlobal(QPoint(0, 0)), script.menuBar()->size());
+    out.push_back(script.tool_row());
+    return out;
+  };
+  auto& self = const_cast<StartupWindows&>(*this);
+  if (painter_) {  // else added with the others
+    painter_->add_window(&help);
+    painter_->push("HELP");
+  }
+  help.move(s_.app.settings.help_left, s_.app.settings.help_top);
+  if (pictures_asked_) self.load_pictures();
+  if (s_.app.eng_mode) put_english_texts(help);
+  self.apply_font_sizes();
+  form1_->panels().sync_switches();
+  self.fit(help);
+  return help;
+}
+
+// The help's state changed with its window not made: the window's sync,
+// which shows it where the state asks, else only the menus' check marks.
+void StartupWindows::help_state_changed() {
+  if (QWidget* help = made("HELP")) return static_cast<THELP*>(help)->sync();
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  if (h.shown) return static_cast<THELP&>(make_help()).sync();
+  if (h.main_menus_changed) h.main_menus_changed();
 }
 
 std::vector<QString> StartupWindows::creation_order() const {
   std::vector<QString> names{form1_->objectName()};
-  for (const auto& w : others_) names.push_back(w->objectName());
+  for (const char* name : kWindowOrder) names.push_back(QString::fromLatin1(name));
   return names;
 }
 
@@ -776,8 +836,10 @@ void StartupWindows::copy_geometry_in() {
     const QWidget& w = window(name);
     *rect = {w.x(), w.y(), w.width(), w.height()};
   }
-  f.help_left = window("HELP").x();
-  f.help_top = window("HELP").y();
+  if (const QWidget* help = made("HELP")) {
+    f.help_left = help->x();
+    f.help_top = help->y();
+  }
   s_.params.window_left = window("Form17").x();
   s_.params.window_top = window("Form17").y();
 }
@@ -903,15 +965,17 @@ void StartupWindows::apply_geometry() {
     if (n == "Form2" && rect->width >= 200 && rect->width < w.minimumWidth()) w.setMinimumWidth(rect->width);
     if ((n == "Form2" || n == "Form10") && rect->width > 0 && rect->height > 0) w.resize(rect->width, rect->height);
   }
-  window("HELP").move(f.help_left, f.help_top);
+  if (QWidget* help = made("HELP")) help->move(f.help_left, f.help_top);
   window("Form17").move(s_.params.window_left, s_.params.window_top);
 }
 
 void StartupWindows::load_pictures() {
+  pictures_asked_ = true;
+  QWidget* help = made("HELP");
+  if (!help) return;  // loaded as the window is made
   const std::string& folder = s_.app.help_folder;
   if (folder.size() <= 3) return;
   auto native = platform::to_native_path(folder, s_.app.drive_root);
-  QWidget* help = others_[11].get();
   if (native) load_help_pictures(*native, *help, {}, s_.app.eng_mode);
   if (auto* start = help->findChild<QWidget*>(QStringLiteral("Image_start"))) start->setEnabled(true);
 }

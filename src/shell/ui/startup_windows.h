@@ -59,6 +59,8 @@ class CapacityPanel : public QFrame {
   QPushButton* capa_start_;
 };
 
+class THELP;
+
 class StartupWindows {
  public:
   // Creates the windows; the main window's creation runs the shell's
@@ -68,12 +70,16 @@ class StartupWindows {
   ~StartupWindows();
 
   TForm1& form1() { return *form1_; }
-  QWidget& window(const char* name) const;  // "Form2" .. "Form18", "HELP"
+  // "Form2" .. "Form18", "HELP"; the help window is made by its first call.
+  QWidget& window(const char* name) const;
+  // The window when it is made already, else null.
+  QWidget* made(const char* name) const;
   ColourPainter& colour_painter() { return *painter_; }
   CapacityPanel& capacity_panel() { return *capa_; }
   // The main window's least outer width with every control of it whole.
   int least_main_width() const;
-  // Object names in creation order ("Form1" .. "Form18").
+  // Object names in creation order ("Form1" .. "Form18"; "HELP" in its
+  // place, made there or at its first use).
   std::vector<QString> creation_order() const;
   // The axis design dialog, for the display menu's opener.
   TForm5& form5() const;
@@ -113,7 +119,11 @@ class StartupWindows {
   Session& s_;
   std::unique_ptr<QTranslator> qt_texts_;  // Qt's Japanese texts in Japanese mode
   std::unique_ptr<TForm1> form1_;
-  std::vector<std::unique_ptr<QWidget>> others_;
+  // Mutable: the help window joins them at its first use.
+  mutable std::vector<std::unique_ptr<QWidget>> others_;
+  bool pictures_asked_ = false;  // the help pictures are loaded (as the help window is made)
+  THELP& make_help() const;
+  void help_state_changed();
   std::unique_ptr<ColourPainter> painter_;
   CapacityPanel* capa_ = nullptr;
   std::vector<std::pair<QWidget*, QPoint>> restored_;

@@ -1,5 +1,6 @@
 #include "view_control/ui/colour_painter.h"
 
+#include <string_view>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
@@ -314,13 +315,15 @@ app::ColourInputs ColourPainter::read_inputs() {
   return in;
 }
 
-void ColourPainter::push() {
+void ColourPainter::push(const char* window) {
   changed_ = 0;
   index_controls();
   const auto targets = app::colour_targets(s_, read_inputs());
-  for (const app::ColourTarget& t : targets)
+  for (const app::ColourTarget& t : targets) {
+    if (window && std::string_view(object_names(t.at).first) != window) continue;
     if (QWidget* w = find(t.at))
       if (recolour(w, t.back, t.font)) ++changed_;
+  }
 }
 
 }  // namespace kv::ui

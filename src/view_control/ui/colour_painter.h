@@ -20,7 +20,8 @@ class ColourPainter {
   explicit ColourPainter(Session& s) : s_(s) {}
   // The top-level windows by object name ("Form1" .. "Form18", "HELP").
   void add_window(QWidget* w);
-  void push();
+  // window: only that window's controls (one made after the last push).
+  void push(const char* window = nullptr);
   // The window's and the control's object names of a themed entry ("" for
   // the window itself).
   static std::pair<const char*, const char*> object_names(app::Themed at);

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "common/view_panel_state.h"
+#include "common/editor_state.h"
+#include "help/help_window.h"
 #include "script/info_state.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
@@ -43,6 +45,28 @@ TEST_F(StartupWindowsTest, TheWindowsComeInTheirOrderWithJapaneseMenus) {
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], QString::fromLatin1(expected[i]));
   EXPECT_EQ(w.menu_item("settei")->text(), QStringLiteral("設定/スクリプト登録　"));
   EXPECT_EQ(w.menu_item("Start_KST")->text(), QStringLiteral(" 開始    Ctrl+T"));
+}
+
+// The help window is made at its first use. Before, its state is made and
+// the script window's links answer as a hidden window's would; made, it
+// stands at the settings' place and lays itself out at the heights its
+// state was made with.
+TEST_F(StartupWindowsTest, TheHelpWindowIsMadeAtItsFirstUseAtItsSavedPlace) {
+  StartupWindows w(s, false);
+  EXPECT_EQ(w.made("HELP"), nullptr);
+  const help::HelpWindow& h = s.part<help::HelpWindow>();
+  EXPECT_TRUE(h.created);
+  EXPECT_FALSE(h.lists[1].empty());  // the command list
+  ASSERT_TRUE(s.editor.help.open_from_script);
+  EXPECT_FALSE(s.editor.help.open_from_script());
+  const int height = h.window_height, frame = h.frame_height;
+  s.app.settings.help_left = 123;
+  s.app.settings.help_top = 77;
+  QWidget& help = w.window("HELP");
+  EXPECT_EQ(w.made("HELP"), &help);
+  EXPECT_EQ(help.pos(), QPoint(123, 77));
+  EXPECT_EQ(h.window_height, height);
+  EXPECT_EQ(h.frame_height, frame);
 }
 
 // The trace-interval items under their menu head set the run's interval and
