@@ -157,14 +157,17 @@ void filter_mode_box(ProgramUnderTest& t, const std::string& when) {
   ASSERT_NE(mode, nullptr) << "column 2's mode box does not show";
   // The widened column wider than the others, as the size settings set it.
   s.bar.edit21 = std::to_string(selection::width_value(s.bar.edit20) + 60);
-  // Another column widened first, as the mouse over its buttons does.
-  QWidget* panel5 = shown(bar, "Panel5");
-  ASSERT_NE(panel5, nullptr);
-  QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(panel5->mapToGlobal(QPoint(3, 3))), Qt::NoButton,
+  // Another column widened first, as the mouse over its buttons does: the
+  // last one shown (a screen under 1300 px shows three columns from the start).
+  int other = 5;
+  while (other > 3 && !shown(bar, ("Panel" + std::to_string(other)).c_str())) --other;
+  QWidget* panel = shown(bar, ("Panel" + std::to_string(other)).c_str());
+  ASSERT_NE(panel, nullptr);
+  QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(panel->mapToGlobal(QPoint(3, 3))), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(panel5, &move);
+  QApplication::sendEvent(panel, &move);
   events_for(300);
-  ASSERT_EQ(s.bar.widened, 5);
+  ASSERT_EQ(s.bar.widened, other);
   const int narrow = shown(bar, "ComboBox_2")->width();
   click_and_see(mode, centre_of(mode), screen_rect(&bar), false);
   EXPECT_EQ(s.bar.widened, 2);

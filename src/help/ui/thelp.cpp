@@ -452,6 +452,15 @@ std::array<int, help::kTabs> THELP::tab_needs() const {
   return need;
 }
 
+int THELP::text_column_width(int columns) const {
+  const QFontMetricsF letters(list_top_->font());
+  const double line = columns * letters.horizontalAdvance(QLatin1Char('0')) + 2 * list_top_->document()->documentMargin();
+  return static_cast<int>(std::ceil(line)) + 2 * list_top_->frameWidth() +
+         list_top_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_top_);
+}
+
+int THELP::narrow_width() const { return list_width() + 6 + text_column_width(24) + s_.part<help::HelpWindow>().hh; }
+
 int THELP::least_width() const {
   // Nine lines in ten of the help texts and examples are 64 columns or
   // shorter; the longer ones scroll.
@@ -490,10 +499,14 @@ void THELP::place() {
   const QRect mf = main_->frameGeometry();
   // No wider than it wants (it then holds every picture at its own size).
   const int want = std::min(picture_holding_size(s_.part<help::HelpWindow>().window_width, 0).width() + frame_w, a.width());
-  const int least = std::min(least_width() + frame_w, want);
   const int room_right = a.right() - mf.right(), room_left = mf.left() - a.left();
   const bool right = room_right >= room_left;
   const int room = right ? room_right : room_left;
+  // On a small screen it narrows to the room beside the main window rather
+  // than cover its controls and model: its tabs go on two rows, its text
+  // scrolls sideways, its pictures are drawn smaller.
+  const bool narrows = room < least_width() + frame_w && room >= narrow_width() + frame_w;
+  const int least = std::min(narrows ? room : least_width() + frame_w, want);
   const int width = std::clamp(room, least, want);
   // Too little room beside the main window: at the screen's edge on that
   // side, over as little of the main window as it can.
@@ -514,7 +527,9 @@ void THELP::place() {
     height = minimumHeight() + frame_h;
     y = std::max(a.top(), a.bottom() + 1 - height);
   }
-  x = std::max(std::min(x, max_left), a.left());
+  // Narrowed to the room beside the main window it stands there whole, also
+  // past 0.6 of a small screen: pulled back it would cover the main window.
+  x = std::max(narrows ? x : std::min(x, max_left), a.left());
   y = std::min(y, max_top);
   // Not a resize by the user: the pictures stay shown.
   const bool was = std::exchange(syncing_, true);
@@ -556,14 +571,38 @@ void THELP::layout() {
     cut = cut || w[k] < need[k];
   }
   const bool own_widths = cut && needed <= bp_r_->x();
+  // Where the row cannot hold them whole (a window narrowed to the room
+  // beside the main window on a small screen), the captions go on two rows,
+  // as many on the first as it holds, each row's room shared out.
+  std::size_t first_row = w.size();
+  if (cut && !own_widths) {
+    int used = 0;
+    first_row = 0;
+    while (first_row < w.size() && used + need[first_row] + static_cast<int>(first_row) <= bp_r_->x())
+      used += need[first_row++];
+    first_row = std::clamp<std::size_t>(first_row, 1, w.size() - 1);
+    int rest = static_cast<int>(w.size() - first_row) - 1;
+    for (std::size_t k = first_row; k < w.size(); ++k) rest += need[k];
+    if (rest > W - 2) first_row = w.size();
+  }
+  const bool two_rows = first_row < w.size();
+  const auto share = [&](std::size_t from, std::size_t to, int room) {
+    int sum = static_cast<int>(to - from) - 1;
+    for (std::size_t k = from; k < to; ++k) sum += need[k];
+    for (std::size_t k = from; k < to; ++k) w[k] = need[k] + std::max(room - sum, 0) / static_cast<int>(to - from);
+  };
+  if (two_rows) share(0, first_row, bp_r_->x()), share(first_row, w.size(), W - 2);
   left = 0;
   for (std::size_t k = 0; k < w.size(); ++k) {
     if (own_widths) w[k] = need[k] + (bp_r_->x() - needed) / help::kTabs;
-    bp_[k]->setGeometry(left, 0, w[k], row_h);
+    if (two_rows && k == first_row) left = 0;
+    bp_[k]->setGeometry(left, two_rows && k >= first_row ? row_h + 1 : 0, w[k], row_h);
     left += w[k] + 1;
   }
+  if (two_rows) row_->setGeometry(0, 0, W - 1, 2 * row_h + 1);
+  const int frame_top = kFrameTop + (two_rows ? row_h + 1 : 0);
   const int list_w = list_width();
-  frame_->setGeometry(0, kFrameTop, list_w + 2 * kListTop, H - kFrameTop - 2);
+  frame_->setGeometry(0, frame_top, list_w + 2 * kListTop, H - frame_top - 2);
   h.window_height = H;
   h.frame_height = frame_->height();
   const int list_h = frame_->height() - kListTop - 3;
@@ -593,8 +632,8 @@ void THELP::layout() {
   const int right_w = W - right_left - h.hh;
   // The text box stands level with the lists' top.
   // It ends with the lists at the latest: a window placed shorter cuts none of it.
-  const int text_top = kFrameTop + h.list_top_in_frame;
-  const int room_h = kFrameTop + kListTop + list_h - text_top;
+  const int text_top = frame_top + h.list_top_in_frame;
+  const int room_h = frame_top + kListTop + list_h - text_top;
   int text_h = std::min(h.list_top_height, room_h);
   // In a window placed shorter than the topic was laid out for, the shown
   // pictures keep half the room at least: the text scrolls, the pictures
@@ -605,7 +644,7 @@ void THELP::layout() {
   list_top_->setGeometry(right_left, text_top, right_w, std::max(text_h, 20));
   // The picture panel starts 3 below the text box and ends level with the lists.
   const int panel_top = list_top_->y() + list_top_->height() + 3;
-  panel1_->setGeometry(right_left, panel_top, right_w, std::max(kFrameTop + kListTop + list_h - panel_top, 0));
+  panel1_->setGeometry(right_left, panel_top, right_w, std::max(frame_top + kListTop + list_h - panel_top, 0));
   fit_pictures();
 }
 

@@ -68,6 +68,10 @@ class THELP : public QWidget {
   // The narrowest width (window without frame) whose lists and help text box
   // keep their items and a 64-column line whole.
   int least_width() const;
+  // The narrowest it stands beside the main window: the lists and a help
+  // text box of 24 columns (its lines scroll).
+  int narrow_width() const;
+  int text_column_width(int columns) const;
   // The topic lists' and the link button's widths in the language shown.
   int list_width() const { return s_.app.eng_mode ? 160 : 170; }
   int link_width() const { return s_.app.eng_mode ? 122 : 90; }

@@ -477,7 +477,12 @@ void MainPanels::sync_error_box() {
   // hidden until the next one.
   if (s_.status.error_box_shown != error_shown_) {
     error_shown_ = s_.status.error_box_shown;
-    app::place(s_, app::Ctl::Edit11).visible = error_shown_;
+    app::Place& p = app::place(s_, app::Ctl::Edit11);
+    p.visible = error_shown_;
+    // Its designed place lies below the foot of a main window a small
+    // screen keeps short: it stands where the re-layout puts it, over the
+    // run slots' toggle.
+    if (p.visible && p.top + p.height > form_.centralWidget()->height()) app::macro_panel_hyouji(s_);
   }
   auto* box = static_cast<QLineEdit*>(own_["Edit11"].data());
   box->setReadOnly(true);
@@ -860,6 +865,13 @@ void MainPanels::sync_places() {
     if (w->isHidden() == s_.status.stop_button_shown) w->setVisible(s_.status.stop_button_shown);
   }
   if (QWidget* w = find("ProgressBar1"); w && w->isHidden() == s_.status.progress_shown) w->setVisible(s_.status.progress_shown);
+  // The solver panel, opened by the user, stands in front of the run slots
+  // and the volume panel, which a short window brings up to it (the text and
+  // size panels raise themselves as they show).
+  if (QWidget* w = find("a_panel")) {
+    if (w->isVisible() && !solver_fronted_) w->raise();
+    solver_fronted_ = w->isVisible();
+  }
 }
 
 void MainPanels::sync_texts() {

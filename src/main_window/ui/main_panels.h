@@ -119,6 +119,8 @@ class MainPanels : public QObject {
   SizePanel* size_panel_ = nullptr;
   std::map<std::string, QPointer<QWidget>> own_;  // the controls made here
   int changed_ = 0;
+  // The solver panel shown at the last sync (raised once as it shows).
+  bool solver_fronted_ = false;
   bool guarding_ = false;  // a resize the size guard asked for
   bool error_shown_ = false;  // the error box was shown at the last sync
 };

@@ -365,7 +365,11 @@ void SizePanel::sync() {
   syncing_ = true;
   app::Place& p = app::place(s_, app::Ctl::Set_Whole_Style);
   const bool v = p.visible;
-  if (isHidden() == v) setVisible(v);
+  if (isHidden() == v) {
+    setVisible(v);
+    // Opened, in front of the run slots a short window brings up to it.
+    if (v) raise();
+  }
   // Its size is its contents' as they read now (the English texts are longer
   // than the designed ones): the opener places it by that size.
   for (QComboBox* c : findChildren<QComboBox*>())

@@ -206,7 +206,10 @@ void TextPanel::sync() {
     const bool v = app::place_named(s_, name).visible;
     if (w->isHidden() == v) w->setVisible(v);
   };
+  const bool was_hidden = isHidden();
   show(this, "e_panel");
+  // Opened, in front of the run slots a short window brings up to it.
+  if (was_hidden && !isHidden()) raise();
   // The language is set after the panel is made.
   if (auto* vssz = findChild<QLabel*>(QStringLiteral("vssz")))
     vssz->setText(s_.app.eng_mode ? QStringLiteral("VSS Save") : QStringLiteral("VSS保存"));

@@ -96,6 +96,8 @@ TEST_F(Help, TheWindowStandsBesideTheMainWindowAndEscapeClosesIt) {
   const Case cases[] = {
       {"room at the right", QRect(0, 40, screen.width() - least, 300), true, true},
       {"room at the left", QRect(least, 60, screen.width() - least, 300), false, true},
+      // A small screen: narrowed to the room, its tab captions on two rows.
+      {"a narrow room at the right", QRect(0, 50, screen.width() - 480, 300), true, true},
       {"too little room at the right", QRect(0, 30, screen.width() - 300, 300), true, false},
   };
   for (const Case& c : cases) {
@@ -112,6 +114,11 @@ TEST_F(Help, TheWindowStandsBesideTheMainWindowAndEscapeClosesIt) {
     if (c.beside) {
       EXPECT_FALSE(f.intersects(m));
       EXPECT_EQ(c.right ? f.left() : f.right() + 1, c.right ? m.right() + 1 : m.left());
+      for (int k = 1; k <= 6; ++k) {
+        const auto* tab = static_cast<const QLabel*>(help.control(QStringLiteral("BP_%1").arg(k)));
+        EXPECT_GE(tab->width(), tab->fontMetrics().horizontalAdvance(tab->text())) << "tab " << k << " is cut";
+        EXPECT_LE(tab->geometry().right(), f.width()) << "tab " << k;
+      }
     } else {
       EXPECT_EQ(f.right(), screen.right());
       // Over as little of the main window as its text lines allow.
