@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -366,6 +367,8 @@ void THELP::list_clicked(int tab) {
     QTextCursor c(list_top_->document()->findBlockByNumber(0));
     c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     list_top_->setTextCursor(c);
+    // A narrow box scrolled to the selection's end: the lines are read from their start.
+    list_top_->horizontalScrollBar()->setValue(0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,30 @@ TEST_F(Help, ClickingAnExampleWithoutACommentShowsItOnly) {
   EXPECT_EQ(s.script.script_slot[1], h.help_folder[0] + "円柱.kva");
   EXPECT_EQ(s.info.script_num, "1");  // not run
   EXPECT_TRUE(help.windowTitle().endsWith(QStringLiteral("円柱")));
+}
+
+// In a box narrower than its first line (a small screen), the example's
+// first line is selected and its lines still read from their start.
+TEST_F(Help, AnExampleClickedInANarrowBoxShowsItsLinesFromTheirStart) {
+  THELP help(s);
+  const fs::path folder = drive / platform::cp932_to_utf8("例題").text;
+  fs::create_directories(folder);
+  test::write_all(folder / platform::cp932_to_utf8("円柱.kva").text,
+                  "! " + std::string(200, 'x') + "\n節点,1,0,0,0\n");
+  h.help_folder[0] = *platform::from_native_path(folder) + "\\";
+  help::HELP_SET(s, 3);
+  help.sync();
+  help.show();
+  help.resize(560, help.height());
+  QApplication::processEvents();
+  QListWidget* examples = help.list(3);
+  examples->setCurrentRow(10);
+  emit examples->itemClicked(examples->item(10));
+  QApplication::processEvents();
+  const auto* box = help.text_box();
+  ASSERT_GT(box->horizontalScrollBar()->maximum(), 0) << "the box holds the whole line";
+  EXPECT_EQ(box->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(box->textCursor().selectedText().size(), 202);
 }
 
 TEST_F(Help, PicturesLandInThePicturePanelAndABadFileLeavesItsControlEmpty) {
