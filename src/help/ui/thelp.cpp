@@ -103,6 +103,9 @@ ClickPanel* button_label(QWidget* parent) {
   return b;
 }
 
+// The topic lists' width in the language shown.
+int topic_list_width(const Session& s) { return s.app.eng_mode ? 160 : 170; }
+
 // The topics place pictures beside one another by these sizes.
 void put_picture_sizes(Session& s) {
   for (const Place& p : kPictures) s.part<help::HelpWindow>().picture_size.try_emplace(p.name, p.width, p.height);
@@ -143,7 +146,7 @@ QSize holding_size(Session& s, const QScreen* screen, int width, int height) {
     right = std::max(right, p.left + p.width);
     bottom = std::max(bottom, p.top + p.height);
   }
-  const int list_column = (s.app.eng_mode ? 160 : 170) + 6;
+  const int list_column = topic_list_width(s) + 6;
   const int above = kFrameTop + h.list_top_in_frame + 200 + 3, below = kListTop + 2;
   width = std::max(width, list_column + right + h.hh);
   height = std::max(height, above + bottom + below);
@@ -446,6 +449,8 @@ void THELP::sync() {
   syncing_ = false;
 }
 
+int THELP::list_width() const { return topic_list_width(s_); }
+
 QSize THELP::picture_holding_size(int width, int height) const { return holding_size(s_, screen(), width, height); }
 
 std::array<int, help::kTabs> THELP::tab_needs() const {
@@ -467,10 +472,7 @@ int THELP::narrow_width() const { return list_width() + 6 + text_column_width(24
 int THELP::least_width() const {
   // Nine lines in ten of the help texts and examples are 64 columns or
   // shorter; the longer ones scroll.
-  const QFontMetricsF letters(list_top_->font());
-  const double line = 64 * letters.horizontalAdvance(QLatin1Char('0')) + 2 * list_top_->document()->documentMargin();
-  const int text_box = static_cast<int>(std::ceil(line)) + 2 * list_top_->frameWidth() +
-                       list_top_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_top_);
+  const int text_box = text_column_width(64);
   const int list_column = list_width() + 6;
   // The tab row holds every caption whole left of the link button.
   int tabs = help::kTabs - 1 + link_width() + 2;

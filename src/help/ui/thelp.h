@@ -73,7 +73,7 @@ class THELP : public QWidget {
   int narrow_width() const;
   int text_column_width(int columns) const;
   // The topic lists' and the link button's widths in the language shown.
-  int list_width() const { return s_.app.eng_mode ? 160 : 170; }
+  int list_width() const;
   int link_width() const { return s_.app.eng_mode ? 122 : 90; }
   // The width each tab button's caption needs whole.
   std::array<int, help::kTabs> tab_needs() const;
