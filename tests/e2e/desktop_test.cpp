@@ -433,6 +433,90 @@ TEST(Desktop, AWindowTheUserMovedStaysThroughMenusRunsReadsAndARestart) {
   }
 }
 
+// The help window opens beside the main window, and there again after a
+// new start; dragged by the user, it stays where it was put through a menu
+// item and its closing and opening, and opens there after new starts.
+TEST(Desktop, TheHelpWindowTheUserMovedOpensThereAfterARestart) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
+    t.start();
+    // Until the help stands still and a window manager has framed it (a busy one takes a while).
+    const auto until_still = [&] {
+      QWidget& help = t.window("HELP");
+      QElapsedTimer waited;
+      waited.start();
+      for (QRect last = help.frameGeometry(); waited.elapsed() < 5000;) {
+        settle(300);
+        const QRect now = help.frameGeometry();
+        if (now == last && (window_manager() == "none" || now != help.geometry())) break;
+        last = now;
+      }
+    };
+    const auto help_item = [&] {
+      answering({}, [&] {
+        EXPECT_TRUE(click_menu(t.program().main_window(), "HELP_EX")) << language;
+        settle(1000);
+      });
+      until_still();
+    };
+    const auto new_start = [&] {
+      answering({}, [&] { t.program().main_window().close(); });
+      ASSERT_FALSE(t.program().main_window().isVisible()) << language << ": the program stayed after the exit";
+      t.restart();
+      settle(1500);
+    };
+    std::string moved;
+    const auto check_at = [&](const std::string& when, const QRect& at) {
+      QWidget& help = t.window("HELP");
+      if (!help.isVisible())
+        moved += language + " " + when + ": the help window is not shown\n";
+      else if (help.frameGeometry() != at)
+        moved += language + " " + when + ": the help window went from " + rect_text(at) + " to " + rect_text(help.frameGeometry()) + "\n";
+    };
+    help_item();
+    const QRect beside = t.window("HELP").frameGeometry();
+    ASSERT_TRUE(t.window("HELP").isVisible()) << language;
+    screenshot("help_beside_" + language);
+    new_start();
+    help_item();
+    check_at("opened after a new start", beside);
+    // Dragged left, over the main window's model.
+    QWidget* help = &t.window("HELP");
+    const QPoint to(std::max(0, beside.left() - 300), beside.top());
+    drag_window(*help, to);
+    settle(600);
+    const QRect put = help->frameGeometry();
+    EXPECT_LE((put.topLeft() - to).manhattanLength(), 12) << language << ": the help did not follow the drag, it is at " << rect_text(put);
+    t.menu("h_zahyou_2")->trigger();
+    settle(800);
+    check_at("after a menu item", put);
+    // Closed by Escape and opened again by its menu item (whose head the help may cover now).
+    answering({}, [&] {
+      key(help->focusWidget() ? help->focusWidget() : help, Qt::Key_Escape);
+      settle(1000);
+    });
+    EXPECT_FALSE(help->isVisible()) << language;
+    answering({}, [&] {
+      t.menu("HELP_EX")->trigger();
+      settle(1000);
+    });
+    until_still();
+    check_at("closed and opened again", put);
+    for (int start = 1; start <= 2; ++start) {
+      new_start();
+      help_item();
+      // The settings keep its place, not its size.
+      if (t.window("HELP").pos() != put.topLeft())
+        moved += language + " after new start " + std::to_string(start) + ": the help window went from " + rect_text(put) +
+                 " to " + rect_text(t.window("HELP").frameGeometry()) + "\n";
+    }
+    screenshot("help_moved_by_user_after_restart_" + language);
+    EXPECT_EQ(moved, "");
+  }
+}
+
 // Every window a user opens can be closed from inside it, also without a
 // window manager: the node and element list and the graph window by Escape
 // and by the menu item that opened them.

@@ -480,20 +480,13 @@ int THELP::least_width() const {
   return std::max(list_column + text_box + s_.part<help::HelpWindow>().hh, tabs);
 }
 
-void THELP::place() {
-  const bool beside = main_ != nullptr && main_->isVisible();
-  QScreen* sc = beside ? main_->screen() : screen();
-  if (!sc) return;
+std::optional<QRect> THELP::beside_place() const {
+  if (main_ == nullptr || !main_->isVisible()) return std::nullopt;
+  QScreen* sc = main_->screen();
+  if (!sc) return std::nullopt;
   const QRect whole = sc->geometry(), a = sc->availableGeometry();
-  // Never beyond 0.6 of the screen from its left and top: it cannot open off it.
   const int max_left = static_cast<int>(std::lround(0.6 * whole.width()));
   const int max_top = static_cast<int>(std::lround(0.6 * whole.height()));
-  const QPoint at = pos();
-  // Where the user moved or sized it, it stays.
-  if (!beside || (placed_ && !stands_placed())) {
-    move(std::min(at.x(), max_left), std::min(at.y(), max_top));
-    return;
-  }
   const auto margins = [](const QWidget& w) {
     const QRect f = w.frameGeometry(), g = w.geometry();
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
@@ -536,12 +529,43 @@ void THELP::place() {
   // past 0.6 of a small screen: pulled back it would cover the main window.
   x = std::max(narrows ? x : std::min(x, max_left), a.left());
   y = std::min(y, max_top);
+  return QRect(x, y, width - frame_w, height - frame_h);
+}
+
+void THELP::place() {
+  const std::optional<QRect> beside = beside_place();
+  QScreen* sc = beside ? main_->screen() : screen();
+  if (!sc) return;
+  // Never beyond 0.6 of the screen from its left and top: it cannot open off it.
+  const QRect whole = sc->geometry();
+  const int max_left = static_cast<int>(std::lround(0.6 * whole.width()));
+  const int max_top = static_cast<int>(std::lround(0.6 * whole.height()));
+  const QPoint at = pos();
+  // Where the user moved or sized it, it stays.
+  if (!beside || user_placed_ || (placed_ && !stands_placed())) {
+    move(std::min(at.x(), max_left), std::min(at.y(), max_top));
+    return;
+  }
   // Not a resize by the user: the pictures stay shown.
   const bool was = std::exchange(syncing_, true);
-  resize(width - frame_w, height - frame_h);
+  resize(beside->size());
   syncing_ = was;
-  move(x, y);
-  placed_ = QRect(QPoint(x, y), size());
+  move(beside->topLeft());
+  placed_ = *beside;
+}
+
+void THELP::take_saved_place(QPoint at) {
+  move(at);
+  // Settings that never held its place hold 0,0. Any other place than the
+  // one it gets beside the main window is where the last session's user put it.
+  const std::optional<QRect> beside = beside_place();
+  user_placed_ = !at.isNull() && beside && beside->topLeft() != at;
+  // Sized as beside the main window: the settings keep no size of it.
+  if (user_placed_) {
+    const bool was = std::exchange(syncing_, true);
+    resize(beside->size());
+    syncing_ = was;
+  }
 }
 
 // A window manager may frame it round the place, not at it (it then goes

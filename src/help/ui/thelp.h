@@ -50,6 +50,10 @@ class THELP : public QWidget {
   void place();
   // It stands where place() put it (the user has not moved nor sized it).
   bool stands_placed() const;
+  // At the place the settings kept, as a new start makes it: a place other
+  // than its own beside the main window was the user's, and it stays.
+  void take_saved_place(QPoint at);
+  bool user_placed() const { return user_placed_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -91,6 +95,10 @@ class THELP : public QWidget {
   const QWidget* main_ = nullptr;
   // The frame's top left and the size as place() set them.
   std::optional<QRect> placed_;
+  bool user_placed_ = false;  // kept from the last session
+  // Its frame's top left and its size beside the main window (none while
+  // that window is hidden).
+  std::optional<QRect> beside_place() const;
 };
 
 }  // namespace kv::ui

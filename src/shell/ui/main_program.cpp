@@ -460,8 +460,9 @@ void MainProgram::keep_clear(QWidget& w) {
 // place to where it stands. A large window with no free place is cut (not
 // below 500 x 300 nor its own smallest size) when that frees it.
 void MainProgram::keep_on_screen(QWidget& w) {
-  // Where the user put it, it stays while it is on the screen.
-  if (kept(w)) {
+  // Where the user put it (in this session or the last), it stays while it is on the screen.
+  auto* help = qobject_cast<THELP*>(&w);
+  if (kept(w) || (help && help->user_placed())) {
     const QRect f = w.frameGeometry(), g = fit_on_screen(f, w.screen());
     if (g.size() != f.size()) w.resize(w.size() - (f.size() - g.size()));
     if (g.topLeft() != f.topLeft()) w.move(g.topLeft());
@@ -469,7 +470,7 @@ void MainProgram::keep_on_screen(QWidget& w) {
   }
   // The help window stands beside the main window where its menu item put
   // it (again, once a window manager has framed it).
-  if (auto* help = qobject_cast<THELP*>(&w); help && help->stands_placed()) {
+  if (help && help->stands_placed()) {
     help->place();
     return;
   }

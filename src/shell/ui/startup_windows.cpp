@@ -747,12 +747,13 @@ THELP& StartupWindows::make_help() const {
     painter_->add_window(&help);
     painter_->push("HELP");
   }
-  help.move(s_.app.settings.help_left, s_.app.settings.help_top);
   if (pictures_asked_) self.load_pictures();
   if (s_.app.eng_mode) put_english_texts(help);
   self.apply_font_sizes();
   form1_->panels().sync_switches();
   self.fit(help);
+  // Its width beside the main window follows from its fitted captions.
+  help.take_saved_place(QPoint(s_.app.settings.help_left, s_.app.settings.help_top));
   return help;
 }
 
@@ -965,7 +966,7 @@ void StartupWindows::apply_geometry() {
     if (n == "Form2" && rect->width >= 200 && rect->width < w.minimumWidth()) w.setMinimumWidth(rect->width);
     if ((n == "Form2" || n == "Form10") && rect->width > 0 && rect->height > 0) w.resize(rect->width, rect->height);
   }
-  if (QWidget* help = made("HELP")) help->move(f.help_left, f.help_top);
+  if (QWidget* help = made("HELP")) static_cast<THELP*>(help)->take_saved_place(QPoint(f.help_left, f.help_top));
   window("Form17").move(s_.params.window_left, s_.params.window_top);
 }
 
