@@ -513,6 +513,19 @@ TEST(Desktop, TheHelpWindowTheUserMovedOpensThereAfterARestart) {
                  " to " + rect_text(t.window("HELP").frameGeometry()) + "\n";
     }
     screenshot("help_moved_by_user_after_restart_" + language);
+    // Dragged lower, its foot past the screen's, and the program ended at
+    // once: it opens at that place, shortened to the screen.
+    help = &t.window("HELP");
+    const QPoint lower = help->frameGeometry().topLeft() + QPoint(0, 40);
+    drag_window(*help, lower);
+    const QPoint put_lower = help->pos();
+    EXPECT_LE((put_lower - lower).manhattanLength(), 12) << language << ": the help did not follow the drag, it is at " << rect_text(help->frameGeometry());
+    new_start();
+    help_item();
+    const QRect f = t.window("HELP").frameGeometry();
+    if (f.topLeft() != put_lower || f.bottom() > t.window("HELP").screen()->availableGeometry().bottom())
+      moved += language + " after a new start, put lower: the help window went from " + std::to_string(put_lower.x()) + "," +
+               std::to_string(put_lower.y()) + " to " + rect_text(f) + "\n";
     EXPECT_EQ(moved, "");
   }
 }

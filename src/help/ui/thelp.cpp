@@ -480,6 +480,15 @@ int THELP::least_width() const {
   return std::max(list_column + text_box + s_.part<help::HelpWindow>().hh, tabs);
 }
 
+QMargins THELP::frame_margins() const {
+  const auto margins = [](const QWidget& w) {
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+  };
+  // Until a window manager has framed it, its frame is taken as the main window's.
+  return margins(*this).isNull() && main_ ? margins(*main_) : margins(*this);
+}
+
 std::optional<QRect> THELP::beside_place() const {
   if (main_ == nullptr || !main_->isVisible()) return std::nullopt;
   QScreen* sc = main_->screen();
@@ -487,12 +496,7 @@ std::optional<QRect> THELP::beside_place() const {
   const QRect whole = sc->geometry(), a = sc->availableGeometry();
   const int max_left = static_cast<int>(std::lround(0.6 * whole.width()));
   const int max_top = static_cast<int>(std::lround(0.6 * whole.height()));
-  const auto margins = [](const QWidget& w) {
-    const QRect f = w.frameGeometry(), g = w.geometry();
-    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-  };
-  // Until a window manager has framed it, its frame is taken as the main window's.
-  const QMargins m = margins(*this).isNull() ? margins(*main_) : margins(*this);
+  const QMargins m = frame_margins();
   const int frame_w = m.left() + m.right(), frame_h = m.top() + m.bottom();
   const QRect mf = main_->frameGeometry();
   // No wider than it wants (it then holds every picture at its own size).
@@ -560,10 +564,13 @@ void THELP::take_saved_place(QPoint at) {
   // one it gets beside the main window is where the last session's user put it.
   const std::optional<QRect> beside = beside_place();
   user_placed_ = !at.isNull() && beside && beside->topLeft() != at;
-  // Sized as beside the main window: the settings keep no size of it.
+  // Sized as beside the main window (the settings keep no size of it), and
+  // no taller than the screen's foot below that place.
   if (user_placed_) {
+    const QMargins m = frame_margins();
+    const int room = main_->screen()->availableGeometry().bottom() + 1 - at.y() - m.top() - m.bottom();
     const bool was = std::exchange(syncing_, true);
-    resize(beside->size());
+    resize(beside->width(), std::max(std::min(beside->height(), room), minimumHeight()));
     syncing_ = was;
   }
 }

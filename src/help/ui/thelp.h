@@ -99,6 +99,7 @@ class THELP : public QWidget {
   // Its frame's top left and its size beside the main window (none while
   // that window is hidden).
   std::optional<QRect> beside_place() const;
+  QMargins frame_margins() const;  // a window manager's frame round it
 };
 
 }  // namespace kv::ui
