@@ -187,6 +187,23 @@ TEST_F(Eval, FunctionWrappingAddsOnePairPerCall) {
   EXPECT_EQ(Buf_To_Buf_Sin("sin(3"), "sin(3");
 }
 
+// The left operand of a product walks back to the last operator, over a
+// function's bracket: a product that opens the argument and is followed by
+// more of it closes the call there. Scripts write such arguments the other
+// way round (xxj(k+100*m), not xxj(100*m+k)).
+TEST_F(Eval, AProductOpeningAFunctionArgumentClosesTheCall) {
+  struct {
+    const char* e;
+    double v;
+  } cases[] = {
+      {"abs(2*3-10)", -4}, {"abs(10-2*3)", 4}, {"abs(2*3)-10", -4}, {"inx(7/2+0.5)", 3.5}, {"inx(0.5+7/2)", 4},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(eval(c.e), c.v) << c.e;
+    EXPECT_FALSE(s.script.err_flag) << c.e << ": " << last_message();
+  }
+}
+
 TEST_F(Eval, WriteBackKeepsFifteenDigits) {
   // 1/3 written back into the text as 0.333333333333333, then times 3.
   EXPECT_DOUBLE_EQ(eval("(1/3)*3"), 0.999999999999999);

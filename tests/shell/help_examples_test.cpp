@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "help/help_texts.h"
 #include "help/help_window.h"
 #include "main_window/main_window_state.h"
@@ -118,6 +120,27 @@ TEST_F(HelpExample, EnglishNamesOfTheLastPlacesLeadToTheirFiles) {
   click(26);
   EXPECT_EQ(s.script.script_slot[1], h.help_folder[0] + "シュワルツの提灯.kva");
   EXPECT_EQ(at(97)[0], 3.0);  // found and run
+}
+
+// The plate with a hole as shipped: a quarter plate, eight divisions round
+// the hole and six out to its edges, each inner row on the straight line
+// from the hole to its edge node.
+using ShippedExample = test::ScriptRun;
+
+TEST_F(ShippedExample, ThePlateWithAHoleIsMeshedOutToItsEdges) {
+  const fs::path file = fs::path(KV_TEST_DATA).parent_path().parent_path() / "help" / fs::path(u8"例題") / fs::path(u8"円孔板.kva");
+  ASSERT_EQ(run(test::read_all(file)), 0) << err.str() << out.str();
+  EXPECT_EQ(s.model.node_count, 63);
+  EXPECT_EQ(s.model.elem_count, 48);
+  for (int i = 0; i <= 6; ++i)
+    for (int k = 1; k <= 9; ++k) {
+      const auto hole = at(k), edge = at(600 + k), p = at(100 * i + k);
+      for (int c = 0; c < 2; ++c) EXPECT_NEAR(p[c], hole[c] + (edge[c] - hole[c]) * i / 6, 1e-9) << 100 * i + k;
+      EXPECT_NEAR(std::hypot(hole[0], hole[1]), 20, 1e-9) << k;
+      // The edge filled in quarters: up x = 100, then along y = 100.
+      EXPECT_NEAR(edge[0], k <= 5 ? 100 : 25.0 * (9 - k), 1e-9) << k;
+      EXPECT_NEAR(edge[1], k <= 5 ? 25.0 * (k - 1) : 100, 1e-9) << k;
+    }
 }
 
 }  // namespace
