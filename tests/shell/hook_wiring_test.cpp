@@ -455,7 +455,7 @@ const Elsewhere kElsewhere[] = {
     {"view_control/ui/image_copy_window.h", "save", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
     {"view_control/ui/image_copy_window.h", "copy", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
     {"main_window/ui/main_panels.h", "after_sync", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"main_window/ui/main_panels.h", "make_window", "set by the start-up windows, which make the help window at its first use (shell/ui/startup_windows.cpp)"},
+    {"main_window/ui/main_panels.h", "make_window", "set by the start-up windows, which make the help window and the node and element lists at their first use (shell/ui/startup_windows.cpp)"},
     {"shell/ui/qt_ui_host.h", "refresh", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"shell/ui/qt_ui_host.h", "fit", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"solver/ui/foam_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},

@@ -406,7 +406,7 @@ bool MainProgram::eventFilter(QObject* o, QEvent* e) {
     return false;
   }
   // A new start's window that opens where the last session left it keeps that place.
-  if (const auto r = restored_.find(w); r != restored_.end()) {
+  if (const auto r = restored_.find(w->objectName()); r != restored_.end()) {
     if (w->pos() == r->second) kept_.insert(w);
     restored_.erase(r);
   }
@@ -426,7 +426,7 @@ void MainProgram::note_geometry(QWidget& w, bool spontaneous) {
   // Dialogs come and go: a new one at a dead one's address starts afresh.
   if (first)
     QObject::connect(&w, &QObject::destroyed, this, [this, p = &w] {
-      given_.erase(p), kept_.erase(p), framing_.erase(p), restored_.erase(p);
+      given_.erase(p), kept_.erase(p), framing_.erase(p);
     });
   const qint64 now = clock_.elapsed();
   const QPoint at = w.pos(), inner = w.geometry().topLeft();

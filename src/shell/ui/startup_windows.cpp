@@ -519,13 +519,16 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
       THELP::prepare(s, [this] { help_state_changed(); });
       continue;
     }
+    if (std::string_view(name) == "Form6") {
+      SelectionLists::prepare(s);
+      continue;
+    }
     if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
     else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
     else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
     else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
     else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
     else if (std::string_view(name) == "Form11") w = std::make_unique<TForm11>(s);
-    else if (std::string_view(name) == "Form6") w = std::make_unique<SelectionLists>(s);
     else if (std::string_view(name) == "Form14") w = std::make_unique<params::ui::TForm14>(s);
     else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
     else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
@@ -538,7 +541,8 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     others_.push_back(std::move(w));
   }
   form1_->panels().make_window = [this](const QString& name) -> QWidget* {
-    return name == QLatin1String("HELP") ? &window("HELP") : nullptr;
+    const std::string n = name.toStdString();
+    return made_at_first_use(n) ? &window(n.c_str()) : nullptr;
   };
   static_cast<TForm4&>(window("Form4")).strip_changed = [this] { sync(); };
   static_cast<TForm7&>(window("Form7")).main_changed = [this] { sync(); };
@@ -693,7 +697,7 @@ void StartupWindows::apply_font_sizes() {
     const auto dot = key.find('.');
     if (dot == std::string::npos) continue;
     const QString win = QString::fromStdString(key.substr(0, dot)), control = QString::fromStdString(key.substr(dot + 1));
-    if (win == QLatin1String("HELP") && !made("HELP")) continue;  // set as the window is made
+    if (made_at_first_use(key.substr(0, dot)) && !made(key.substr(0, dot).c_str())) continue;  // set as the window is made
     // The control in its window, else in whichever window holds it.
     QWidget* w = nullptr;
     for (const auto& o : others_)
@@ -711,8 +715,12 @@ void StartupWindows::apply_font_sizes() {
 QWidget& StartupWindows::window(const char* name) const {
   if (QWidget* w = made(name)) return *w;
   if (std::string_view(name) == "HELP") return make_help();
+  if (std::string_view(name) == "Form6") return make_lists();
   return *form1_;
 }
+
+// Most starts never show these.
+bool StartupWindows::made_at_first_use(std::string_view name) { return name == "HELP" || name == "Form6"; }
 
 QWidget* StartupWindows::made(const char* name) const {
   for (const auto& w : others_)
@@ -726,14 +734,7 @@ THELP& StartupWindows::make_help() const {
   auto made_help = std::make_unique<THELP>(s_, nullptr, true);
   THELP& help = *made_help;
   help.setObjectName(QStringLiteral("HELP"));
-  own_by_main_window(help, *form1_);
-  // In its place among the windows.
-  auto at = others_.begin();
-  for (const char* name : kWindowOrder) {
-    if (std::string_view(name) == "HELP") break;
-    if (at != others_.end() && (*at)->objectName() == QLatin1String(name)) ++at;
-  }
-  others_.insert(at, std::move(made_help));
+  adopt(std::move(made_help));
   help.stand_beside(form1_.get());
   help.stay_below = [&script = static_cast<TForm2&>(window("Form2"))] {
     std::vector<QRect> out;
@@ -754,6 +755,37 @@ THELP& StartupWindows::make_help() const {
   form1_->panels().sync_switches();
   self.fit(help);
   return help;
+}
+
+// A window made at its first use: owned by the main window, in its place
+// among the windows.
+void StartupWindows::adopt(std::unique_ptr<QWidget> w) const {
+  own_by_main_window(*w, *form1_);
+  auto at = others_.begin();
+  for (const char* name : kWindowOrder) {
+    if (w->objectName() == QLatin1String(name)) break;
+    if (at != others_.end() && (*at)->objectName() == QLatin1String(name)) ++at;
+  }
+  others_.insert(at, std::move(w));
+}
+
+// The node and element lists as made at the start before: at the place the
+// settings keep, their English texts, fonts, switches and fitted captions.
+SelectionLists& StartupWindows::make_lists() const {
+  auto made_lists = std::make_unique<SelectionLists>(s_, nullptr, true);
+  SelectionLists& lists = *made_lists;
+  lists.setObjectName(QStringLiteral("Form6"));
+  adopt(std::move(made_lists));
+  auto& self = const_cast<StartupWindows&>(*this);
+  if (painter_) painter_->add_window(&lists);  // else added with the others
+  // Start-up runs before it was made hid it already.
+  lists.setProperty("hides_seen", s_.part<app::SlotRunLooks>().info_list_hides);
+  lists.move(s_.app.settings.f6.left, s_.app.settings.f6.top);
+  if (s_.app.eng_mode) put_english_texts(lists);
+  self.apply_font_sizes();
+  form1_->panels().sync_switches();
+  self.fit(lists);
+  return lists;
 }
 
 // The help's state changed with its window not made: the window's sync,
@@ -804,9 +836,13 @@ bool StartupWindows::run_startup(bool command_line) {
   first_places(!first_start);
   restored_.clear();
   // The post panel's place follows the view panel's; the others stand where they were left.
+  // (One not made yet opens there once made.)
   if (!first_start)
     for (const auto& [name, rect] : geometry_slots())
-      if (std::string_view(name) != "Form11") restored_.emplace_back(&window(name), window(name).pos());
+      if (std::string_view(name) != "Form11") {
+        const QWidget* w = made(name);
+        restored_.emplace_back(QString::fromLatin1(name), w ? w->pos() : QPoint(rect->left, rect->top));
+      }
   form1_->show();
   show_view_menu();
   // The start-up script ran before the placing settled the window's width.
@@ -832,10 +868,9 @@ void StartupWindows::copy_geometry_in() {
   s_.win.main_height = form1_->height();
   // The tool windows' places (and the sizes the settings file keeps).
   app::SettingsFile& f = s_.app.settings;
-  for (const auto& [name, rect] : geometry_slots()) {
-    const QWidget& w = window(name);
-    *rect = {w.x(), w.y(), w.width(), w.height()};
-  }
+  // A window never made keeps the settings' place.
+  for (const auto& [name, rect] : geometry_slots())
+    if (const QWidget* w = made(name)) *rect = {w->x(), w->y(), w->width(), w->height()};
   if (const QWidget* help = made("HELP")) {
     f.help_left = help->x();
     f.help_top = help->y();
@@ -957,7 +992,9 @@ void StartupWindows::apply_geometry() {
   const app::SettingsFile& f = s_.app.settings;
   // Only the script window and the graph window keep their sizes; the others size themselves.
   for (const auto& [name, rect] : geometry_slots()) {
-    QWidget& w = window(name);
+    QWidget* made_window = made(name);
+    if (!made_window) continue;  // placed there as it is made
+    QWidget& w = *made_window;
     w.move(rect->left, rect->top);
     const std::string_view n(name);
     // A script window narrower than its tool row was given way by an earlier
@@ -1028,11 +1065,11 @@ void StartupWindows::sync() {
     }
   if (QAction* a = menu_item("kinkyuu")) a->setVisible(s_.win.emergency_menu_shown);
   // A start-up run hides the selected-item information window.
-  QWidget& lists = window("Form6");
-  if (const int hides = s_.part<app::SlotRunLooks>().info_list_hides; lists.property("hides_seen").toInt() != hides) {
-    lists.setProperty("hides_seen", hides);
-    lists.hide();
-  }
+  if (QWidget* lists = made("Form6"))
+    if (const int hides = s_.part<app::SlotRunLooks>().info_list_hides; lists->property("hides_seen").toInt() != hides) {
+      lists->setProperty("hides_seen", hides);
+      lists->hide();
+    }
   // The data-source read belongs to the model-generator edition.
   for (const char* name : {"RhVetch1", "RhVetch_read"})
     if (QAction* a = menu_item(name)) a->setVisible(s_.app.edition == Edition::RNVetch);

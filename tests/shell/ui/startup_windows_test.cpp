@@ -21,6 +21,8 @@
 #include "platform/ui_host.h"
 #include "run/trace_interval.h"
 #include "shell/shell_state.h"
+#include "shell/startup_scripts.h"
+#include "selection/bar_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 
@@ -67,6 +69,32 @@ TEST_F(StartupWindowsTest, TheHelpWindowIsMadeAtItsFirstUseAtItsSavedPlace) {
   EXPECT_EQ(help.pos(), QPoint(123, 77));
   EXPECT_EQ(h.window_height, height);
   EXPECT_EQ(h.frame_height, frame);
+}
+
+// The node and element lists are made at their first show. Before, their
+// state is made, the settings' place is kept as it was, and asking whether
+// they are shown or closing them does not make them; made by the display
+// menu's opener, they stand at the saved place and stay shown through a
+// sync, however many start-up runs hid them before.
+TEST_F(StartupWindowsTest, TheListWindowIsMadeAtItsFirstShowAtItsSavedPlace) {
+  StartupWindows w(s, false);
+  EXPECT_EQ(w.made("Form6"), nullptr);
+  EXPECT_EQ(s.bar.info.combo_180360, 1);  // "0～360"
+  s.app.settings.f6 = {321, 88, 0, 0};
+  s.win.acts.take_places();
+  EXPECT_EQ(s.app.settings.f6.left, 321);
+  EXPECT_EQ(s.app.settings.f6.top, 88);
+  EXPECT_FALSE(s.win.acts.shown("Form6"));
+  s.win.acts.close("Form6");
+  ++s.part<app::SlotRunLooks>().info_list_hides;
+  w.sync();
+  EXPECT_EQ(w.made("Form6"), nullptr);
+  s.view_panel.display_menu.show_info_window();
+  QWidget* lists = w.made("Form6");
+  ASSERT_NE(lists, nullptr);
+  EXPECT_EQ(lists->pos(), QPoint(321, 88));
+  w.sync();
+  EXPECT_TRUE(s.win.acts.shown("Form6"));
 }
 
 // The trace-interval items under their menu head set the run's interval and
