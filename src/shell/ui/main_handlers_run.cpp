@@ -82,7 +82,7 @@ void StartupWindows::connect_main_handlers() {
     w.refresh();
     if (sel.valid) w.select_line(sel);
   };
-  a.sync_params_window = [this] { static_cast<params::ui::TForm17&>(window("Form17")).sync(); };
+  a.sync_params_window = [this] { params_state_changed(); };
   a.refresh_prepost = [this] { static_cast<TForm18&>(window("Form18")).refresh(); };
 
   connect_rows(*form1_, app::main_handlers(), *form1_, [this](const app::MainRow& row, app::Ctl c, const Fired& f) {

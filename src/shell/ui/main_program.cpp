@@ -112,14 +112,8 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     windows_->sync();
     follow_state();
   };
+  // (The parameter window's steps follow the row's: shell/ui/startup_windows.cpp.)
   form1.param_row().after_click = follow_parameters;
-  auto& f17 = static_cast<params::ui::TForm17&>(windows_->window("Form17"));
-  f17.after_click = follow_parameters;
-  // The repeat panel's steps: a run series' list and status line on the main window.
-  f17.after_act = [this] {
-    windows_->form1().panels().sync();
-    windows_->sync();
-  };
   qApp->installEventFilter(this);
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
     if (w) last_focus_ = w;

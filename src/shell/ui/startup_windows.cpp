@@ -67,6 +67,7 @@
 #include "params/compare.h"
 #include "params/param_file.h"
 #include "common/params_state.h"
+#include "params/ui/param_row.h"
 #include "params/ui/parameter_picture_window.h"
 #include "params/ui/parameter_window.h"
 #include "platform/paths.h"
@@ -523,6 +524,10 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
       SelectionLists::prepare(s);
       continue;
     }
+    if (std::string_view(name) == "Form17") {
+      params::ui::TForm17::prepare(s, [this] { params_state_changed(); });
+      continue;
+    }
     if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
     else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
     else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
@@ -530,7 +535,6 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
     else if (std::string_view(name) == "Form11") w = std::make_unique<TForm11>(s);
     else if (std::string_view(name) == "Form14") w = std::make_unique<params::ui::TForm14>(s);
-    else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
     else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
     else if (std::string_view(name) == "Form13") w = std::make_unique<TForm13>(s);
     else if (std::string_view(name) == "Form2") w = std::make_unique<TForm2>(s);
@@ -690,6 +694,7 @@ StartupWindows::~StartupWindows() {
   h.refresh = nullptr;
   h.script.picker_items = nullptr;
   s_.editor.help = {};
+  s_.params.seams.window_sync = nullptr;
 }
 
 void StartupWindows::apply_font_sizes() {
@@ -716,11 +721,12 @@ QWidget& StartupWindows::window(const char* name) const {
   if (QWidget* w = made(name)) return *w;
   if (std::string_view(name) == "HELP") return make_help();
   if (std::string_view(name) == "Form6") return make_lists();
+  if (std::string_view(name) == "Form17") return make_params();
   return *form1_;
 }
 
 // Most starts never show these.
-bool StartupWindows::made_at_first_use(std::string_view name) { return name == "HELP" || name == "Form6"; }
+bool StartupWindows::made_at_first_use(std::string_view name) { return name == "HELP" || name == "Form6" || name == "Form17"; }
 
 QWidget* StartupWindows::made(const char* name) const {
   for (const auto& w : others_)
@@ -786,6 +792,44 @@ SelectionLists& StartupWindows::make_lists() const {
   form1_->panels().sync_switches();
   self.fit(lists);
   return lists;
+}
+
+// The parameter window as made at the start before: at the place the
+// settings keep, its English texts, fonts, colours, switches, caption and
+// fitted captions; its steps followed as the main window's parameter row's
+// are, its repeat panel's by the main window's list and status line.
+params::ui::TForm17& StartupWindows::make_params() const {
+  auto made_params = std::make_unique<params::ui::TForm17>(s_, nullptr, true);
+  params::ui::TForm17& form17 = *made_params;
+  form17.setObjectName(QStringLiteral("Form17"));
+  adopt(std::move(made_params));
+  auto& self = const_cast<StartupWindows&>(*this);
+  form17.after_click = [this] {
+    if (const auto& follow = form1_->param_row().after_click) follow();
+  };
+  form17.after_act = [this] {
+    form1_->panels().sync();
+    const_cast<StartupWindows*>(this)->sync();
+  };
+  form17.move(s_.params.window_left, s_.params.window_top);
+  if (painter_) {  // else added with the others
+    painter_->add_window(&form17);
+    painter_->push("Form17");
+  }
+  if (s_.app.eng_mode) put_english_texts(form17);
+  self.apply_font_sizes();
+  form17.sync();  // shown here when the state asks
+  form1_->panels().sync_switches();
+  if (const std::string& title = s_.app.shell.captions.param_window; !title.empty()) form17.setWindowTitle(view::to_qstring(title));
+  self.fit(form17);
+  return form17;
+}
+
+// The parameter state changed with the window not made: made (and shown)
+// when the state shows it.
+void StartupWindows::params_state_changed() {
+  if (QWidget* form17 = made("Form17")) return static_cast<params::ui::TForm17*>(form17)->sync();
+  if (s_.params.param_window_shown) make_params();
 }
 
 // The help's state changed with its window not made: the window's sync,
@@ -875,8 +919,10 @@ void StartupWindows::copy_geometry_in() {
     f.help_left = help->x();
     f.help_top = help->y();
   }
-  s_.params.window_left = window("Form17").x();
-  s_.params.window_top = window("Form17").y();
+  if (const QWidget* form17 = made("Form17")) {
+    s_.params.window_left = form17->x();
+    s_.params.window_top = form17->y();
+  }
 }
 
 std::vector<std::pair<const char*, app::WindowRect*>> StartupWindows::geometry_slots() {
@@ -1003,7 +1049,7 @@ void StartupWindows::apply_geometry() {
     if ((n == "Form2" || n == "Form10") && rect->width > 0 && rect->height > 0) w.resize(rect->width, rect->height);
   }
   if (QWidget* help = made("HELP")) help->move(f.help_left, f.help_top);
-  window("Form17").move(s_.params.window_left, s_.params.window_top);
+  if (QWidget* form17 = made("Form17")) form17->move(s_.params.window_left, s_.params.window_top);
 }
 
 void StartupWindows::load_pictures() {

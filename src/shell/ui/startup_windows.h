@@ -28,6 +28,10 @@ class QMenu;
 #include "session/session.h"
 #include "shell/startup.h"
 
+namespace kv::params::ui {
+class TForm17;
+}  // namespace kv::params::ui
+
 namespace kv::ui {
 
 class TForm5;
@@ -72,8 +76,9 @@ class StartupWindows {
   ~StartupWindows();
 
   TForm1& form1() { return *form1_; }
-  // "Form2" .. "Form18", "HELP"; the help window and the node and element
-  // lists ("Form6") are made by their first call.
+  // "Form2" .. "Form18", "HELP"; the help window, the node and element
+  // lists ("Form6") and the parameter window ("Form17") are made by their
+  // first call.
   QWidget& window(const char* name) const;
   // The window when it is made already, else null.
   QWidget* made(const char* name) const;
@@ -130,6 +135,8 @@ class StartupWindows {
   bool pictures_asked_ = false;  // the help pictures are loaded (as the help window is made)
   THELP& make_help() const;
   SelectionLists& make_lists() const;
+  params::ui::TForm17& make_params() const;
+  void params_state_changed();
   void adopt(std::unique_ptr<QWidget> w) const;
   void help_state_changed();
   std::unique_ptr<ColourPainter> painter_;
