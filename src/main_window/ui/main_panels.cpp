@@ -312,6 +312,8 @@ QObject* MainPanels::control_of(app::Ctl c) {
     child = QString::fromStdString(name.substr(dot + 1));
   } else if (QWidget* w = window_named(child)) {
     return w;
+  } else if (QWidget* w = make_window ? make_window(child) : nullptr) {
+    return w;
   } else if (QWidget* w = find(name)) {
     return w;
   }

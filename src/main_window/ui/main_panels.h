@@ -57,8 +57,8 @@ class MainPanels : public QObject {
   // The widget, menu item or window of a control's entry; null when this
   // program has none by its name.
   QObject* control_of(app::Ctl c);
-  // A window made at its first use, made when a control of it is asked for
-  // by name; null for a window not made so. Unset: none.
+  // A window made at its first use, made when it or a control of it is
+  // asked for by name; null for a window not made so. Unset: none.
   std::function<QWidget*(const QString& window)> make_window;
   // The switches' visible and enabled states on the controls (also those of
   // a window made after the last sync).

@@ -66,7 +66,12 @@ class GridModel : public QAbstractTableModel {
   QColor font_, back_;
 };
 
-TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
+void TForm17::prepare(Session& s, std::function<void()> show_state) {
+  s.params.seams.window_sync = [show = std::move(show_state)](Session&) { show(); };
+  h_set(s);
+}
+
+TForm17::TForm17(Session& session, QWidget* parent, bool prepared) : QWidget(parent), s_(session) {
   setObjectName(QStringLiteral("Form17"));
   ParamWindow& w = s_.params.window;
   const bool en = s_.app.eng_mode;
@@ -142,7 +147,7 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
     if (after_act) after_act();
   });
   s_.params.seams.window_sync = [this](Session&) { sync(); };
-  h_set(s_);
+  if (!prepared) h_set(s_);
 }
 
 TForm17::~TForm17() { s_.params.seams.window_sync = nullptr; }

@@ -27,7 +27,13 @@ class TForm17 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm17(Session& session, QWidget* parent = nullptr);
+  // prepared: prepare() has made the window's state already; the window
+  // shows it at the first sync() it is given.
+  explicit TForm17(Session& session, QWidget* parent = nullptr, bool prepared = false);
+  // The window's state as its creation makes it, for a window made at its
+  // first use: the grids' rebuilds then call show_state (which makes and
+  // shows the window where the state asks).
+  static void prepare(Session& s, std::function<void()> show_state);
   ~TForm17() override;
   // Its handler rows: control, user action, the function run.
   static std::span<const kv::ui::HandlerRow<TForm17, Form17Ctl>> handler_rows();

@@ -73,7 +73,12 @@ void LineListModel::reload() {
   endResetModel();
 }
 
-SelectionLists::SelectionLists(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), session_(session) {
+void SelectionLists::prepare(Session& s) {
+  s.bar.info.combo_180360 = 1;  // "0～360" at creation
+}
+
+SelectionLists::SelectionLists(Session& session, QWidget* parent, bool prepared) : QWidget(parent, Qt::Tool), session_(session) {
+  if (!prepared) prepare(session_);
   setObjectName(QStringLiteral("SelectionLists"));
   QFont small = font();
   small.setPixelSize(11);
@@ -175,7 +180,6 @@ void SelectionLists::build_strip() {
   combo_180360_ = combo("Combo_180360", {"-180～180", "0～360"}, false);
   for (QComboBox* c : {edit7_, edit8_, combo_180360_})
     c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 1px } QComboBox::drop-down { width: 10px }"));
-  info.combo_180360 = 1;  // "0～360" at creation
   zahyou_ = label("zahyou_p", QStringLiteral("全体系"));
   panel10_ = new QPushButton(this);
   panel10_->setObjectName(QStringLiteral("Panel10"));

@@ -50,7 +50,11 @@ class SelectionLists : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SelectionLists(Session& session, QWidget* parent = nullptr);
+  // prepared: prepare() has made the lists' state already.
+  explicit SelectionLists(Session& session, QWidget* parent = nullptr, bool prepared = false);
+  // The lists' state as the window's creation makes it, for a window made
+  // at its first show.
+  static void prepare(Session& s);
   // Shows the lines, counts, marks, looks and places of the core state.
   void refresh();
   LineListModel* node_model() { return nodes_; }

@@ -30,10 +30,14 @@ void StartupWindows::connect_main_handlers() {
     return std::string_view(w) == "Form1" ? static_cast<QWidget&>(*form1_) : window(w);
   };
   app::WindowActs& a = s_.win.acts;
-  a.shown = [named](const char* w) { return named(w).isVisible(); };
+  // A window made at its first use and not made yet is not shown: asking
+  // that, or closing it, does not make it.
+  a.shown = [this, named](const char* w) { return !(made_at_first_use(w) && !made(w)) && named(w).isVisible(); };
   a.show = [named](const char* w) { named(w).show(); };
   a.raise = [named](const char* w) { named(w).raise(); };
-  a.close = [named](const char* w) { named(w).close(); };
+  a.close = [this, named](const char* w) {
+    if (!(made_at_first_use(w) && !made(w))) named(w).close();
+  };
   a.move = [named](const char* w, int x, int y) { named(w).move(x, y); };
   // Kept on the screen: at least 200 px of it inside.
   a.within_screen = [named](const char* name) {
@@ -78,7 +82,7 @@ void StartupWindows::connect_main_handlers() {
     w.refresh();
     if (sel.valid) w.select_line(sel);
   };
-  a.sync_params_window = [this] { static_cast<params::ui::TForm17&>(window("Form17")).sync(); };
+  a.sync_params_window = [this] { params_state_changed(); };
   a.refresh_prepost = [this] { static_cast<TForm18&>(window("Form18")).refresh(); };
 
   connect_rows(*form1_, app::main_handlers(), *form1_, [this](const app::MainRow& row, app::Ctl c, const Fired& f) {

@@ -112,14 +112,8 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     windows_->sync();
     follow_state();
   };
+  // (The parameter window's steps follow the row's: shell/ui/startup_windows.cpp.)
   form1.param_row().after_click = follow_parameters;
-  auto& f17 = static_cast<params::ui::TForm17&>(windows_->window("Form17"));
-  f17.after_click = follow_parameters;
-  // The repeat panel's steps: a run series' list and status line on the main window.
-  f17.after_act = [this] {
-    windows_->form1().panels().sync();
-    windows_->sync();
-  };
   qApp->installEventFilter(this);
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
     if (w) last_focus_ = w;
@@ -406,7 +400,7 @@ bool MainProgram::eventFilter(QObject* o, QEvent* e) {
     return false;
   }
   // A new start's window that opens where the last session left it keeps that place.
-  if (const auto r = restored_.find(w); r != restored_.end()) {
+  if (const auto r = restored_.find(w->objectName()); r != restored_.end()) {
     if (w->pos() == r->second) kept_.insert(w);
     restored_.erase(r);
   }
@@ -426,7 +420,7 @@ void MainProgram::note_geometry(QWidget& w, bool spontaneous) {
   // Dialogs come and go: a new one at a dead one's address starts afresh.
   if (first)
     QObject::connect(&w, &QObject::destroyed, this, [this, p = &w] {
-      given_.erase(p), kept_.erase(p), framing_.erase(p), restored_.erase(p);
+      given_.erase(p), kept_.erase(p), framing_.erase(p);
     });
   const qint64 now = clock_.elapsed();
   const QPoint at = w.pos(), inner = w.geometry().topLeft();

@@ -76,8 +76,9 @@ class MainProgram : public QObject {
   };
   std::map<const QWidget*, Given> given_;
   std::set<const QWidget*> kept_, framing_;
-  // Where a new start put the windows the last session left (until shown).
-  std::map<const QWidget*, QPoint> restored_;
+  // Where a new start put the windows the last session left (until shown),
+  // by object name: a window made at its first use is found too.
+  std::map<QString, QPoint> restored_;
   QElapsedTimer clock_;
   // The window of the program that last had the focus.
   QPointer<QWindow> last_focus_;

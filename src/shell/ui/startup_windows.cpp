@@ -67,6 +67,7 @@
 #include "params/compare.h"
 #include "params/param_file.h"
 #include "common/params_state.h"
+#include "params/ui/param_row.h"
 #include "params/ui/parameter_picture_window.h"
 #include "params/ui/parameter_window.h"
 #include "platform/paths.h"
@@ -519,15 +520,21 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
       THELP::prepare(s, [this] { help_state_changed(); });
       continue;
     }
+    if (std::string_view(name) == "Form6") {
+      SelectionLists::prepare(s);
+      continue;
+    }
+    if (std::string_view(name) == "Form17") {
+      params::ui::TForm17::prepare(s, [this] { params_state_changed(); });
+      continue;
+    }
     if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
     else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
     else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
     else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
     else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
     else if (std::string_view(name) == "Form11") w = std::make_unique<TForm11>(s);
-    else if (std::string_view(name) == "Form6") w = std::make_unique<SelectionLists>(s);
     else if (std::string_view(name) == "Form14") w = std::make_unique<params::ui::TForm14>(s);
-    else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
     else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
     else if (std::string_view(name) == "Form13") w = std::make_unique<TForm13>(s);
     else if (std::string_view(name) == "Form2") w = std::make_unique<TForm2>(s);
@@ -538,7 +545,8 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     others_.push_back(std::move(w));
   }
   form1_->panels().make_window = [this](const QString& name) -> QWidget* {
-    return name == QLatin1String("HELP") ? &window("HELP") : nullptr;
+    const std::string n = name.toStdString();
+    return made_at_first_use(n) ? &window(n.c_str()) : nullptr;
   };
   static_cast<TForm4&>(window("Form4")).strip_changed = [this] { sync(); };
   static_cast<TForm7&>(window("Form7")).main_changed = [this] { sync(); };
@@ -686,6 +694,7 @@ StartupWindows::~StartupWindows() {
   h.refresh = nullptr;
   h.script.picker_items = nullptr;
   s_.editor.help = {};
+  s_.params.seams.window_sync = nullptr;
 }
 
 void StartupWindows::apply_font_sizes() {
@@ -693,7 +702,7 @@ void StartupWindows::apply_font_sizes() {
     const auto dot = key.find('.');
     if (dot == std::string::npos) continue;
     const QString win = QString::fromStdString(key.substr(0, dot)), control = QString::fromStdString(key.substr(dot + 1));
-    if (win == QLatin1String("HELP") && !made("HELP")) continue;  // set as the window is made
+    if (made_at_first_use(key.substr(0, dot)) && !made(key.substr(0, dot).c_str())) continue;  // set as the window is made
     // The control in its window, else in whichever window holds it.
     QWidget* w = nullptr;
     for (const auto& o : others_)
@@ -711,8 +720,13 @@ void StartupWindows::apply_font_sizes() {
 QWidget& StartupWindows::window(const char* name) const {
   if (QWidget* w = made(name)) return *w;
   if (std::string_view(name) == "HELP") return make_help();
+  if (std::string_view(name) == "Form6") return make_lists();
+  if (std::string_view(name) == "Form17") return make_params();
   return *form1_;
 }
+
+// Most starts never show these.
+bool StartupWindows::made_at_first_use(std::string_view name) { return name == "HELP" || name == "Form6" || name == "Form17"; }
 
 QWidget* StartupWindows::made(const char* name) const {
   for (const auto& w : others_)
@@ -726,14 +740,7 @@ THELP& StartupWindows::make_help() const {
   auto made_help = std::make_unique<THELP>(s_, nullptr, true);
   THELP& help = *made_help;
   help.setObjectName(QStringLiteral("HELP"));
-  own_by_main_window(help, *form1_);
-  // In its place among the windows.
-  auto at = others_.begin();
-  for (const char* name : kWindowOrder) {
-    if (std::string_view(name) == "HELP") break;
-    if (at != others_.end() && (*at)->objectName() == QLatin1String(name)) ++at;
-  }
-  others_.insert(at, std::move(made_help));
+  adopt(std::move(made_help));
   help.stand_beside(form1_.get());
   help.stay_below = [&script = static_cast<TForm2&>(window("Form2"))] {
     std::vector<QRect> out;
@@ -755,6 +762,75 @@ THELP& StartupWindows::make_help() const {
   // Its width beside the main window follows from its fitted captions.
   help.take_saved_place(QPoint(s_.app.settings.help_left, s_.app.settings.help_top));
   return help;
+}
+
+// A window made at its first use: owned by the main window, in its place
+// among the windows.
+void StartupWindows::adopt(std::unique_ptr<QWidget> w) const {
+  own_by_main_window(*w, *form1_);
+  auto at = others_.begin();
+  for (const char* name : kWindowOrder) {
+    if (w->objectName() == QLatin1String(name)) break;
+    if (at != others_.end() && (*at)->objectName() == QLatin1String(name)) ++at;
+  }
+  others_.insert(at, std::move(w));
+}
+
+// The node and element lists as made at the start before: at the place the
+// settings keep, their English texts, fonts, switches and fitted captions.
+SelectionLists& StartupWindows::make_lists() const {
+  auto made_lists = std::make_unique<SelectionLists>(s_, nullptr, true);
+  SelectionLists& lists = *made_lists;
+  lists.setObjectName(QStringLiteral("Form6"));
+  adopt(std::move(made_lists));
+  auto& self = const_cast<StartupWindows&>(*this);
+  if (painter_) painter_->add_window(&lists);  // else added with the others
+  // Start-up runs before it was made hid it already.
+  lists.setProperty("hides_seen", s_.part<app::SlotRunLooks>().info_list_hides);
+  lists.move(s_.app.settings.f6.left, s_.app.settings.f6.top);
+  if (s_.app.eng_mode) put_english_texts(lists);
+  self.apply_font_sizes();
+  form1_->panels().sync_switches();
+  self.fit(lists);
+  return lists;
+}
+
+// The parameter window as made at the start before: at the place the
+// settings keep, its English texts, fonts, colours, switches, caption and
+// fitted captions; its steps followed as the main window's parameter row's
+// are, its repeat panel's by the main window's list and status line.
+params::ui::TForm17& StartupWindows::make_params() const {
+  auto made_params = std::make_unique<params::ui::TForm17>(s_, nullptr, true);
+  params::ui::TForm17& form17 = *made_params;
+  form17.setObjectName(QStringLiteral("Form17"));
+  adopt(std::move(made_params));
+  auto& self = const_cast<StartupWindows&>(*this);
+  form17.after_click = [this] {
+    if (const auto& follow = form1_->param_row().after_click) follow();
+  };
+  form17.after_act = [this] {
+    form1_->panels().sync();
+    const_cast<StartupWindows*>(this)->sync();
+  };
+  form17.move(s_.params.window_left, s_.params.window_top);
+  if (painter_) {  // else added with the others
+    painter_->add_window(&form17);
+    painter_->push("Form17");
+  }
+  if (s_.app.eng_mode) put_english_texts(form17);
+  self.apply_font_sizes();
+  form17.sync();  // shown here when the state asks
+  form1_->panels().sync_switches();
+  if (const std::string& title = s_.app.shell.captions.param_window; !title.empty()) form17.setWindowTitle(view::to_qstring(title));
+  self.fit(form17);
+  return form17;
+}
+
+// The parameter state changed with the window not made: made (and shown)
+// when the state shows it.
+void StartupWindows::params_state_changed() {
+  if (QWidget* form17 = made("Form17")) return static_cast<params::ui::TForm17*>(form17)->sync();
+  if (s_.params.param_window_shown) make_params();
 }
 
 // The help's state changed with its window not made: the window's sync,
@@ -805,9 +881,13 @@ bool StartupWindows::run_startup(bool command_line) {
   first_places(!first_start);
   restored_.clear();
   // The post panel's place follows the view panel's; the others stand where they were left.
+  // (One not made yet opens there once made.)
   if (!first_start)
     for (const auto& [name, rect] : geometry_slots())
-      if (std::string_view(name) != "Form11") restored_.emplace_back(&window(name), window(name).pos());
+      if (std::string_view(name) != "Form11") {
+        const QWidget* w = made(name);
+        restored_.emplace_back(QString::fromLatin1(name), w ? w->pos() : QPoint(rect->left, rect->top));
+      }
   form1_->show();
   show_view_menu();
   // The start-up script ran before the placing settled the window's width.
@@ -833,16 +913,17 @@ void StartupWindows::copy_geometry_in() {
   s_.win.main_height = form1_->height();
   // The tool windows' places (and the sizes the settings file keeps).
   app::SettingsFile& f = s_.app.settings;
-  for (const auto& [name, rect] : geometry_slots()) {
-    const QWidget& w = window(name);
-    *rect = {w.x(), w.y(), w.width(), w.height()};
-  }
+  // A window never made keeps the settings' place.
+  for (const auto& [name, rect] : geometry_slots())
+    if (const QWidget* w = made(name)) *rect = {w->x(), w->y(), w->width(), w->height()};
   if (const QWidget* help = made("HELP")) {
     f.help_left = help->x();
     f.help_top = help->y();
   }
-  s_.params.window_left = window("Form17").x();
-  s_.params.window_top = window("Form17").y();
+  if (const QWidget* form17 = made("Form17")) {
+    s_.params.window_left = form17->x();
+    s_.params.window_top = form17->y();
+  }
 }
 
 std::vector<std::pair<const char*, app::WindowRect*>> StartupWindows::geometry_slots() {
@@ -958,7 +1039,9 @@ void StartupWindows::apply_geometry() {
   const app::SettingsFile& f = s_.app.settings;
   // Only the script window and the graph window keep their sizes; the others size themselves.
   for (const auto& [name, rect] : geometry_slots()) {
-    QWidget& w = window(name);
+    QWidget* made_window = made(name);
+    if (!made_window) continue;  // placed there as it is made
+    QWidget& w = *made_window;
     w.move(rect->left, rect->top);
     const std::string_view n(name);
     // A script window narrower than its tool row was given way by an earlier
@@ -967,7 +1050,7 @@ void StartupWindows::apply_geometry() {
     if ((n == "Form2" || n == "Form10") && rect->width > 0 && rect->height > 0) w.resize(rect->width, rect->height);
   }
   if (QWidget* help = made("HELP")) static_cast<THELP*>(help)->take_saved_place(QPoint(f.help_left, f.help_top));
-  window("Form17").move(s_.params.window_left, s_.params.window_top);
+  if (QWidget* form17 = made("Form17")) form17->move(s_.params.window_left, s_.params.window_top);
 }
 
 void StartupWindows::load_pictures() {
@@ -1029,11 +1112,11 @@ void StartupWindows::sync() {
     }
   if (QAction* a = menu_item("kinkyuu")) a->setVisible(s_.win.emergency_menu_shown);
   // A start-up run hides the selected-item information window.
-  QWidget& lists = window("Form6");
-  if (const int hides = s_.part<app::SlotRunLooks>().info_list_hides; lists.property("hides_seen").toInt() != hides) {
-    lists.setProperty("hides_seen", hides);
-    lists.hide();
-  }
+  if (QWidget* lists = made("Form6"))
+    if (const int hides = s_.part<app::SlotRunLooks>().info_list_hides; lists->property("hides_seen").toInt() != hides) {
+      lists->setProperty("hides_seen", hides);
+      lists->hide();
+    }
   // The data-source read belongs to the model-generator edition.
   for (const char* name : {"RhVetch1", "RhVetch_read"})
     if (QAction* a = menu_item(name)) a->setVisible(s_.app.edition == Edition::RNVetch);

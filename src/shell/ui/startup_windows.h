@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QMenu;
@@ -26,6 +27,10 @@ class QMenu;
 #include "shell/ui/handler_links.h"
 #include "session/session.h"
 #include "shell/startup.h"
+
+namespace kv::params::ui {
+class TForm17;
+}  // namespace kv::params::ui
 
 namespace kv::ui {
 
@@ -59,6 +64,7 @@ class CapacityPanel : public QFrame {
   QPushButton* capa_start_;
 };
 
+class SelectionLists;
 class THELP;
 
 class StartupWindows {
@@ -70,10 +76,14 @@ class StartupWindows {
   ~StartupWindows();
 
   TForm1& form1() { return *form1_; }
-  // "Form2" .. "Form18", "HELP"; the help window is made by its first call.
+  // "Form2" .. "Form18", "HELP"; the help window, the node and element
+  // lists ("Form6") and the parameter window ("Form17") are made by their
+  // first call.
   QWidget& window(const char* name) const;
   // The window when it is made already, else null.
   QWidget* made(const char* name) const;
+  // The windows made at their first use, not at the start.
+  static bool made_at_first_use(std::string_view name);
   ColourPainter& colour_painter() { return *painter_; }
   CapacityPanel& capacity_panel() { return *capa_; }
   // The main window's least outer width with every control of it whole.
@@ -97,7 +107,8 @@ class StartupWindows {
   void run_slot(int n);
   // The windows a new start put at the places the settings kept (outer top
   // left): the places the last session left them at.
-  const std::vector<std::pair<QWidget*, QPoint>>& restored_places() const { return restored_; }
+  // By object name: a window made later opens there.
+  const std::vector<std::pair<QString, QPoint>>& restored_places() const { return restored_; }
 
  private:
   void connect_main_menu();
@@ -123,10 +134,14 @@ class StartupWindows {
   mutable std::vector<std::unique_ptr<QWidget>> others_;
   bool pictures_asked_ = false;  // the help pictures are loaded (as the help window is made)
   THELP& make_help() const;
+  SelectionLists& make_lists() const;
+  params::ui::TForm17& make_params() const;
+  void params_state_changed();
+  void adopt(std::unique_ptr<QWidget> w) const;
   void help_state_changed();
   std::unique_ptr<ColourPainter> painter_;
   CapacityPanel* capa_ = nullptr;
-  std::vector<std::pair<QWidget*, QPoint>> restored_;
+  std::vector<std::pair<QString, QPoint>> restored_;
   // A start measures no caption of a window it does not show: the windows
   // fitted so far (each one then at every sync).
   bool fit_when_shown_ = false;

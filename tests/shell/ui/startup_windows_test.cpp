@@ -21,6 +21,10 @@
 #include "platform/ui_host.h"
 #include "run/trace_interval.h"
 #include "shell/shell_state.h"
+#include "shell/startup_scripts.h"
+#include "params/ui/param_row.h"
+#include "params/ui/parameter_window.h"
+#include "selection/bar_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 
@@ -67,6 +71,60 @@ TEST_F(StartupWindowsTest, TheHelpWindowIsMadeAtItsFirstUseAtItsSavedPlace) {
   EXPECT_EQ(help.pos(), QPoint(123, 77));
   EXPECT_EQ(h.window_height, height);
   EXPECT_EQ(h.frame_height, frame);
+}
+
+// The node and element lists are made at their first show. Before, their
+// state is made, the settings' place is kept as it was, and asking whether
+// they are shown or closing them does not make them; made by the display
+// menu's opener, they stand at the saved place and stay shown through a
+// sync, however many start-up runs hid them before.
+TEST_F(StartupWindowsTest, TheListWindowIsMadeAtItsFirstShowAtItsSavedPlace) {
+  StartupWindows w(s, false);
+  EXPECT_EQ(w.made("Form6"), nullptr);
+  EXPECT_EQ(s.bar.info.combo_180360, 1);  // "0～360"
+  s.app.settings.f6 = {321, 88, 0, 0};
+  s.win.acts.take_places();
+  EXPECT_EQ(s.app.settings.f6.left, 321);
+  EXPECT_EQ(s.app.settings.f6.top, 88);
+  EXPECT_FALSE(s.win.acts.shown("Form6"));
+  s.win.acts.close("Form6");
+  ++s.part<app::SlotRunLooks>().info_list_hides;
+  w.sync();
+  EXPECT_EQ(w.made("Form6"), nullptr);
+  s.view_panel.display_menu.show_info_window();
+  QWidget* lists = w.made("Form6");
+  ASSERT_NE(lists, nullptr);
+  EXPECT_EQ(lists->pos(), QPoint(321, 88));
+  w.sync();
+  EXPECT_TRUE(s.win.acts.shown("Form6"));
+}
+
+// The parameter window is made at its first use. Before, its state is made
+// (the grids laid out) and a sync of the window with the state hiding it
+// does not make it; once the state shows it, the sync makes it shown at the
+// saved place, its steps followed as the main window's parameter row's.
+TEST_F(StartupWindowsTest, TheParameterWindowIsMadeWhenTheStateShowsItAtItsSavedPlace) {
+  StartupWindows w(s, false);
+  EXPECT_EQ(w.made("Form17"), nullptr);
+  EXPECT_EQ(s.params.window.g3.col_width, 14);  // the count grid laid out
+  s.params.window_left = 234;
+  s.params.window_top = 56;
+  s.win.acts.take_places();
+  EXPECT_EQ(s.params.window_left, 234);
+  EXPECT_FALSE(s.win.acts.shown("Form17"));
+  s.win.acts.sync_params_window();
+  EXPECT_EQ(w.made("Form17"), nullptr);
+  int followed = 0;
+  w.form1().param_row().after_click = [&followed] { ++followed; };
+  s.params.param_window_shown = true;
+  s.win.acts.sync_params_window();
+  auto* form17 = static_cast<params::ui::TForm17*>(w.made("Form17"));
+  ASSERT_NE(form17, nullptr);
+  EXPECT_TRUE(form17->isVisible());
+  EXPECT_EQ(form17->pos(), QPoint(234, 56));
+  ASSERT_TRUE(form17->after_click);
+  form17->after_click();
+  EXPECT_EQ(followed, 1);
 }
 
 // The trace-interval items under their menu head set the run's interval and
