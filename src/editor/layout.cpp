@@ -45,14 +45,15 @@ SolverPanelGeometry apanel2_set(int screen_width) {
   return g;
 }
 
-WindowLayout F2_layout(const EditorState& ed, int client_w, int client_h, bool eng, bool guide_row, int guide_h) {
+WindowLayout F2_layout(const EditorState& ed, int client_w, int client_h, bool eng, bool guide_row, int guide_h,
+                       int rows_extra) {
   WindowLayout L;
   const int W = client_w - 3, H = client_h - 37;
   const int g = guide_row ? 1 : 0;
   const int list_w = ed.ihaba[1];
   const int gap = ed.style_t ? 6 : 4;
   L.memo.left = 3;
-  L.memo.top = eng ? 47 : 48;
+  L.memo.top = (eng ? 47 : 48) + rows_extra;
   if (ed.style_t) {
     L.memo.height = ed.jhaba;
     L.message_list.top = L.memo.bottom() + g * guide_h + 2;

@@ -38,6 +38,8 @@ SolverPanelGeometry apanel2_set(int screen_width);
 struct WindowLayout {
   Rect memo, message_list, list_file, shori_list, file_now, top_migi, shori_caption;
 };
-WindowLayout F2_layout(const EditorState& ed, int client_w, int client_h, bool eng, bool guide_row, int guide_h);
+// rows_extra: the height of a second tool row the window's width asks for.
+WindowLayout F2_layout(const EditorState& ed, int client_w, int client_h, bool eng, bool guide_row, int guide_h,
+                       int rows_extra = 0);
 
 }  // namespace kv::editor

@@ -145,8 +145,13 @@ void macro_h2Click(Session& s) {
     enable_script_read_button(s, true);
     show_script_panel(s, true);
   }
-  fit_e_panel(s);
   move_script_panel(s, panel.left, image_panel_bottom(s) + 5);
+  // A window a small screen keeps short holds the panel whole: it gives up
+  // height (never below what shows its rows) rather than its status line.
+  constexpr int kLeast = 240;
+  if (const int room = window_client_height(s) - panel.top - 2; room >= kLeast && panel.height > room)
+    resize_script_panel(s, panel.width, room);
+  fit_e_panel(s);
   List_renzoku_show(s, false);
   if (magnet_case_checked(s)) {
     enable_script_read_button(s, false);

@@ -192,6 +192,9 @@ void fit_script_panel(Session& s) {
     place(s, n).left = x;
     x += place(s, n).width + gap;
   }
+  // The status line at the panel's foot, whatever height it has.
+  Place& status = place(s, Ctl::StatusBar4);
+  status.top = panel.height - status.height;
   Place& memo = place(s, Ctl::Memo_macro_2);
   memo.width = b5.left + b5.width + 1 - memo.left;
   memo.height = panel.height - place(s, Ctl::StatusBar4).height - 32;
@@ -473,6 +476,7 @@ void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
 void mark_window_busy(Session& s, bool busy) { s.win.form.busy = busy; }
 int window_outer_width(Session& s) { return s.win.form.width; }
 int window_client_width(Session& s) { return s.win.form.client_width; }
+int window_client_height(Session& s) { return s.win.form.client_height; }
 
 void stretch_window_to(Session& s, int y) {
   int& h = s.win.form.client_height;

@@ -205,10 +205,11 @@ bool vtk_reads_results(Session& s);
 // flows
 // The window marked busy while an operation runs (read by window_busy).
 void mark_window_busy(Session& s, bool busy);
-// The window's outer width and its client area's width; the client area
-// made tall enough to reach down to y.
+// The window's outer width, its client area's width and height; the client
+// area made tall enough to reach down to y.
 int window_outer_width(Session& s);
 int window_client_width(Session& s);
+int window_client_height(Session& s);
 void stretch_window_to(Session& s, int y);
 void show_post_window(Session& s, bool shown);
 // Whether the script window counts as open (the parameter panel's layout asks).

@@ -1323,8 +1323,10 @@ TEST(Desktop, TheFirstWindowsStandOnTheScreenUncovered) {
     const QRect note_at(note->mapTo(&help, QPoint(0, 0)), note->size());
     int seen = 0;
     for (int i = 0; i < examples->count(); ++i) {
-      const QRect r = examples->visualItemRect(examples->item(i));
-      if (!examples->viewport()->rect().intersects(r)) continue;
+      // What the list shows of a row (the last one may be partly scrolled
+      // out of a short list, which hides the rest of it).
+      const QRect r = examples->visualItemRect(examples->item(i)) & examples->viewport()->rect();
+      if (r.isEmpty()) continue;
       ++seen;
       const QRect at(examples->viewport()->mapTo(&help, r.topLeft()), r.size());
       EXPECT_FALSE(note_at.intersects(at)) << examples->item(i)->text().toStdString();

@@ -129,7 +129,8 @@ void walk_help(ProgramUnderTest& t, Faults& f) {
         f.first_seen.try_emplace(line, "help topic " + list->item(row)->text().toStdString());
       // The topics whose pictures were found cut or on one another.
       const QString topic = list->item(row)->text().trimmed();
-      for (const char16_t* seen : {u"Rカバー分割数", u"節点マージ", u"If", u"ファイル入力", u"スクリプトバージョン", u"Rcover_ij", u"Node_merge"})
+      for (const char16_t* seen : {u"Rカバー分割数", u"節点マージ", u"If", u"ファイル入力", u"スクリプトバージョン", u"Rcover_ij", u"Node_merge",
+                                   u"モデル表示パネル拡大"})
         if (topic == QString::fromUtf16(seen)) {
           let_settle(200);
           shot("help_" + std::to_string(tab) + "_" + std::to_string(row) + "_" + (t.session().app.eng_mode ? "en" : "ja"));

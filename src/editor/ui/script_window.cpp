@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <tuple>
 
@@ -238,7 +239,7 @@ QRect TForm2::tool_row() const {
   const QWidget* c = centralWidget();
   const QWidget* first = control(QStringLiteral("open_btn"));
   if (!c || !first) return {};
-  return {c->mapToGlobal(QPoint(0, 0)), QSize(c->width(), first->geometry().bottom() + 3)};
+  return {c->mapToGlobal(QPoint(0, 0)), QSize(c->width(), first->geometry().bottom() + 3 + search_row_extra_)};
 }
 
 void TForm2::build_controls() {
@@ -491,21 +492,39 @@ void TForm2::lay_row(std::initializer_list<QPushButton*> row, std::initializer_l
 void TForm2::lay_search_row() {
   constexpr int gap = 2;
   QWidget* corner = control(QStringLiteral("kinkyuu_panel_4"));
-  if (corner == nullptr || ken_b1_ == nullptr || ken_b2_ == nullptr || tikan_ == nullptr || replace_b_ == nullptr) return;
-  const int end = corner->x() - gap;
+  if (corner == nullptr || ken_b1_ == nullptr || ken_b2_ == nullptr || tikan_ == nullptr || replace_b_ == nullptr ||
+      script_combo_ == nullptr || badge_ == nullptr)
+    return;
   const auto needs = [](QPushButton* b) { return std::max(56, b->fontMetrics().horizontalAdvance(b->text()) + 14); };
   const int b1 = needs(ken_b1_), b2 = needs(ken_b2_);
-  const int left = 384 + quit_extra_;
+  constexpr int kLeastBox = 60, kLeastTikan = 40;
+  const int least = kLeastBox + gap + b1 + gap + b2 + gap + kLeastTikan;
+  // Beside the run controls where the row holds them whole; else on a row
+  // of their own under the tool row, from the window's left.
+  const bool own_row = 384 + quit_extra_ + least > corner->x() - gap;
+  const int left = own_row ? 4 : 384 + quit_extra_;
+  const int end = own_row ? centralWidget()->width() - 4 : corner->x() - gap;
+  const int top = own_row ? 25 : 2;
+  search_row_extra_ = own_row ? 23 : 0;
   // The search box gives up room first, then the replacement box.
   int box = 110, tikan = 70;
   const int over = left + box + gap + b1 + gap + b2 + gap + tikan - end;
-  if (over > 0) box = std::max(box - over, 60);
-  tikan = std::clamp(end - (left + box + gap + b1 + gap + b2 + gap), 40, 70);
-  kensaku_->setGeometry(left, 2, box, 22);
-  ken_b1_->setGeometry(kensaku_->geometry().right() + 1 + gap, 2, b1, 22);
-  ken_b2_->setGeometry(ken_b1_->geometry().right() + 1 + gap, 2, b2, 22);
-  tikan_->setGeometry(ken_b2_->geometry().right() + 1 + gap, 2, tikan, 22);
-  replace_b_->move(tikan_->geometry().right() + 1 + gap, 2);
+  if (over > 0) box = std::max(box - over, kLeastBox);
+  tikan = std::clamp(end - (left + box + gap + b1 + gap + b2 + gap), kLeastTikan, 70);
+  kensaku_->setGeometry(left, top, box, 22);
+  ken_b1_->setGeometry(kensaku_->geometry().right() + 1 + gap, top, b1, 22);
+  ken_b2_->setGeometry(ken_b1_->geometry().right() + 1 + gap, top, b2, 22);
+  tikan_->setGeometry(ken_b2_->geometry().right() + 1 + gap, top, tikan, 22);
+  replace_b_->move(tikan_->geometry().right() + 1 + gap, top);
+  // The command row and its marks under the search row.
+  if (const int down = 25 + search_row_extra_ - script_combo_->y(); down != 0) {
+    std::vector<QWidget*> row{script_combo_, badge_};
+    for (int k = 1; k <= editor::kArgBoxes; ++k) row.push_back(arg_box(k));
+    row.insert(row.end(), ej_.begin(), ej_.end());
+    row.insert(row.end(), elf_.begin(), elf_.end());
+    row.insert(row.end(), marker_.begin() + 1, marker_.end());
+    for (QWidget* w : row) w->move(w->x(), w->y() + down);
+  }
 }
 
 void TForm2::script_combo_changed(const QString& text) {
@@ -544,10 +563,15 @@ void TForm2::Text_Box_set() {
   status0_->setText(QStringLiteral(" "));
   editor::ArgRowInput in;
   in.combo_right = script_combo_->geometry().x() + script_combo_->width();
-  in.list_right = std::max(list_shori_->geometry().x() + list_shori_->width(), in.combo_right + 300);
+  // The boxes reach the list's right edge, 300 at least where the window holds them.
+  in.list_right = std::max(list_shori_->geometry().x() + list_shori_->width(),
+                           std::min(in.combo_right + 300, centralWidget()->width() - 4));
   in.button1_width = button1_->width();
   in.cbutton_width = cbutton_->width();
-  in.replace_right = replace_b_->geometry().x() + replace_b_->width();
+  // The clear button stands right of the top row's last control (the stop
+  // button's place, where the search controls have a row of their own).
+  const QWidget* top_last = search_row_extra_ > 0 ? control(QStringLiteral("teisi")) : replace_b_;
+  in.replace_right = top_last->geometry().x() + top_last->width();
   in.group_code = script::define_dd(word);
   const editor::ArgRowLayout L = editor::Text_Set_layout(rule->boxes, in);
   const int top = script_combo_->y(), h = script_combo_->height();
@@ -639,7 +663,8 @@ void TForm2::arg_box_clicked(int k) {
   if (k <= 6) {
     const std::string word = view::from_qstring(script_combo_->currentText());
     editor::Panel_set_only(s_, word, width(), script_combo_->isEnabled());
-    for (int m = 1; m <= 8; ++m) marker_[static_cast<std::size_t>(m)]->move(s_.editor.marker_left[static_cast<std::size_t>(m)], 40);
+    for (int m = 1; m <= 8; ++m)
+      marker_[static_cast<std::size_t>(m)]->move(s_.editor.marker_left[static_cast<std::size_t>(m)], script_combo_->y() + 15);
     status0_->setText(to_qstring(s_.editor.status_text));
     const editor::HelpWindowLink& help = s_.editor.help;
     if (help.open_from_script && help.open_from_script() && help.show_command) help.show_command(word);
@@ -900,7 +925,12 @@ void TForm2::F2_Resize(int nup) {
   // The file-list column is never narrower than its button rows' captions.
   const int least_column = std::max(row_need({tan_rp_, ren_rp_, tan_r6_}), row_need({hihyouji_, ghyouji_})) + 3;
   editor::clamp_sizes(s_.editor, c->width(), c->height(), least_column + (s_.editor.style_t ? 6 : 4));
-  const editor::WindowLayout L = editor::F2_layout(s_.editor, c->width(), c->height(), s_.app.eng_mode, true, kGuideHeight);
+  // The corner button first: the search row's place depends on it, the
+  // memo's top on that.
+  control(QStringLiteral("kinkyuu_panel_4"))->setGeometry(c->width() - 28, 2, 24, 22);
+  lay_search_row();
+  const editor::WindowLayout L =
+      editor::F2_layout(s_.editor, c->width(), c->height(), s_.app.eng_mode, true, kGuideHeight, search_row_extra_);
   set_geometry(memo_, L.memo);
   set_geometry(list_process_, L.message_list);
   set_geometry(top_migi_, L.top_migi);
@@ -917,8 +947,6 @@ void TForm2::F2_Resize(int nup) {
   const int guide_w = std::max(L.memo.width / (editor::kArgBoxes + 1), 10);
   for (int k = 0; k <= editor::kArgBoxes; ++k)
     guide_box(k)->setGeometry(L.memo.left + k * guide_w, L.memo.bottom(), guide_w, kGuideHeight);
-  control(QStringLiteral("kinkyuu_panel_4"))->setGeometry(c->width() - 28, 2, 24, 22);
-  lay_search_row();
   const int mw = memo_->viewport()->width(), mh = memo_->viewport()->height();
   henkou_->adjustSize();
   henkou_->move(mw - 24 - henkou_->width(), mh - 1 - henkou_->height());

@@ -123,6 +123,9 @@ class TForm2 : public QMainWindow {
   QPushButton *tan_rp_ = nullptr, *ren_rp_ = nullptr, *tan_r6_ = nullptr;
   QComboBox* quit_combo_ = nullptr;
   int quit_extra_ = 0;  // pixels the run-mode box is widened by for its longest choice
+  // A window narrower than its tool row shows the search controls on a row
+  // of their own under it: the rows below move down by this much.
+  int search_row_extra_ = 0;
   QLineEdit* edit_num_ = nullptr;
   QLabel *henkou_ = nullptr, *full_path_ = nullptr, *prepost_ = nullptr, *file_now_ = nullptr;
   QWidget* top_migi_ = nullptr;

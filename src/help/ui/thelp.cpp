@@ -722,6 +722,15 @@ void THELP::fit_pictures() {
     // A picture takes the size it is drawn at, no more than its place.
     if (!image.isNull()) r.setSize(smaller(image.deviceIndependentSize().toSize(), r.width(), r.height()));
     if (scales) r.setSize(smaller(r.size(), room.width() - 2 * gap, room.height() - 2 * gap));
+    // The size panel's replica, wider than a narrowed room, narrows to it:
+    // its boxes keep their margin at its right, its captions give up width.
+    if (w->objectName() == QLatin1String("Panel18")) {
+      r.setWidth(std::min(300, room.width()));
+      const int box_left = std::min(190, r.width() - 100);
+      for (QLineEdit* e : w->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) e->move(box_left, e->y());
+      for (QLabel* l : w->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        l->resize(std::min(170, box_left - 20), l->height());
+    }
     r.moveLeft(std::clamp(r.left(), 0, std::max(room.width() - r.width(), 0)));
     r.moveTop(std::max(r.top(), 0));
     const int home_left = r.left();

@@ -491,7 +491,12 @@ void MainPanels::sync_error_box() {
   // Named like the parameter row's boxes, so placed here.
   const app::Place& p = app::place(s_, app::Ctl::Edit11);
   if (box->geometry() != QRect(p.left, p.top, p.width, p.height)) box->setGeometry(p.left, p.top, p.width, p.height);
-  if (box->isHidden() == p.visible) box->setVisible(p.visible);
+  if (box->isHidden() == p.visible) {
+    box->setVisible(p.visible);
+    // In front of the volume panel, which a short window brings up beside
+    // the run slots' toggle: the whole notice shows and takes its click.
+    if (p.visible) box->raise();
+  }
   const QString text = view::to_qstring(s_.status.error_box_text);
   if (box->text() != text) {
     box->setText(text);
@@ -672,7 +677,12 @@ void MainPanels::sync_registration() {
   const ViewPanelWindow& p = s_.view_panel.panel;
   // Its place follows it, so the layout neither hides it again nor draws under it.
   app::place(s_, app::Ctl::t_Panel).visible = p.t_panel_shown;
-  if (QWidget* t = own_["t_Panel"]; t && t->isHidden() == p.t_panel_shown) t->setVisible(p.t_panel_shown);
+  if (QWidget* t = own_["t_Panel"]; t && t->isHidden() == p.t_panel_shown) {
+    t->setVisible(p.t_panel_shown);
+    // Opened by the user: in front of the volume panel, which a short
+    // window brings up onto its buttons.
+    if (p.t_panel_shown) t->raise();
+  }
   for (int k = 1; k <= 6; ++k) {
     auto* b = static_cast<QPushButton*>(own_["tr" + std::to_string(k)].data());
     const auto uk = static_cast<std::size_t>(k);

@@ -286,8 +286,10 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
   TForm1& form1 = windows_->form1();
   if (&except != &form1 && form1.isVisible()) {
     // The menu bar with the title bar above it, which a user drags the window by.
+    // (The frame's whole width: its title bar reaches over the border.)
     const QRect menu_bar = global_rect(*form1.menuBar());
-    out.push_back(menu_bar.united(QRect(form1.frameGeometry().topLeft(), menu_bar.bottomRight())));
+    const QRect frame = form1.frameGeometry();
+    out.push_back(menu_bar.united(QRect(frame.topLeft(), QPoint(frame.right(), menu_bar.bottom()))));
     const QRect model = drawn_box(view_.BakBMP);
     if (model.isValid()) out.push_back(model.translated(form1.mapToGlobal(QPoint(0, 0))));
     const results::TCaptionBox& b = session_.contour.scale_box;
@@ -477,9 +479,13 @@ void MainProgram::keep_on_screen(QWidget& w) {
     const QRect menu_bar = global_rect(*windows_->form1().menuBar());
     // The help window stands beside the main window over what shares its
     // columns: the others keep their places under it rather than flee it.
+    // A window that stands makes no way for one still opening (a window
+    // manager's frame may grow it onto the standing one): that one moves.
+    const bool standing = framing_.count(&w) == 0;
     std::vector<QRect> others;
     for (QWidget* o : QApplication::topLevelWidgets())
       if (o != &w && o != &windows_->form1() && o->isVisible() && !qobject_cast<QMenu*>(o) && !qobject_cast<THELP*>(o) &&
+          !(standing && framing_.count(o) > 0) &&
           !(&w == &script_window() && o == &windows_->window("Form11")) &&
           (o->windowType() == Qt::Tool || o->windowType() == Qt::Window || o->windowType() == Qt::Dialog))
         others.push_back(o->frameGeometry());

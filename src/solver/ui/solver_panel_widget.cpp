@@ -468,6 +468,9 @@ void SolverPanelWidget::place_clear() {
   const auto batch = s_.win.form.places.find(name_of(app::Ctl::Batch_Panel));
   if (s_.solver.slot_tab.panel_shown && batch != s_.win.form.places.end() && top + height() + 4 > batch->second.top)
     top = std::max(batch->second.top - height() - 4, 26);
+  // Its rows lay themselves out taller than the design's: in a window a
+  // small screen keeps short it rises to show them whole.
+  if (const QWidget* face = parentWidget(); face && top + height() > face->height()) top = std::max(face->height() - height(), 26);
   if (pos() != QPoint(p.left, top)) move(p.left, top);
 }
 
