@@ -207,7 +207,8 @@ TEST(Handlers, TheSlotBoxTheHintDrawButtonsAndTheMessageListDoWhatTheySayAtAClic
          if (!list || !list->isVisible() || i < 0 || i >= list->count()) return QPoint();
          list->scrollToItem(list->item(i));
          events_for(100);
-         return list->viewport()->mapToGlobal(list->visualItemRect(list->item(i)).center());
+         // The visible part of the row: a long message runs past the list's right edge.
+         return list->viewport()->mapToGlobal(list->visualItemRect(list->item(i)).intersected(list->viewport()->rect()).center());
        },
        [](Program& p) {
          Session& s = p.s();

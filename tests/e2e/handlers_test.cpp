@@ -103,7 +103,8 @@ TEST(Handlers, TheVtkPanelsCloseButtonHidesBothPanels) {
 }
 
 // A column count of the display-items menu gives the filter bar that many
-// columns.
+// columns. A first start on a screen narrower than 1300 pixels shows three
+// already, so there the menu asks for four instead of three.
 TEST(Handlers, AColumnCountOfTheMenuSetsTheFilterBarsColumns) {
   ProgramUnderTest t;
   t.start();
@@ -112,13 +113,15 @@ TEST(Handlers, AColumnCountOfTheMenuSetsTheFilterBarsColumns) {
   QWidget& bar = t.window("Form4");
   QWidget* fourth = bar.findChild<QWidget*>(QStringLiteral("ComboBox_4"));
   ASSERT_NE(fourth, nullptr);
-  ASSERT_GT(t.session().bar.columns, 3);
-  ASSERT_TRUE(fourth->isVisible());
-  ASSERT_TRUE(click_menu(t.program().main_window(), "Pane_3"));
+  const bool shown = t.session().bar.columns > 3;
+  ASSERT_EQ(fourth->isVisible(), shown);
+  const int asked = shown ? 3 : 4;
+  const std::string item = "Pane_" + std::to_string(asked);
+  ASSERT_TRUE(click_menu(t.program().main_window(), item.c_str()));
   settle_h();
-  EXPECT_EQ(t.session().bar.columns, 3);
-  EXPECT_TRUE(t.menu("Pane_3")->isChecked());
-  EXPECT_FALSE(fourth->isVisible());
+  EXPECT_EQ(t.session().bar.columns, asked);
+  EXPECT_TRUE(t.menu(item.c_str())->isChecked());
+  EXPECT_EQ(fourth->isVisible(), !shown);
 }
 
 // A script kept in the program's own folder (where a user cannot write it):
