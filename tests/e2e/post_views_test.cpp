@@ -995,9 +995,16 @@ TEST(PostPanel, AFilterBarSelectionReleasesTheContour) {
       shot("filter_releases_" + what.substr(0, 8) + (english ? "_en" : ""));
       EXPECT_EQ(draw->frameShadow(), QFrame::Raised) << what << ": 分布描画 stays down";
       EXPECT_FALSE(s.contour.contour_active) << what;
-      const PictureStats st = measure(r.t.picture(), legend);
+      const QImage now = r.t.picture();
+      const PictureStats st = measure(now, legend);
       EXPECT_LE(st.colours_outside, 1) << what << ": the distribution is still drawn";
-      EXPECT_EQ(st.colours_inside, 0) << what << ": the legend is still drawn";
+      if (!st.drawn.intersects(legend)) {
+        EXPECT_EQ(st.colours_inside, 0) << what << ": the legend is still drawn";
+      } else {
+        // A small view: the model reaches into the legend's place, which
+        // then may show the model's own colour and no other.
+        EXPECT_EQ(measure(now).colours_outside, st.colours_outside) << what << ": the legend is still drawn";
+      }
       // A view change after it draws the model, not the distribution.
       click(find<QWidget>(r.t.window("Form7"), "Panel13"));
       EXPECT_LE(measure(r.t.picture(), legend).colours_outside, 1) << what << ": the distribution is back";

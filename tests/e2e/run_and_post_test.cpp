@@ -402,8 +402,15 @@ TEST(RunSlots, ASlotDoubleClickAndTheMenuReadTheResultAlike) {
   EXPECT_EQ(slot.title, menu.title);
   EXPECT_TRUE(measure(slot.picture).drawn.isValid());
   EXPECT_EQ(slot.picture, menu.picture);
-  // No largest/smallest caption before a distribution is drawn.
-  EXPECT_EQ(inked(slot.picture, rect_of(s.contour.maxmin_box)), 0) << "a marker caption over the plain model";
+  // No largest/smallest caption before a distribution is drawn. On a small
+  // view the model covers the caption's place, and then no white box of a
+  // caption shows in it.
+  const QRect caption = rect_of(s.contour.maxmin_box).intersected(slot.picture.rect());
+  if (!measure(slot.picture, caption).drawn.intersects(caption)) {
+    EXPECT_EQ(inked(slot.picture, caption), 0) << "a marker caption over the plain model";
+  } else {
+    EXPECT_EQ(inked(slot.picture, caption), caption.width() * caption.height()) << "a marker caption over the model";
+  }
 }
 
 // A script's deck saved, solved by ccx beside it, and the result read from the menu.
