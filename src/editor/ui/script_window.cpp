@@ -78,7 +78,7 @@ void set_mode_look(QPushButton* b, bool lowered, int colour) {
   const QString back = QStringLiteral("background:rgb(%1,%2,%3);").arg(colour & 0xFF).arg((colour >> 8) & 0xFF).arg((colour >> 16) & 0xFF);
   const QString css = lowered ? QStringLiteral("QPushButton{color:blue;border:2px inset gray;%1}").arg(back)
                               : QStringLiteral("QPushButton{color:gray;border:none;%1}").arg(back);
-  if (b->styleSheet() != css) b->setStyleSheet(css);
+  set_sheet(b, css);
 }
 
 }  // namespace

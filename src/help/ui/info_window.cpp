@@ -53,10 +53,6 @@ void set_text(QWidget* w, const std::string& cp932) {
   }
 }
 
-void set_css(QWidget* w, const QString& css) {
-  if (w->styleSheet() != css) w->setStyleSheet(css);
-}
-
 }  // namespace
 
 TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
@@ -289,14 +285,14 @@ void TForm13::sync() {
     folders->setCurrentIndex(at);
     // How the run looks bare names up: the first match (yellow) or the one match (pale yellow).
     const int mode = s_.script.script_path_mode;
-    set_css(folders, mode == 1   ? QStringLiteral("background:rgb(255,255,0);")
+    set_sheet(folders, mode == 1   ? QStringLiteral("background:rgb(255,255,0);")
                      : mode == 2 ? QStringLiteral("background:rgb(255,255,150);")
                                  : QString());
   }
-  for (const char* n : {"Script_Path_E", "Script_Num"}) set_css(control(n), look_css(w.script_path_look));
+  for (const char* n : {"Script_Path_E", "Script_Num"}) set_sheet(control(n), look_css(w.script_path_look));
   set_text(control("Edit_Save"), w.edit_save);
   set_text(control("edit_kaku"), w.edit_kaku);
-  set_css(control("Edit_Save"), look_css(w.edit_save_look));
+  set_sheet(control("Edit_Save"), look_css(w.edit_save_look));
   set_text(control("sver_inf"), r.sver_inf);
   set_text(control("edit_ver"), s_.script.edit_ver);
   set_text(control("Para_Edit_E"), s_.info.para_suffix);
@@ -319,7 +315,7 @@ void TForm13::sync() {
     name->setGeometry(name->x(), name->y(), std::max(row_end - name->x(), 10), name->height());
     suffix->setGeometry(suffix->x(), suffix->y(), std::max(name->x() - suffix->x(), 10), suffix->height());
     const int c = pf.edit29_colour;
-    set_css(name, QStringLiteral("background:rgb(%1,%2,%3);").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
+    set_sheet(name, QStringLiteral("background:rgb(%1,%2,%3);").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
   } else {
     suffix->setGeometry(suffix->x(), suffix->y(), std::max(row_end - suffix->x(), 10), suffix->height());
   }
@@ -327,7 +323,7 @@ void TForm13::sync() {
   set_text(control("Edit21"), platform::shown_path(s_.app.work_folder, s_.app.drive_root));
   // The work-area box carries the element-kind mark of the last save or read.
   if (const int c = s_.part<output::ElemKindMark>().colour; c >= 0)
-    set_css(control("Edit21"), QStringLiteral("background:rgb(%1,%2,%3);").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
+    set_sheet(control("Edit21"), QStringLiteral("background:rgb(%1,%2,%3);").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
   set_text(control("Edit8"), r.edit8);
   const app::OutputFileBoxes& out = s_.part<app::OutputFileBoxes>();
   for (std::size_t k = 1; k <= 2; ++k) {
@@ -355,14 +351,14 @@ void TForm13::sync() {
   for (std::size_t k = 1; k < std::size(time_boxes); ++k) set_text(control(time_boxes[k]), r.times[k]);
   set_text(control("Total_Time"), r.total_time);
   // The script reading label is yellow while a start-up script runs.
-  set_css(control("Label_R"), s_.script.startup_running ? QStringLiteral("color:rgb(255,255,0);background:rgb(60,60,60);")
+  set_sheet(control("Label_R"), s_.script.startup_running ? QStringLiteral("color:rgb(255,255,0);background:rgb(60,60,60);")
                                                        : QStringLiteral("color:black;"));
   set_text(control("edition"), s_.app.edition == Edition::RNVetch      ? "RN-Vetch"
                                : s_.app.edition == Edition::QLarinMesh ? "Q-Larin"
                                                                        : "Kestrovan");
-  set_css(control("edition"), QStringLiteral("color:rgb(0,0,100);"));
+  set_sheet(control("edition"), QStringLiteral("color:rgb(0,0,100);"));
   const bool lowered = w.close_lowered;
-  set_css(control("Panel3"), lowered ? QStringLiteral("background:rgb(120,75,55);color:white;") : QString());
+  set_sheet(control("Panel3"), lowered ? QStringLiteral("background:rgb(120,75,55);color:white;") : QString());
   if (isVisible() != s_.info.shown) setVisible(s_.info.shown);
 }
 

@@ -42,12 +42,6 @@
 namespace kv::ui {
 namespace {
 
-// A sheet set again, even the same, makes Qt restyle the control and all
-// under it: only a changed one is set.
-void restyle(QWidget* w, const QString& sheet) {
-  if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
-}
-
 struct TabLook {
   const char16_t* ja;
   const char* en;
@@ -403,17 +397,17 @@ void THELP::sync() {
     l->setCurrentRow(h.selected[static_cast<std::size_t>(k)]);
     l->setVisible(h.shown_list == k);
     const QColor fg = k == 3 && h.list4_marked ? QColor(0, 0, 80) : QColor(Qt::black);
-    restyle(l, QStringLiteral("QListWidget{%1}").arg(css(h.lists_grey ? grey : kTabs[k].list, fg)));
+    set_sheet(l, QStringLiteral("QListWidget{%1}").arg(css(h.lists_grey ? grey : kTabs[k].list, fg)));
     if (k == 3) l->setEnabled(h.list4_enabled);
     // Tab buttons: the active one lowered in its colour.
     QLabel* b = bp_[static_cast<std::size_t>(k)];
     const bool active = h.tab == k;
     b->setFrameShadow(active ? QFrame::Sunken : QFrame::Raised);
-    restyle(b, active ? css(kTabs[k].active, Qt::white) : css(raised, Qt::black));
+    set_sheet(b, active ? css(kTabs[k].active, Qt::white) : css(raised, Qt::black));
   }
   const bool en = s_.app.eng_mode;
   bp_r_->setFrameShadow(h.linked ? QFrame::Sunken : QFrame::Raised);
-  restyle(bp_r_, h.linked ? css(QColor(50, 0, 50), Qt::white) : css(QColor(230, 230, 230), Qt::black));
+  set_sheet(bp_r_, h.linked ? css(QColor(50, 0, 50), Qt::white) : css(QColor(230, 230, 230), Qt::black));
   bp_r_->setText(h.linked ? (en ? QStringLiteral("Connect to HELP") : QStringLiteral("連動させる"))
                           : (en ? QStringLiteral("No Connect to HELP") : QStringLiteral("連動させない")));
   QStringList text;
@@ -421,7 +415,7 @@ void THELP::sync() {
   const QString joined = text.join(QLatin1Char('\n'));
   if (list_top_->toPlainText() != joined) list_top_->setPlainText(joined);
   list_top_->setEnabled(h.list_top_enabled);
-  restyle(list_top_, QStringLiteral("QPlainTextEdit{%1}").arg(css(h.list_top_grey ? grey : QColor(Qt::white), Qt::black)));
+  set_sheet(list_top_, QStringLiteral("QPlainTextEdit{%1}").arg(css(h.list_top_grey ? grey : QColor(Qt::white), Qt::black)));
   for (const Place& p : kPictures) {
     QWidget* w = controls_[QString::fromLatin1(p.name)];
     auto moved = h.picture_left.find(p.name);
@@ -436,7 +430,7 @@ void THELP::sync() {
   for (const char* n : {"Edit20", "Edit21"}) {
     auto* e = static_cast<QLineEdit*>(controls_[QString::fromLatin1(n)]);
     if (std::string_view(n) == "Edit21") e->setText(view::to_qstring(h.panel18_edit21));
-    restyle(e, h.panel18_edits_red ? QStringLiteral("QLineEdit{background:rgb(255,205,200);}") : QString());
+    set_sheet(e, h.panel18_edits_red ? QStringLiteral("QLineEdit{background:rgb(255,205,200);}") : QString());
   }
   layout();
   list_top_->setVisible(h.list_top_shown);

@@ -14,6 +14,7 @@
 #include "main_window/main_window_state.h"
 #include "main_window/output_display.h"
 #include "main_window/ui/main_panels.h"
+#include "main_window/ui/panel_button.h"
 #include "output/out_combo.h"
 #include "selection/bar_state.h"
 #include "shell/ui/handler_links.h"
@@ -205,7 +206,7 @@ void MainPanels::sync_display_panels() {
     const QString css = down ? QStringLiteral("QPushButton{background:%1;color:white;border:2px inset gray;}").arg(QLatin1String(dark))
                              : QStringLiteral("QPushButton{background:%1;color:%2;border:2px outset gray;}")
                                    .arg(QLatin1String(light), QLatin1String(font));
-    if (QWidget* b = own_[n].data(); b && b->styleSheet() != css) b->setStyleSheet(css);
+    set_sheet(own_[n].data(), css);
   }
   auto* sets = static_cast<QComboBox*>(own_["Combo_NE"].data());
   const selection::SetPanel& p = s_.bar.set_panel;

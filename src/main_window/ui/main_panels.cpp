@@ -46,6 +46,7 @@
 #include "main_window/start_panel.h"
 #include "main_window/ui/combo_fit.h"
 #include "main_window/ui/kept_choices.h"
+#include "main_window/ui/panel_button.h"
 #include "main_window/ui/size_panel.h"
 #include "main_window/ui/step_box.h"
 #include "main_window/ui/text_panel.h"
@@ -471,7 +472,7 @@ void MainPanels::sync_input_file_box() {
   // Black once picked; green or blue while the run reads a path it found.
   static constexpr const char* kFont[] = {"black", "green", "blue"};
   const QString css = QStringLiteral("QLineEdit#Edit_input_file{color:%1;}").arg(QLatin1String(kFont[std::clamp(st.input_file_font, 0, 2)]));
-  if (box->styleSheet() != css) box->setStyleSheet(css);
+  set_sheet(box, css);
 }
 
 void MainPanels::sync_error_box() {
@@ -511,7 +512,7 @@ void MainPanels::sync_error_box() {
                                   .arg(c & 0xFF)
                                   .arg((c >> 8) & 0xFF)
                                   .arg((c >> 16) & 0xFF);
-  if (box->styleSheet() != css) box->setStyleSheet(css);
+  set_sheet(box, css);
 }
 
 void MainPanels::sync_repeat_bars() {
@@ -541,7 +542,7 @@ void MainPanels::sync_repeat_bars() {
     const QString css = k == chosen ? QStringLiteral("QLabel{color:white;background:rgb(%1,%2,%3);}")
                                           .arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff)
                                     : QStringLiteral("QLabel{color:rgb(128,128,128);}");
-    if (number->styleSheet() != css) number->setStyleSheet(css);
+    set_sheet(number, css);
     const int top = number_height + 2 + (k - 1) * h;
     QWidget* marker = own_["kr_" + n];
     const QRect mg(kr_left, top, kr_width, h - 1);
@@ -599,7 +600,7 @@ void MainPanels::sync_launch_buttons() {
   auto css_rgb = [](int c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
   if (QWidget* panel = own_["Macro_Panel"]; panel && lp.painted) {
     const QString css = QStringLiteral("QFrame#Macro_Panel{background:%1;}").arg(css_rgb(lp.panel_colour));
-    if (panel->styleSheet() != css) panel->setStyleSheet(css);
+    set_sheet(panel, css);
   }
   for (int n = 1; n <= 30; ++n) {
     const auto un = static_cast<std::size_t>(n);
@@ -630,7 +631,7 @@ void MainPanels::sync_launch_buttons() {
                             .arg(css_rgb(lp.colour[un]), css_rgb(f.e_mac_font[un]))
                             .arg(bevel)
                             .arg(lp.lowered[un] ? QStringLiteral("inset") : QStringLiteral("outset"));
-    if (b->styleSheet() != css) b->setStyleSheet(css);
+    set_sheet(b, css);
   }
 }
 
@@ -664,7 +665,7 @@ void MainPanels::sync_digits() {
                                                .arg(f.keta_colour & 0xFF)
                                                .arg((f.keta_colour >> 8) & 0xFF)
                                                .arg((f.keta_colour >> 16) & 0xFF);
-  if (panel->styleSheet() != css) panel->setStyleSheet(css);
+  set_sheet(panel, css);
   for (const auto& [name, text] : {std::pair{"Edit2D", &s_.contour.edit2d}, std::pair{"Edit3D", &s_.contour.edit3d}}) {
     auto* e = static_cast<QLineEdit*>(own_[name].data());
     if (e->text() != view::to_qstring(*text)) e->setText(view::to_qstring(*text));
@@ -694,7 +695,7 @@ void MainPanels::sync_registration() {
     const QString css = QStringLiteral("background:rgb(%1,%2,%3);color:rgb(%4,%5,%6);")
                             .arg(look.color & 0xFF).arg((look.color >> 8) & 0xFF).arg((look.color >> 16) & 0xFF)
                             .arg(look.font & 0xFF).arg((look.font >> 8) & 0xFF).arg((look.font >> 16) & 0xFF);
-    if (b->styleSheet() != css) b->setStyleSheet(css);
+    set_sheet(b, css);
   }
   auto* save = static_cast<QPushButton*>(own_["zah_set_hozon"].data());
   if (save->isEnabled() != p.hozon_enabled) save->setEnabled(p.hozon_enabled);
@@ -702,7 +703,7 @@ void MainPanels::sync_registration() {
   const QString save_css = QStringLiteral("QPushButton#zah_set_hozon{%1%2}")
                                .arg(p.hozon_grey ? QStringLiteral("color:rgb(150,150,150);") : QString())
                                .arg(p.hozon_lowered ? QStringLiteral("border-style:inset;border-width:2px;") : QString());
-  if (save->styleSheet() != save_css) save->setStyleSheet(save_css);
+  set_sheet(save, save_css);
 }
 
 void MainPanels::sync_priority_notice() {
@@ -718,7 +719,7 @@ void MainPanels::sync_priority_notice() {
   else if (info.edit32_look == help::BoxLook::Blue) back = QColor(220, 255, 255), font = QColor(0, 0, 255);
   else if (info.edit32_look == help::BoxLook::Red) back = QColor(255, 220, 220), font = QColor(255, 0, 0);
   const QString css = QStringLiteral("QLineEdit#Edit32{background:%1;color:%2;}").arg(back.name(), font.name());
-  if (box->styleSheet() != css) box->setStyleSheet(css);
+  set_sheet(box, css);
 }
 
 void MainPanels::sync_face_sets() {
@@ -742,7 +743,7 @@ void MainPanels::sync_face_sets() {
   const auto look = [](QWidget* w, bool lowered, const char* light, const char* strong) {
     const QString css = lowered ? QStringLiteral("background:%1;color:white;").arg(QLatin1String(strong))
                                 : QStringLiteral("background:%1;color:%2;").arg(QLatin1String(light), QLatin1String(strong));
-    if (w && w->styleSheet() != css) w->setStyleSheet(css);
+    set_sheet(w, css);
   };
   look(own_["surface_blue"], s_.view_panel.surface_blue_lowered, "rgb(210,210,255)", "blue");
   look(own_["surface_red"], s_.view_panel.surface_red_lowered, "rgb(255,210,210)", "red");
@@ -797,7 +798,7 @@ void MainPanels::sync_strip() {
     const QString css = QStringLiteral("background:rgb(%1,%2,%3);color:rgb(%4,%5,%6);")
                             .arg(back & 255).arg((back >> 8) & 255).arg((back >> 16) & 255)
                             .arg(font & 255).arg((font >> 8) & 255).arg((font >> 16) & 255);
-    if (w->styleSheet() != css) w->setStyleSheet(css);
+    set_sheet(w, css);
   };
   const auto text = [](QLineEdit* e, const std::string& t) {
     const QString q = view::to_qstring(t);

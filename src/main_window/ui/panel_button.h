@@ -26,6 +26,21 @@ inline void set_colours(QWidget* w, const QColor& back, const QColor& text) {
   w->setPalette(p);
 }
 
+// A control's style sheet, set only when it changes: Qt restyles the control
+// and all it holds at each setStyleSheet, the same sheet again included. A
+// control not made (null) is passed over. (That restyle also takes in what
+// changed on a shown control since its last one, its state and palette: a
+// control whose look depends on it is set its sheet each time instead.)
+inline void set_sheet(QWidget* w, const QString& css) {
+  if (w && w->styleSheet() != css) w->setStyleSheet(css);
+}
+
+// A control shown or hidden, touched only when that changes: a control
+// shown, even again, is polished at once (and all it holds), shown or not.
+inline void set_shown(QWidget* w, bool shown) {
+  if (w->isHidden() == shown) w->setVisible(shown);
+}
+
 // A panel or label that answers the user: a press sends clicked(), a double
 // click doubleClicked() and, unless told otherwise, clicked() again as a
 // second press; a window's handler table joins them.

@@ -399,7 +399,7 @@ void SizePanel::sync() {
       on = on && h.group_enabled;
       const int c = h.group_font;
       const QString css = QStringLiteral("QGroupBox#Rireki_group{color:rgb(%1,%2,%3);}").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255);
-      if (g->styleSheet() != css) g->setStyleSheet(css);
+      set_sheet(g, css);
     }
     if (g->isEnabled() != on) g->setEnabled(on);
     const int k = option_index(s_, name);
@@ -418,7 +418,7 @@ void SizePanel::sync() {
   if (auto* design = findChild<QComboBox*>(QStringLiteral("design_combo"))) {
     if (design->currentIndex() != lp.design_index) design->setCurrentIndex(lp.design_index);
     const QString css = QStringLiteral("QComboBox{background:%1;}").arg(rgb);
-    if (design->styleSheet() != css) design->setStyleSheet(css);
+    set_sheet(design, css);
   }
   if (auto* scheme = findChild<QComboBox*>(QStringLiteral("design_color")); scheme && scheme->currentIndex() != lp.design_color)
     scheme->setCurrentIndex(lp.design_color);
@@ -426,7 +426,7 @@ void SizePanel::sync() {
     if (!lp.design_caption.empty() && button->text() != view::to_qstring(lp.design_caption))
       button->setText(view::to_qstring(lp.design_caption));
     const QString css = QStringLiteral("QLabel{color:%1;}").arg(rgb);
-    if (button->styleSheet() != css) button->setStyleSheet(css);
+    set_sheet(button, css);
   }
   if (auto* place = findChild<QComboBox*>(QStringLiteral("set_min_max_f4")); place && place->currentIndex() != s_.bar.strip.placement)
     place->setCurrentIndex(s_.bar.strip.placement);

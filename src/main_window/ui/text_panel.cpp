@@ -279,7 +279,7 @@ void TextPanel::sync() {
   const QString list_css = rs.kind == params::RepeatKind::Saving     ? QStringLiteral("background-color: #ffffeb; color: red;")
                            : rs.kind == params::RepeatKind::PreCheck ? QStringLiteral("background-color: #ebffff; color: blue;")
                                                                      : QString();
-  if (list_->styleSheet() != list_css) list_->setStyleSheet(list_css);
+  set_sheet(list_, list_css);
   // Back to the memo, the panel takes the view panel's colour at once, not
   // at the next colour push.
   if (!app::place(s_, app::Ctl::list_renzoku).visible) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -29,12 +30,22 @@
 namespace kv::ui {
 namespace {
 
+// A box's items, the first one current, then its text (an editable box's
+// edit text, else the item of that text). The items are put in again only
+// when they change: each one put in reaches the box's list and completer.
 void set_items(QComboBox* box, const std::vector<std::string>& items, const std::string& text) {
   const QSignalBlocker block(box);
-  box->clear();
-  for (const auto& i : items) box->addItem(view::to_qstring(i));
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(items.size()));
+  for (const auto& i : items) list.append(view::to_qstring(i));
+  bool same = box->count() == list.size();
+  for (int i = 0; same && i < list.size(); ++i) same = box->itemText(i) == list[i];
+  if (!same) {
+    box->clear();
+    box->addItems(list);
+  }
+  box->setCurrentIndex(list.isEmpty() ? -1 : 0);
   box->setCurrentText(view::to_qstring(text));
-  if (box->isEditable()) box->setEditText(view::to_qstring(text));
 }
 
 void set_text(QLineEdit* edit, const std::string& text) {
@@ -49,7 +60,7 @@ QString rgb(int c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c & 0xFF).arg(
 void paint(QWidget* w, int c, int font = 0) {
   QString css = QStringLiteral("background-color: ") + rgb(c);
   if (font != 0) css += QStringLiteral("; color: ") + rgb(font);
-  if (w->styleSheet() != css) w->setStyleSheet(css);
+  set_sheet(w, css);
 }
 
 // The column of a column's control, counted from 1; that column's filter row.
@@ -65,7 +76,7 @@ void paint_set_box(QWidget* w, int c, int kind) {
                           .arg((c >> 8) & 0xFF)
                           .arg((c >> 16) & 0xFF)
                           .arg(font);
-  if (w->styleSheet() != css) w->setStyleSheet(css);
+  set_sheet(w, css);
 }
 
 // Only the left and the width follow the layout; rows keep their design.
@@ -88,6 +99,11 @@ TForm4::TForm4(Session& session, QWidget* parent)
 
 void TForm4::closeEvent(QCloseEvent* e) { e->ignore(); }  // the bar is never closed by the user
 
+void TForm4::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (boxes_) boxes_->resize(size());
+}
+
 void TForm4::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   // Each showing refills the help window's command list from the script
@@ -100,6 +116,15 @@ void TForm4::build() {
   // The Japanese design: three rows of 20, 20 and 24 pixels, columns 154 apart.
   move(0, 10);
   setFixedSize(1393, 65);
+  // The boxes and button panels, which have colours of their own, stand in a
+  // holder under the other controls with a sheet that styles nothing. Made
+  // under its style-sheet style, a box takes its own sheet without being
+  // restyled before it is polished; a combo box's first sheet under none
+  // restyles all it holds and makes its list. (The other controls keep the
+  // plain style: under a style-sheet style a plain button draws differently.)
+  boxes_ = new QWidget(this);
+  boxes_->setStyleSheet(QStringLiteral("/* each box's own */"));
+  boxes_->resize(size());
   v_bangou_ = new QPushButton(QStringLiteral("番号"), this);
   v_zahyou_ = new QPushButton(QStringLiteral("座標"), this);
   bitbtn1_ = new QPushButton(this);
@@ -108,7 +133,7 @@ void TForm4::build() {
   bitbtn1_->setGeometry(1, 41, 28, 23);
   for (QPushButton* b : {v_bangou_, v_zahyou_}) b->setCheckable(true);
   e_sunpou_ = new QLabel(QStringLiteral("許容値"), this);
-  edit1_ = new ClickEdit(this);
+  edit1_ = new ClickEdit(boxes_);
   edit2_ = new QLineEdit(QStringLiteral("1.00"), this);
   e_scale_ = new QLabel(QStringLiteral("寸法倍率"), this);
   v_bangou_->setObjectName(QStringLiteral("v_bangou"));
@@ -125,17 +150,15 @@ void TForm4::build() {
   for (int k = 1; k <= 6; ++k) {
     Column& c = col_[static_cast<std::size_t>(k)];
     const int x = 33 + 154 * (k - 1);
-    c.kind = new QComboBox(this);
-    c.kind->setEditable(true);
+    c.kind = new QComboBox(boxes_);
     c.kind->setGeometry(x + 3, 0, 152, 20);
-    c.min = new ClickEdit(this);
-    c.max = new ClickEdit(this);
-    c.mid = new ClickEdit(this);
-    c.mode = new QComboBox(this);
-    c.set = new QComboBox(this);
-    c.set->setEditable(true);
-    c.elf_min = new QComboBox(this);
-    c.elf_max = new QComboBox(this);
+    c.min = new ClickEdit(boxes_);
+    c.max = new ClickEdit(boxes_);
+    c.mid = new ClickEdit(boxes_);
+    c.mode = new QComboBox(boxes_);
+    c.set = new QComboBox(boxes_);
+    c.elf_min = new QComboBox(boxes_);
+    c.elf_max = new QComboBox(boxes_);
     c.min->setGeometry(x + 3, 20, 42, 20);
     c.max->setGeometry(x + 44, 20, 42, 20);
     c.mid->setGeometry(x + 86, 20, 20, 20);
@@ -143,7 +166,7 @@ void TForm4::build() {
     c.set->setGeometry(x + 3, 20, 103, 20);
     c.elf_min->setGeometry(x + 3, 20, 42, 20);
     c.elf_max->setGeometry(x + 44, 20, 42, 20);
-    c.panel = new QWidget(this);
+    c.panel = new QWidget(boxes_);
     c.panel->setGeometry(x + 3, 40, 132, 24);
     static constexpr int kLeft[4] = {4, 35, 66, 97};
     static constexpr const char* kButton[4] = {"nsel_b_%1", "nsel_r_%1", "esel_r_%1", "esel_b_%1"};
@@ -173,6 +196,15 @@ void TForm4::build() {
     c.label = new ClickPanel(this, nullptr, false);
     c.label->setObjectName(QStringLiteral("label%1").arg(k));
     c.label->setGeometry(x + 138, 49, 14, 16);
+  }
+  // The boxes take their colours before the kind and set boxes are made
+  // editable: a sheet set on a box holding anything polished (an editable
+  // box's list is) restyles the box and all it holds at once.
+  for (int k = 1; k <= 6; ++k) paint_column(k);
+  paint_bar();
+  for (int k = 1; k <= 6; ++k) {
+    col_[static_cast<std::size_t>(k)].kind->setEditable(true);
+    col_[static_cast<std::size_t>(k)].set->setEditable(true);
   }
   connect_handlers();
 }
@@ -337,6 +369,7 @@ void TForm4::refresh() {
   for (int k = 1; k <= 6; ++k) {
     Column& c = col_[static_cast<std::size_t>(k)];
     const auto& r = bar.row[static_cast<std::size_t>(k)];
+    paint_column(k);
     set_items(c.kind, bar.kinds, r.kind_caption);
     set_items(c.mode, bar.modes, r.mode_caption);
     set_items(c.elf_min, r.elf_items, r.elf_min);
@@ -346,46 +379,30 @@ void TForm4::refresh() {
     set_text(c.max, r.max_text);
     set_text(c.mid, r.mid_text);
     // The count boxes lie over the value boxes they fill: one alone spans
-    // the min, max and middle boxes. What they cover is not shown.
+    // the min, max and middle boxes. What they cover is not shown, nor
+    // anything of a column beyond the count.
     const bool one_count = r.elf_min_shown && !r.elf_max_shown;
-    c.min->setVisible(r.min_shown && !r.elf_min_shown);
-    c.max->setVisible(r.max_shown && !r.elf_max_shown && !one_count);
-    c.mid->setVisible(r.mid_shown && !one_count);
-    c.mode->setVisible(r.mode_shown);
-    c.set->setVisible(r.set_shown);
-    c.elf_min->setVisible(r.elf_min_shown);
-    c.elf_max->setVisible(r.elf_max_shown);
-    c.panel->setVisible(r.in_use);
-    c.label->setText(view::to_qstring(r.order_caption));
-    c.label->setVisible(r.order_shown);
-    c.label->setStyleSheet(r.order_red ? QStringLiteral("color: red") : QString());
-    c.check->setVisible(r.check_shown);
-    // Columns beyond the count show nothing.
     const bool on = k == 1 || r.in_use;
-    c.kind->setVisible(on);
-    for (QWidget* w : {static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid),
-                       static_cast<QWidget*>(c.mode), static_cast<QWidget*>(c.set), static_cast<QWidget*>(c.elf_min),
-                       static_cast<QWidget*>(c.elf_max), static_cast<QWidget*>(c.label), static_cast<QWidget*>(c.check)})
-      if (!on) w->setVisible(false);
+    set_shown(c.min, on && r.min_shown && !r.elf_min_shown);
+    set_shown(c.max, on && r.max_shown && !r.elf_max_shown && !one_count);
+    set_shown(c.mid, on && r.mid_shown && !one_count);
+    set_shown(c.mode, on && r.mode_shown);
+    set_shown(c.set, on && r.set_shown);
+    set_shown(c.elf_min, on && r.elf_min_shown);
+    set_shown(c.elf_max, on && r.elf_max_shown);
+    set_shown(c.panel, r.in_use);
+    c.label->setText(view::to_qstring(r.order_caption));
+    set_shown(c.label, on && r.order_shown);
+    set_shown(c.check, on && r.check_shown);
+    set_shown(c.kind, on);
     const auto& look = session_.bar.look[static_cast<std::size_t>(k)];
-    c.buttons[0]->setVisible(look.node_buttons);
-    c.buttons[1]->setVisible(look.node_buttons);
-    c.buttons[2]->setVisible(look.elem_buttons);
-    c.buttons[3]->setVisible(look.elem_buttons);
-    for (QWidget* w : {static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid)})
-      paint(w, look.box_color, look.label_font);
-    for (QWidget* w : {static_cast<QWidget*>(c.elf_min), static_cast<QWidget*>(c.elf_max)}) paint(w, look.box_color);
-    for (QWidget* w : {static_cast<QWidget*>(c.kind), static_cast<QWidget*>(c.mode)}) paint(w, look.head_color, look.label_font);
-    paint_set_box(c.set, r.set_box_colour >= 0 ? r.set_box_colour : look.head_color, r.kind);
-    paint(c.panel, look.panel_color);
+    set_shown(c.buttons[0], look.node_buttons);
+    set_shown(c.buttons[1], look.node_buttons);
+    set_shown(c.buttons[2], look.elem_buttons);
+    set_shown(c.buttons[3], look.elem_buttons);
   }
-  // Grey while disabled; the cylindrical panel's colour while a coordinate column is tinted.
-  const QString back = bar.grey              ? QStringLiteral("TForm4 { background: rgb(200, 200, 200); }")
-                       : session_.bar.back_color >= 0 ? QStringLiteral("TForm4 { background: %1; }").arg(rgb(session_.bar.back_color))
-                                             : QString();
-  if (styleSheet() != back) setStyleSheet(back);
+  paint_bar();
   edit1_->setText(QString::number(session_.sel.sel_tol));
-  paint(edit1_, session_.bar.tol_color);
   {
     const QSignalBlocker b1(v_bangou_), b2(v_zahyou_);
     v_bangou_->setChecked(session_.bar.v_bangou_lowered);
@@ -393,6 +410,27 @@ void TForm4::refresh() {
   }
   apply_layout();
   refreshing_ = false;
+}
+
+void TForm4::paint_column(int k) {
+  Column& c = col_[static_cast<std::size_t>(k)];
+  const auto& r = session_.sel.filter_rows.row[static_cast<std::size_t>(k)];
+  const auto& look = session_.bar.look[static_cast<std::size_t>(k)];
+  for (QWidget* w : {static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid)})
+    paint(w, look.box_color, look.label_font);
+  for (QWidget* w : {static_cast<QWidget*>(c.elf_min), static_cast<QWidget*>(c.elf_max)}) paint(w, look.box_color);
+  for (QWidget* w : {static_cast<QWidget*>(c.kind), static_cast<QWidget*>(c.mode)}) paint(w, look.head_color, look.label_font);
+  paint_set_box(c.set, r.set_box_colour >= 0 ? r.set_box_colour : look.head_color, r.kind);
+  paint(c.panel, look.panel_color);
+  c.label->setStyleSheet(r.order_red ? QStringLiteral("color: red") : QString());
+}
+
+void TForm4::paint_bar() {
+  // Grey while disabled; the cylindrical panel's colour while a coordinate column is tinted.
+  set_sheet(this, session_.sel.filter_rows.grey     ? QStringLiteral("TForm4 { background: rgb(200, 200, 200); }")
+                  : session_.bar.back_color >= 0 ? QStringLiteral("TForm4 { background: %1; }").arg(rgb(session_.bar.back_color))
+                                                 : QString());
+  paint(edit1_, session_.bar.tol_color);
 }
 
 void TForm4::apply_layout() {
@@ -417,7 +455,7 @@ void TForm4::apply_layout() {
   for (QWidget* w : {static_cast<QWidget*>(e_sunpou_), static_cast<QWidget*>(edit1_), static_cast<QWidget*>(edit2_),
                      static_cast<QWidget*>(e_scale_)}) {
     place(w, b.tol_left, w->width());
-    w->setVisible(b.tol_shown);
+    set_shown(w, b.tol_shown);
   }
   if (b.client_width > 0) setFixedWidth(b.client_width);
 }

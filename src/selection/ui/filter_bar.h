@@ -52,6 +52,7 @@ class TForm4 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
@@ -75,12 +76,16 @@ class TForm4 : public QWidget {
     w.refresh();
   }
   void english_layout();
+  // The colours of column k's boxes; the bar's ground and its tolerance box.
+  void paint_column(int k);
+  void paint_bar();
   void run(int m, int draw_mode);
   // Sizes, positions and colours from the bar's layout state.
   void apply_layout();
 
   Session& session_;
   std::array<Column, 7> col_{};  // 1..6
+  QWidget* boxes_ = nullptr;  // holds the controls with colours of their own
   QPushButton *v_bangou_ = nullptr, *v_zahyou_ = nullptr, *bitbtn1_ = nullptr;
   QLabel *e_sunpou_ = nullptr, *e_scale_ = nullptr;
   QLineEdit *edit1_ = nullptr, *edit2_ = nullptr;

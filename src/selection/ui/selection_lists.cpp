@@ -21,6 +21,7 @@
 #include "help/info_redisplay.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/kept_choices.h"
+#include "main_window/ui/panel_button.h"
 #include "main_window/ui/window_keys.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
@@ -35,10 +36,6 @@ namespace kv::ui {
 namespace {
 
 QString rgb_selection_lists(int c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); }
-
-void set_sheet(QWidget* w, const QString& sheet) {
-  if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
-}
 
 // A caption panel: text colour on a background, no frame.
 void colour(QWidget* w, int back, int text) {

@@ -31,6 +31,8 @@
 #include "view/qt_text.h"
 
 namespace kv::solver::ui {
+
+using kv::ui::set_sheet;
 namespace {
 
 QString css(int bg, int font) {
@@ -44,10 +46,6 @@ std::string num(int k) { return std::to_string(k); }
 void set_text(QWidget* w, const std::string& cp932) {
   const QString t = view::to_qstring(cp932);
   if (auto* e = qobject_cast<QLineEdit*>(w); e && e->text() != t) e->setText(t);
-}
-
-void set_css(QWidget* w, const QString& c) {
-  if (w && w->styleSheet() != c) w->setStyleSheet(c);
 }
 
 void show(QWidget* w, bool on) {
@@ -317,12 +315,12 @@ void SlotPanelWidget::refresh() {
     set_text(control("Static_" + n), rn ? r.static_name : r.batch_make);
     set_text(control("syou" + n), r.batch_file);
     set_text(control("stime" + n), r.static_time);
-    set_css(control("bfe" + n), css(r.name_bg, r.name_font));
-    set_css(control("jika" + n), css(r.label_bg, r.label_font));
-    set_css(control("you" + n), css(r.size_bg, r.size_font));
-    set_css(control("Static_" + n), css(rn ? r.static_bg : r.make_bg, r.make_font));
-    set_css(control("syou" + n), css(rn ? r.static_size_bg : r.file_bg, kBlack));
-    set_css(control("stime" + n), css(rn ? r.static_time_bg : r.time_bg, kBlack));
+    set_sheet(control("bfe" + n), css(r.name_bg, r.name_font));
+    set_sheet(control("jika" + n), css(r.label_bg, r.label_font));
+    set_sheet(control("you" + n), css(r.size_bg, r.size_font));
+    set_sheet(control("Static_" + n), css(rn ? r.static_bg : r.make_bg, r.make_font));
+    set_sheet(control("syou" + n), css(rn ? r.static_size_bg : r.file_bg, kBlack));
+    set_sheet(control("stime" + n), css(rn ? r.static_time_bg : r.time_bg, kBlack));
   }
   // Headings over their columns; the main edition's second panel has English ones.
   if (!rn && s_.app.eng_mode) {
@@ -361,10 +359,10 @@ void SlotPanelWidget::refresh() {
     sb->setText(view::to_qstring(platform::has_drive_prefix(st.status_bar2) ? platform::shown_path(st.status_bar2, s_.app.drive_root)
                                                                             : st.status_bar2));
   // Pressed looks: "登録クリア" while it asks; batch_inf while the second panel is shown by it.
-  set_css(control("button7"), p.button7_pressed ? QStringLiteral("background-color: rgb(55,25,25); color: white;") : QString());
+  set_sheet(control("button7"), p.button7_pressed ? QStringLiteral("background-color: rgb(55,25,25); color: white;") : QString());
   const auto& d = s_.app.settings.design_rgb;
   const auto fifth = [](int c) { return static_cast<int>(std::lround(0.2 * c)); };
-  set_css(control("batch_inf"), p.batch_inf_lowered ? QStringLiteral("background-color: rgb(%1,%2,%3); color: white;")
+  set_sheet(control("batch_inf"), p.batch_inf_lowered ? QStringLiteral("background-color: rgb(%1,%2,%3); color: white;")
                                                           .arg(fifth(d[40])).arg(fifth(d[41])).arg(fifth(d[42]))
                                                     : QString());
   // The analysis kind, for the model-generator edition only.

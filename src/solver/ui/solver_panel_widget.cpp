@@ -356,16 +356,16 @@ QWidget* SolverPanelWidget::control(const std::string& name) const {
   return findChild<QWidget*>(QString::fromStdString(name));
 }
 
-void SolverPanelWidget::paint(QWidget* w, const std::string& name) {
+void SolverPanelWidget::paint(QWidget* w, const std::string& name, const QString& more) {
   const auto& p = s_.solver.panel;
   const auto bg = p.bg.find(name);
   const auto font = p.font.find(name);
   const QString css = colour_css(bg == p.bg.end() ? -1 : bg->second, font == p.font.end() ? -1 : font->second);
   // A frame's colours are its own: its boxes and labels keep theirs.
   if (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && !css.isEmpty())
-    w->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QString::fromStdString(name), css));
+    w->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QString::fromStdString(name), css) + more);
   else
-    w->setStyleSheet(css);
+    w->setStyleSheet(css + more);
 }
 
 void SolverPanelWidget::refresh() {
@@ -382,9 +382,8 @@ void SolverPanelWidget::refresh() {
   for (std::size_t i = 0; i < std::size(names); ++i)
     if (auto* l = findChild<QLabel*>(QString::fromStdString(names[i]))) {
       l->setText(view::to_qstring(captions[i]));
-      paint(l, names[i]);
       // A name without a colour of its own stands on the frame's dark ground: light text.
-      if (!s_.solver.panel.font.count(names[i])) l->setStyleSheet(l->styleSheet() + QStringLiteral("color: rgb(255,255,255);"));
+      paint(l, names[i], s_.solver.panel.font.count(names[i]) ? QString() : QStringLiteral("color: rgb(255,255,255);"));
     }
   for (Row& r : rows_) {
     if (r.button) {
@@ -428,8 +427,7 @@ void SolverPanelWidget::refresh() {
   for (QPushButton* b : checks_) {
     const std::string n = b->objectName().toStdString();
     b->setText(eng ? QStringLiteral("Check") : QStringLiteral("確認"));
-    paint(b, n);
-    if (p.pressed.count(n)) b->setStyleSheet(b->styleSheet() + QStringLiteral("border: 2px inset grey;"));
+    paint(b, n, p.pressed.count(n) ? QStringLiteral("border: 2px inset grey;") : QString());
   }
   handle_->setProperty("text", eng ? QStringLiteral("Set Solver") : QStringLiteral("ソルバー設定"));
   if (auto* t3 = qobject_cast<QLabel*>(control("a_panel3"))) {
@@ -447,10 +445,12 @@ void SolverPanelWidget::refresh() {
   edit23_->setText(shown(platform::in_language(eng, sv.edit23)));
   edit25_->setText(shown(sv.edit25));
   for (QLineEdit* e : {edit22_, edit23_, edit25_}) paint(e, e->objectName().toStdString());
+  // The set and close panels lowered while pressed.
   for (const char* n : {"a_panelM", "SWork_panel", "sol_Set_panel", "sol_close_panel"})
-    if (auto* w = control(n)) paint(w, n);
-  for (auto [b, down] : {std::pair{set_, p.set_pressed}, {close_, p.close_pressed}})
-    if (down) b->setStyleSheet(b->styleSheet() + QStringLiteral("border: 2px inset grey; color: white;"));
+    if (auto* w = control(n)) {
+      const bool down = (w == set_ && p.set_pressed) || (w == close_ && p.close_pressed);
+      paint(w, n, down ? QStringLiteral("border: 2px inset grey; color: white;") : QString());
+    }
   // The frame's own colour only, so that its rows keep theirs.
   const auto bg = p.bg.find("a_panel");
   if (bg != p.bg.end())

@@ -62,7 +62,9 @@ class SolverPanelWidget : public QFrame {
   void add_index_combo(const char* name, int row, const std::vector<std::string>& items,
                              std::function<int&(Session&)> index);
   void run(const std::function<void()>& f);
-  void paint(QWidget* w, const std::string& name);
+  // A control's colours from the panel's state, and what more its state adds:
+  // its sheet is set whole, once (each setting restyles it and all it holds).
+  void paint(QWidget* w, const std::string& name, const QString& more = {});
 
   Session& s_;
   std::vector<Row> rows_;

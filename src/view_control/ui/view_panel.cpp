@@ -1,6 +1,7 @@
 #include "view_control/ui/view_panel.h"
 
 #include "shell/ui/handler_links.h"
+#include "main_window/ui/panel_button.h"
 #include "view_control/view_panel_handlers.h"
 
 #include <QCloseEvent>
@@ -159,7 +160,7 @@ void TForm7::sync() {
     box_[z(k)]->setStyleSheet(blue || (k == 5 && v.edit5_blue) ? QStringLiteral("color:blue;") : QString());
   const QString tint = s_.part<app::ViewAnglesTint>().on ? QStringLiteral("background:rgb(235,255,255);") : QString();
   for (int k = 1; k <= 3; ++k)
-    if (box_[z(k)]->styleSheet() != tint) box_[z(k)]->setStyleSheet(tint);
+    set_sheet(box_[z(k)], tint);
 }
 
 std::span<const HandlerRow<TForm7, app::ViewCtl>> TForm7::handler_rows() {

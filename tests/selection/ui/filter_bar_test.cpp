@@ -1,6 +1,7 @@
 #include "selection/ui/filter_bar.h"
 #include "selection/ui/selection_lists.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include "model/set_store.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
+#include "view/qt_text.h"
 
 namespace kv::ui {
 namespace {
@@ -189,6 +191,57 @@ TEST(TForm4, CoordinateColumnTintReachesTheBoxes) {
   bar.refresh();
   EXPECT_FALSE(bar.findChild<QWidget*>(QStringLiteral("ComboBox_2"))->styleSheet().contains(QStringLiteral("; color:")));
   EXPECT_FALSE(bar.styleSheet().contains(QStringLiteral("rgb(86, 52, 18)")));
+}
+
+// The boxes take their colours without making their lists (a box that is
+// not editable makes it when opened). A refresh that changes nothing
+// restyles no control of the bar and puts no box's items in again (each
+// would reach all the control holds); a colour that changes restyles the
+// control it is on.
+TEST(TForm4, ColoursMakeNoListsAndAnUnchangedRefreshRestylesAndRefillsNothing) {
+  App a;
+  platform::HeadlessUiHost ui;
+  Session s(ui, "/tmp");
+  TForm4 bar(s);
+  for (const char* n : {"smode_1", "ELF_min_1", "ELF_max_1"}) {
+    auto* box = bar.findChild<QComboBox*>(QString::fromLatin1(n));
+    ASSERT_NE(box, nullptr) << n;
+    EXPECT_FALSE(box->styleSheet().isEmpty()) << n;
+    EXPECT_TRUE(box->findChildren<QAbstractItemView*>().isEmpty()) << n << " made its list";
+  }
+  bar.show();
+  struct Restyles : QObject {
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::StyleChange) ++seen;
+      return false;
+    }
+  } restyles;
+  int inserted = 0;
+  for (QWidget* w : bar.findChildren<QWidget*>()) w->installEventFilter(&restyles);
+  for (QComboBox* c : bar.findChildren<QComboBox*>())
+    QObject::connect(c->model(), &QAbstractItemModel::rowsInserted, &bar, [&] { ++inserted; });
+  auto* kind = bar.findChild<QComboBox*>(QStringLiteral("ComboBox_1"));
+  const QString text = kind->currentText();
+  const int count = kind->count();
+  bar.refresh();
+  EXPECT_EQ(restyles.seen, 0);
+  EXPECT_EQ(inserted, 0);
+  EXPECT_EQ(kind->currentText(), text);
+  EXPECT_EQ(kind->count(), count);
+  // Kept items still show the row's choice; one not among them shows the first.
+  auto* mode = bar.findChild<QComboBox*>(QStringLiteral("smode_1"));
+  ASSERT_GE(mode->count(), 2);
+  for (const auto& [caption, index] : {std::pair{view::from_qstring(mode->itemText(1)), 1}, {std::string(), 0}}) {
+    s.sel.filter_rows.row[1].mode_caption = caption;
+    bar.refresh();
+    EXPECT_EQ(mode->currentIndex(), index) << caption;
+  }
+  EXPECT_EQ(inserted, 0);
+  s.bar.tol_color = 0x00FFFF;
+  bar.refresh();
+  EXPECT_GT(restyles.seen, 0);
+  EXPECT_TRUE(bar.findChild<QLineEdit*>(QStringLiteral("Edit1"))->styleSheet().contains(QStringLiteral("rgb(255, 255, 0)")));
 }
 
 TEST(SelectionLists, ShowsTheCoreLinesThroughAModel) {
