@@ -427,8 +427,9 @@ void TForm4::paint_column(int k) {
 
 void TForm4::paint_bar() {
   // Grey while disabled; the cylindrical panel's colour while a coordinate column is tinted.
-  set_sheet(this, session_.sel.filter_rows.grey     ? QStringLiteral("TForm4 { background: rgb(200, 200, 200); }")
-                  : session_.bar.back_color >= 0 ? QStringLiteral("TForm4 { background: %1; }").arg(rgb(session_.bar.back_color))
+  // By name: a type selector would have to spell the class with its namespace.
+  set_sheet(this, session_.sel.filter_rows.grey     ? QStringLiteral("#Form4 { background: rgb(200, 200, 200); }")
+                  : session_.bar.back_color >= 0 ? QStringLiteral("#Form4 { background: %1; }").arg(rgb(session_.bar.back_color))
                                                  : QString());
   paint(edit1_, session_.bar.tol_color);
 }

@@ -244,6 +244,36 @@ TEST(TForm4, ColoursMakeNoListsAndAnUnchangedRefreshRestylesAndRefillsNothing) {
   EXPECT_TRUE(bar.findChild<QLineEdit*>(QStringLiteral("Edit1"))->styleSheet().contains(QStringLiteral("rgb(255, 255, 0)")));
 }
 
+// A surface kind greys the bar and a tinted coordinate column gives it the
+// cylindrical panel's colour: the bar's own background shows the colour
+// between its controls.
+TEST(TForm4, TheBarsBackgroundShowsItsGreyAndItsTint) {
+  App a;
+  platform::HeadlessUiHost ui;
+  Session s(ui, "/tmp");
+  TForm4 bar(s);
+  bar.show();
+  const auto share = [&](QColor c) {
+    const QImage im = bar.grab().toImage();
+    long n = 0;
+    for (int y = 0; y < im.height(); ++y)
+      for (int x = 0; x < im.width(); ++x) n += im.pixelColor(x, y) == c;
+    return double(n) / (im.width() * im.height());
+  };
+  const QColor grey(200, 200, 200), tint(0x56, 0x34, 0x12);
+  EXPECT_LT(share(grey), 0.05);
+  s.sel.filter_rows.grey = true;
+  bar.refresh();
+  EXPECT_GT(share(grey), 0.2);
+  s.sel.filter_rows.grey = false;
+  s.bar.back_color = 0x123456;
+  bar.refresh();
+  EXPECT_GT(share(tint), 0.2);
+  s.bar.back_color = -1;
+  bar.refresh();
+  EXPECT_LT(share(tint), 0.05);
+}
+
 TEST(SelectionLists, ShowsTheCoreLinesThroughAModel) {
   App a;
   platform::HeadlessUiHost ui;
