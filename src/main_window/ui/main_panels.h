@@ -74,6 +74,7 @@ class MainPanels : public QObject {
  private:
   QWidget* make(const char* type, const char* name, QWidget* parent);
   QWidget* find(const std::string& name);
+  bool under_form(const QObject& o) const;
   void sync_places();
   void take_other_places();
   void sync_texts();
@@ -118,6 +119,7 @@ class MainPanels : public QObject {
   TextPanel* text_panel_ = nullptr;
   SizePanel* size_panel_ = nullptr;
   std::map<std::string, QPointer<QWidget>> own_;  // the controls made here
+  std::map<std::string, QPointer<QWidget>> found_;  // the other controls find() found by name
   int changed_ = 0;
   // The solver panel shown at the last sync (raised once as it shows).
   bool solver_fronted_ = false;

@@ -1165,14 +1165,14 @@ bool StartupWindows::measured_hidden(const QWidget& w) const {
 void StartupWindows::fit(QWidget& w) {
   if (fit_when_shown_ && !w.isVisible() && !fitted_.count(&w) && !measured_hidden(w)) return;
   fitted_.insert(&w);
-  fit_captions(w);
+  fit_captions(w, &caption_widths_);
 }
 
 void StartupWindows::shown(QWidget& w) {
   if (!fit_when_shown_ || fitted_.count(&w)) return;
   if (&w != form1_.get() && std::none_of(others_.begin(), others_.end(), [&w](const auto& o) { return o.get() == &w; })) return;
   fitted_.insert(&w);
-  fit_captions(w);
+  fit_captions(w, &caption_widths_);
   // Laid out with the fitted fonts before it maps, as a window fitted while hidden is.
   if (QLayout* l = w.layout()) l->activate();
 }

@@ -27,6 +27,7 @@ class QMenu;
 #include "shell/ui/handler_links.h"
 #include "session/session.h"
 #include "shell/startup.h"
+#include "shell/ui/caption_fit.h"
 
 namespace kv::params::ui {
 class TForm17;
@@ -146,6 +147,7 @@ class StartupWindows {
   // fitted so far (each one then at every sync).
   bool fit_when_shown_ = false;
   std::set<const QWidget*> fitted_;
+  CaptionWidths caption_widths_;  // measured by the fits, kept for the next
   void fit(QWidget& w);
   bool measured_hidden(const QWidget& w) const;
 };
