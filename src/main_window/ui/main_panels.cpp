@@ -298,7 +298,7 @@ QWidget* MainPanels::find(const std::string& name) {
   if (it != own_.end() && it->second) return it->second;
   // "Window.control" names a control its own window places; no control of
   // this window is named with a dot.
-  if (name.find('.') != std::string::npos) return nullptr;
+  if (name.find('.') != std::string::npos || not_made.count(name)) return nullptr;
   // The panels' controls keep their names and parents: one found is found
   // again without walking the window's tree (every sync asks for all of them).
   const QString qname = QString::fromStdString(name);
@@ -335,7 +335,10 @@ QObject* MainPanels::control_of(app::Ctl c) {
   }
   if (auto* a = in->findChild<QAction*>(child)) return a;
   if (auto* m = in->findChild<QMenu*>(child)) return m;
-  return in->findChild<QWidget*>(child);
+  if (QWidget* w = in->findChild<QWidget*>(child)) return w;
+  if (in != &form_ || !make_panels) return nullptr;
+  make_panels();
+  return find(name);
 }
 
 void MainPanels::resized() {
