@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTranslator>
@@ -148,6 +149,8 @@ class StartupWindows {
   bool fit_when_shown_ = false;
   std::set<const QWidget*> fitted_;
   CaptionWidths caption_widths_;  // measured by the fits, kept for the next
+  // The menu items found by name: every sync asks for the same ones.
+  mutable std::map<std::string, QPointer<QAction>> menu_items_;
   void fit(QWidget& w);
   bool measured_hidden(const QWidget& w) const;
 };
