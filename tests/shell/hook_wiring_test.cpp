@@ -456,6 +456,7 @@ const Elsewhere kElsewhere[] = {
     {"view_control/ui/image_copy_window.h", "copy", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
     {"main_window/ui/main_panels.h", "after_sync", "set by the main window (main_window/ui/main_window.cpp)"},
     {"main_window/ui/main_panels.h", "make_window", "set by the start-up windows, which make the help window, the node and element lists and the parameter window at their first use (shell/ui/startup_windows.cpp)"},
+    {"main_window/ui/main_panels.h", "make_panels", "set by the main window, which makes the boiler panels at their first use (main_window/ui/main_window.cpp)"},
     {"shell/ui/qt_ui_host.h", "refresh", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"shell/ui/qt_ui_host.h", "fit", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"solver/ui/foam_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},

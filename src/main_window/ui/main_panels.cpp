@@ -297,7 +297,23 @@ QWidget* MainPanels::find(const std::string& name) {
   if (name == "ToolBar1") return &toolbar_;
   auto it = own_.find(name);
   if (it != own_.end() && it->second) return it->second;
-  return form_.findChild<QWidget*>(QString::fromStdString(name));
+  // "Window.control" names a control its own window places; no control of
+  // this window is named with a dot.
+  if (name.find('.') != std::string::npos || not_made.count(name)) return nullptr;
+  // The panels' controls keep their names and parents: one found is found
+  // again without walking the window's tree (every sync asks for all of them).
+  const QString qname = QString::fromStdString(name);
+  if (auto f = found_.find(name); f != found_.end())
+    if (QWidget* w = f->second; w && w->objectName() == qname && under_form(*w)) return w;
+  QWidget* w = form_.findChild<QWidget*>(qname);
+  if (w) found_[name] = w;
+  return w;
+}
+
+bool MainPanels::under_form(const QObject& o) const {
+  for (const QObject* p = o.parent(); p; p = p->parent())
+    if (p == &form_) return true;
+  return false;
 }
 
 QObject* MainPanels::control_of(app::Ctl c) {
@@ -320,7 +336,10 @@ QObject* MainPanels::control_of(app::Ctl c) {
   }
   if (auto* a = in->findChild<QAction*>(child)) return a;
   if (auto* m = in->findChild<QMenu*>(child)) return m;
-  return in->findChild<QWidget*>(child);
+  if (QWidget* w = in->findChild<QWidget*>(child)) return w;
+  if (in != &form_ || !make_panels) return nullptr;
+  make_panels();
+  return find(name);
 }
 
 void MainPanels::resized() {

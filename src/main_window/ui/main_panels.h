@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 
@@ -60,6 +61,11 @@ class MainPanels : public QObject {
   // A window made at its first use, made when it or a control of it is
   // asked for by name; null for a window not made so. Unset: none.
   std::function<QWidget*(const QString& window)> make_window;
+  // Makes the panels made at their first use, asked for as a control of
+  // this window not found; unset: none.
+  std::function<void()> make_panels;
+  // Panels made at their first use and not made yet: not looked for by name.
+  std::set<std::string> not_made;
   // The switches' visible and enabled states on the controls (also those of
   // a window made after the last sync).
   void sync_switches();
@@ -74,6 +80,7 @@ class MainPanels : public QObject {
  private:
   QWidget* make(const char* type, const char* name, QWidget* parent);
   QWidget* find(const std::string& name);
+  bool under_form(const QObject& o) const;
   void sync_places();
   void take_other_places();
   void sync_texts();
@@ -118,6 +125,7 @@ class MainPanels : public QObject {
   TextPanel* text_panel_ = nullptr;
   SizePanel* size_panel_ = nullptr;
   std::map<std::string, QPointer<QWidget>> own_;  // the controls made here
+  std::map<std::string, QPointer<QWidget>> found_;  // the other controls find() found by name
   int changed_ = 0;
   // The solver panel shown at the last sync (raised once as it shows).
   bool solver_fronted_ = false;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/heat_state.h"
 #include "common/view_panel_state.h"
 #include "heat/ui/boiler_panel_widget.h"
 #include "main_window/main_window_state.h"
@@ -33,11 +34,13 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   param_row_ = new params::ui::ParamRowWidget(session, this);
   param_row_->setGeometry(0, 24, 1024, 30);
   panels_ = new MainPanels(session, *this, *param_row_);
-  // The boiler parameter and data panels: hidden until a design is loaded;
-  // the layout places them by name.
-  boiler_panel_ = new heat::ui::BoilerPanelWidget(session, centralWidget());
-  rv_data_panel_ = new heat::ui::RvDataPanelWidget(session, centralWidget());
   solver_panel_ = new solver::ui::SolverPanelWidget(session, centralWidget());
+  // The boiler parameter and data panels show a loaded design, which a start
+  // has not: made when the state shows them or one is asked for; the layout
+  // places them by name.
+  panels_->not_made = {"rv_panel", "Rv_panel_B"};
+  if (const auto& p = session.heat.boiler.panels; p.rv_panel_shown || p.rv_panel_b_shown) make_boiler_panels();
+  panels_->make_panels = [this] { make_boiler_panels(); };
   foam_panel_ = new solver::ui::FoamPanelWidget(session, centralWidget());
   // Each panel's handlers may change what the other shows.
   solver_panel_->changed = [this] { foam_panel_->refresh(); };
@@ -73,6 +76,26 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     if (session_.params.seams.window_sync) session_.params.seams.window_sync(session_);
     update();
   };
+}
+
+void TForm1::make_boiler_panels() {
+  if (boiler_panel_) return;
+  boiler_panel_ = new heat::ui::BoilerPanelWidget(session_, centralWidget());
+  rv_data_panel_ = new heat::ui::RvDataPanelWidget(session_, centralWidget());
+  // Below the solver panel and those made after it, as when made with them.
+  boiler_panel_->stackUnder(solver_panel_);
+  rv_data_panel_->stackUnder(solver_panel_);
+  panels_->not_made.clear();
+}
+
+heat::ui::BoilerPanelWidget& TForm1::boiler_panel() {
+  make_boiler_panels();
+  return *boiler_panel_;
+}
+
+heat::ui::RvDataPanelWidget& TForm1::rv_data_panel() {
+  make_boiler_panels();
+  return *rv_data_panel_;
 }
 
 TForm1::~TForm1() {

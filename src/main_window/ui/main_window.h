@@ -44,9 +44,10 @@ class TForm1 : public QMainWindow {
   params::ui::ParamRowWidget& param_row() { return *param_row_; }
   // The panels around the view, placed by code at every resize.
   MainPanels& panels() { return *panels_; }
-  // The boiler parameter panel (model-generator edition).
-  heat::ui::BoilerPanelWidget& boiler_panel() { return *boiler_panel_; }
-  heat::ui::RvDataPanelWidget& rv_data_panel() { return *rv_data_panel_; }
+  // The boiler parameter and data panels (model-generator edition), made at
+  // their first use.
+  heat::ui::BoilerPanelWidget& boiler_panel();
+  heat::ui::RvDataPanelWidget& rv_data_panel();
   // The solver set-up panel, hidden until asked for.
   solver::ui::SolverPanelWidget& solver_panel() { return *solver_panel_; }
   solver::ui::FoamPanelWidget& foam_panel() { return *foam_panel_; }
@@ -77,6 +78,7 @@ class TForm1 : public QMainWindow {
  private:
   QRect box_rect(ViewBox b) const;  // a caption box where the picture has it
   void paint_moving_boxes(QPainter& p);
+  void make_boiler_panels();
 
   Session& session_;
   params::ui::ParamRowWidget* param_row_;
@@ -86,8 +88,8 @@ class TForm1 : public QMainWindow {
   // where they stood when the drag began painted white.
   std::array<bool, 4> moving_{};
   std::array<QRect, 4> vacated_{};
-  heat::ui::BoilerPanelWidget* boiler_panel_;
-  heat::ui::RvDataPanelWidget* rv_data_panel_;
+  heat::ui::BoilerPanelWidget* boiler_panel_ = nullptr;
+  heat::ui::RvDataPanelWidget* rv_data_panel_ = nullptr;
   solver::ui::SolverPanelWidget* solver_panel_;
   solver::ui::FoamPanelWidget* foam_panel_;
   solver::ui::SlotPanelWidget* slot_panel_;

@@ -28,6 +28,7 @@ RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::functio
       QAction* a = menu->addAction(v >= 2000 ? QStringLiteral("_%1").arg(v) : QStringLiteral("&_%1").arg(v));
       a->setObjectName(QString::fromStdString(script::kankaku_item(v)));
       a->setCheckable(true);
+      intervals_.emplace_back(v, a);
     }
     k->setMenu(menu);
     // A value typed into the style panel's box moves the mark too: the menu
@@ -110,9 +111,8 @@ QAction* RunMenus::item(const char* name) const {
 
 void RunMenus::sync() {
   const int checked = s_.part<script::TraceInterval>().checked;
-  for (int v : script::kTraceIntervals)
-    if (QAction* a = form1_.findChild<QAction*>(QString::fromStdString(script::kankaku_item(v))))
-      if (a->isChecked() != (checked == v)) a->setChecked(checked == v);
+  for (const auto& [v, a] : intervals_)
+    if (a && a->isChecked() != (checked == v)) a->setChecked(checked == v);
   const std::pair<const char*, bool> marks[] = {
       {"FIX1", s_.params.file.fix1_checked}, {"scrip_sets", s_.win.scrip_sets}, {"macro_h2", s_.win.macro_h2}};
   for (const auto& [name, on] : marks)

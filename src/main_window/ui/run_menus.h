@@ -5,9 +5,13 @@
 // editor panel's toggle macro_h2 and the notice box Edit11.
 #pragma once
 
+#include <QAction>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "main_window/main_controls.h"
 #include "session/session.h"
@@ -50,6 +54,8 @@ class RunMenus : public QObject {
   QMainWindow& form1_;
   std::function<void()> after_;
   QPushButton* renzoku_ = nullptr;
+  // The trace-interval items made here, by their values.
+  std::vector<std::pair<int, QPointer<QAction>>> intervals_;
 };
 
 }  // namespace kv::ui

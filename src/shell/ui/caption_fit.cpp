@@ -119,7 +119,15 @@ double step(const QFont& f) { return f.pointSizeF() > 0 ? 0.5 : 1.0; }
 
 }  // namespace
 
-void fit_captions(QWidget& window) {
+void fit_captions(QWidget& window, CaptionWidths* known) {
+  auto width = [known](const QFont& f, const QString& text) {
+    if (!known) return widest_line(QFontMetrics(f), text);
+    QHash<QString, int>& in_font = known->widths[f];
+    if (auto it = in_font.constFind(text); it != in_font.cend()) return *it;
+    const int w = widest_line(QFontMetrics(f), text);
+    in_font.insert(text, w);
+    return w;
+  };
   const auto controls = window.findChildren<QWidget*>();
   for (QWidget* w : controls) {
     const QString text = fit_text(*w);
@@ -133,18 +141,18 @@ void fit_captions(QWidget& window) {
     const double design = shrunk ? w->property("kv_fit_design").toDouble() : font_size(f);
     if (design <= 0) continue;
     set_font_size(f, design);
-    if (widest_line(QFontMetrics(f), text) <= room) {
+    if (width(f, text) <= room) {
       if (!shrunk) continue;
       if (w->property("kv_fit_own").toBool()) w->setFont(f);
       else w->setFont(QFont());  // inherits again
       w->setProperty("kv_fit_shrunk", false);
       continue;
     }
-    while (widest_line(QFontMetrics(f), text) > room && font_size(f) > smallest(f))
+    while (width(f, text) > room && font_size(f) > smallest(f))
       set_font_size(f, std::max(smallest(f), font_size(f) - step(f)));
     // Still wider at the smallest size: the control grows to the text
     // (controls in a layout are sized by it).
-    const int over = widest_line(QFontMetrics(f), text) - room;
+    const int over = width(f, text) - room;
     // A list box is laid out with its row: growing in place would cover the
     // next control, so its row makes room for it.
     if (over > 0 && !qobject_cast<QComboBox*>(w) && (!w->parentWidget() || !w->parentWidget()->layout()))

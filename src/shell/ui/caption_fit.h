@@ -3,6 +3,8 @@
 // than that.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QString>
 
 class QLineEdit;
@@ -28,6 +30,11 @@ int caption_width(const QWidget& w);
 // caption fits at it, else the largest smaller size that fits (down to 8
 // points); a caption wider still widens its control (not a list box, whose
 // row is laid out to hold its choices).
-void fit_captions(QWidget& window);
+// Widths measured once, by font and text: the windows are fitted again at
+// every sync with mostly the same captions.
+struct CaptionWidths {
+  QHash<QFont, QHash<QString, int>> widths;  // by font, then by text
+};
+void fit_captions(QWidget& window, CaptionWidths* known = nullptr);
 
 }  // namespace kv::ui

@@ -849,7 +849,16 @@ std::vector<QString> StartupWindows::creation_order() const {
 }
 
 QAction* StartupWindows::menu_item(const char* name) const {
-  return form1_->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+  QMenuBar* bar = form1_->menuBar();
+  const QString qname = QString::fromLatin1(name);
+  // One found before is found again while it keeps its name and its bar.
+  if (auto it = menu_items_.find(name); it != menu_items_.end())
+    if (QAction* a = it->second; a && a->objectName() == qname)
+      for (const QObject* p = a->parent(); p; p = p->parent())
+        if (p == bar) return a;
+  QAction* a = bar->findChild<QAction*>(qname);
+  if (a) menu_items_[name] = a;
+  return a;
 }
 
 QString StartupWindows::status_line() const { return static_cast<TForm16&>(window("Form16")).panel_x()->text(); }
@@ -1165,14 +1174,14 @@ bool StartupWindows::measured_hidden(const QWidget& w) const {
 void StartupWindows::fit(QWidget& w) {
   if (fit_when_shown_ && !w.isVisible() && !fitted_.count(&w) && !measured_hidden(w)) return;
   fitted_.insert(&w);
-  fit_captions(w);
+  fit_captions(w, &caption_widths_);
 }
 
 void StartupWindows::shown(QWidget& w) {
   if (!fit_when_shown_ || fitted_.count(&w)) return;
   if (&w != form1_.get() && std::none_of(others_.begin(), others_.end(), [&w](const auto& o) { return o.get() == &w; })) return;
   fitted_.insert(&w);
-  fit_captions(w);
+  fit_captions(w, &caption_widths_);
   // Laid out with the fitted fonts before it maps, as a window fitted while hidden is.
   if (QLayout* l = w.layout()) l->activate();
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTranslator>
@@ -27,6 +28,7 @@ class QMenu;
 #include "shell/ui/handler_links.h"
 #include "session/session.h"
 #include "shell/startup.h"
+#include "shell/ui/caption_fit.h"
 
 namespace kv::params::ui {
 class TForm17;
@@ -146,6 +148,9 @@ class StartupWindows {
   // fitted so far (each one then at every sync).
   bool fit_when_shown_ = false;
   std::set<const QWidget*> fitted_;
+  CaptionWidths caption_widths_;  // measured by the fits, kept for the next
+  // The menu items found by name: every sync asks for the same ones.
+  mutable std::map<std::string, QPointer<QAction>> menu_items_;
   void fit(QWidget& w);
   bool measured_hidden(const QWidget& w) const;
 };

@@ -21,6 +21,7 @@
 #include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
+#include "heat/ui/boiler_panel_widget.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
@@ -100,6 +101,30 @@ TEST_F(MainPanelsTest, ResizePlacesPanelsAndStatusBars) {
   // A sync with nothing changed touches no control.
   f.panels().sync();
   EXPECT_EQ(f.panels().last_changed(), 0);
+}
+
+// The boiler panels show a loaded design, which a start has not: not made
+// by the start nor its syncs; asked for by name they are made, hidden, below
+// the solver panel as before, and placed by the next sync.
+TEST_F(MainPanelsTest, TheBoilerPanelsAreMadeAtTheirFirstUse) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1600, 700);
+  w.sync();
+  for (const char* name : {"rv_panel", "Rv_panel_B", "fint_st", "rv_vn"}) EXPECT_EQ(control(f, name), nullptr) << name;
+  QObject* made = f.panels().control_of(app::Ctl::Rv_panel_B);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->objectName(), QStringLiteral("Rv_panel_B"));
+  QWidget* boiler = control(f, "rv_panel");
+  ASSERT_NE(boiler, nullptr);
+  EXPECT_EQ(&f.boiler_panel(), boiler);
+  for (const char* name : {"rv_panel", "Rv_panel_B"}) EXPECT_TRUE(control(f, name)->isHidden()) << name;
+  const QObjectList& order = f.centralWidget()->children();
+  EXPECT_LT(order.indexOf(boiler), order.indexOf(control(f, "a_panel")));
+  EXPECT_LT(order.indexOf(made), order.indexOf(control(f, "a_panel")));
+  f.panels().sync();
+  const app::Place& p = app::place(s, app::Ctl::Rv_panel_B);
+  EXPECT_EQ(static_cast<QWidget*>(made)->geometry(), QRect(p.left, p.top, p.width, p.height));
 }
 
 TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
