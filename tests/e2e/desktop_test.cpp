@@ -886,12 +886,12 @@ TEST(Desktop, TheMainWindowsControlsAreWholeAndReachedByClicksAtTheirPlaces) {
     look("after start, its status bar", form1.statusBar());
 
     // The size/design panel, closed by its Exit where the screen shows it.
-    choose_menu(t, "gokan_set");
+    choose_menu(t, "kidou_mac");
     settle(800);
     auto* design = form1.findChild<QWidget*>(QStringLiteral("Set_Whole_Style"));
     auto* exit = design ? design->findChild<QPushButton*>(QStringLiteral("Panel30")) : nullptr;
     ASSERT_TRUE(design && exit);
-    ASSERT_TRUE(design->isVisible()) << "gokan_set opened no design panel";
+    ASSERT_TRUE(design->isVisible()) << "kidou_mac opened no design panel";
     look("with the design panel", design);
     answering({}, [&] { EXPECT_TRUE(click_on_screen(exit)) << "the design panel's Exit at " << rect_text(global_rect(exit)); });
     settle(1300);

@@ -496,7 +496,8 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     action->setObjectName(QString::fromLatin1(m.name));
   }
   for (const char* hidden :
-       {"RjVetch", "kinkyuu", "k_set", "Read_Para", "yusen", "RhVetch_read", "output_3", "Version_information_Start", "AutoSize1"})
+       {"RjVetch", "kinkyuu", "k_set", "Read_Para", "yusen", "RhVetch_read", "output_3", "Version_information_Start", "AutoSize1",
+        "gokan"})
     if (QAction* a = menu_item(hidden)) a->setVisible(false);
   if (QAction* a = menu_item("V_info")) a->setCheckable(true);
   add_slot_menus(menus);

@@ -101,6 +101,18 @@ TEST_F(WindowMenus, EachWindowOnceAsItsOwnClass) {
 }
 
 // Each item shows its window with the control named.
+// Menus the program keeps out of sight: the compatibility menu's items have
+// no action of their own (the level is the design panel's choice).
+TEST_F(WindowMenus, TheMenusKeptOutOfSightStayHiddenAfterAStartAndASync) {
+  start(test::two_hexa_script() + "end\n");
+  w->sync();
+  for (const char* n : {"gokan", "RjVetch", "Read_Para", "kinkyuu", "k_set", "AutoSize1"}) {
+    ASSERT_NE(w->menu_item(n), nullptr) << n;
+    EXPECT_FALSE(w->menu_item(n)->isVisible()) << n;
+  }
+  EXPECT_TRUE(w->menu_item("kidou_mac")->isVisible());
+}
+
 TEST_F(WindowMenus, ItemsOpenTheirWindows) {
   namespace fs = std::filesystem;
   start("nx==2\nlx==1.5\nパラメータ変更,Size,nx,lx\n" + test::two_hexa_script() + "end\n");
