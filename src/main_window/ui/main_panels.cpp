@@ -300,20 +300,8 @@ QWidget* MainPanels::find(const std::string& name) {
   // "Window.control" names a control its own window places; no control of
   // this window is named with a dot.
   if (name.find('.') != std::string::npos || not_made.count(name)) return nullptr;
-  // The panels' controls keep their names and parents: one found is found
-  // again without walking the window's tree (every sync asks for all of them).
-  const QString qname = QString::fromStdString(name);
-  if (auto f = found_.find(name); f != found_.end())
-    if (QWidget* w = f->second; w && w->objectName() == qname && under_form(*w)) return w;
-  QWidget* w = form_.findChild<QWidget*>(qname);
-  if (w) found_[name] = w;
-  return w;
-}
-
-bool MainPanels::under_form(const QObject& o) const {
-  for (const QObject* p = o.parent(); p; p = p->parent())
-    if (p == &form_) return true;
-  return false;
+  // Every sync asks for all of them by name.
+  return kept_child(form_, found_, name);
 }
 
 QObject* MainPanels::control_of(app::Ctl c) {

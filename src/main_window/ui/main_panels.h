@@ -80,7 +80,6 @@ class MainPanels : public QObject {
  private:
   QWidget* make(const char* type, const char* name, QWidget* parent);
   QWidget* find(const std::string& name);
-  bool under_form(const QObject& o) const;
   void sync_places();
   void take_other_places();
   void sync_texts();

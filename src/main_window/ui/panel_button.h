@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
+#include <map>
+#include <string>
 
 namespace kv::ui {
 
@@ -37,8 +40,23 @@ inline void set_sheet(QWidget* w, const QString& css) {
 
 // A control shown or hidden, touched only when that changes: a control
 // shown, even again, is polished at once (and all it holds), shown or not.
+// A control not made (null) is passed over.
 inline void set_shown(QWidget* w, bool shown) {
-  if (w->isHidden() == shown) w->setVisible(shown);
+  if (w && w->isHidden() == shown) w->setVisible(shown);
+}
+
+// root's child of that name, kept once found: found again without walking
+// root's tree while it keeps its name and stays under root.
+template <class T>
+T* kept_child(const QObject& root, std::map<std::string, QPointer<T>>& kept, const std::string& name) {
+  const QString qname = QString::fromStdString(name);
+  if (auto it = kept.find(name); it != kept.end())
+    if (T* o = it->second; o && o->objectName() == qname)
+      for (const QObject* p = o->parent(); p; p = p->parent())
+        if (p == &root) return o;
+  T* o = root.findChild<T*>(qname);
+  if (o) kept[name] = o;
+  return o;
 }
 
 // A panel or label that answers the user: a press sends clicked(), a double

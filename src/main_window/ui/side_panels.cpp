@@ -16,6 +16,7 @@
 #include "common/heat_state.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
+#include "main_window/ui/panel_button.h"
 #include "params/compare.h"
 #include "common/params_state.h"
 #include "shell/ui/handler_links.h"
@@ -46,10 +47,6 @@ void set_text_colour(QWidget* w, const QColor& text) {
 
 void set_geometry(QWidget* w, const QRect& r) {
   if (w->geometry() != r) w->setGeometry(r);
-}
-
-void show(QWidget* w, bool on) {
-  if (w->isHidden() == on) w->setVisible(on);
 }
 
 template <class W>
@@ -207,7 +204,7 @@ void MainPanels::sync_side_panels() {
     if (box->text() != t) box->setText(t);
     set_geometry(box, QRect(c.ha_left[uk], c.ha_top, c.ha_width, 21));
     set_colours_side_panels(box, qcolour_side_panels(c.ha_colour[uk]), Qt::black);
-    show(box, c.ha_shown[uk]);
+    set_shown(box, c.ha_shown[uk]);
   }
   auto* name = static_cast<QLabel*>(own_["hikaku_panel"].data());
   const QString data_name = view::to_qstring(c.data_name);
@@ -231,7 +228,7 @@ void MainPanels::sync_side_panels() {
   if (arrangement->currentIndex() != ip.combo10) arrangement->setCurrentIndex(ip.combo10);
   auto* distance = static_cast<QLineEdit*>(own_["Edit43"].data());
   if (distance->text() != view::to_qstring(ip.edit43)) distance->setText(view::to_qstring(ip.edit43));
-  show(distance, ip.edit43_shown);
+  set_shown(distance, ip.edit43_shown);
 
   // The can-body comparison: the grid, the data names, the fin boxes.
   const heat::CanBodyPanel& p = s_.heat.boiler.can_panel;
@@ -257,8 +254,8 @@ void MainPanels::sync_side_panels() {
   set_geometry(own_["fname_torikomi"], QRect(left, 36, name_width, 16));
   set_geometry(own_["Fname_FT"], QRect(left + t_width, 2, 30, 16));
   set_geometry(own_["fin_FT2"], QRect(left + t_width + 30, 2, 60, 16));
-  show(own_["Fname_FT"], p.ft_boxes_shown);
-  show(own_["fin_FT2"], p.ft_boxes_shown);
+  set_shown(own_["Fname_FT"], p.ft_boxes_shown);
+  set_shown(own_["fin_FT2"], p.ft_boxes_shown);
   if (!genzai.text.empty()) static_cast<QLabel*>(own_["fname_genzai"].data())->setText(view::to_qstring(genzai.text));
   auto* imported = static_cast<QLabel*>(own_["fname_torikomi"].data());
   if (imported->text() != view::to_qstring(p.fname_torikomi)) imported->setText(view::to_qstring(p.fname_torikomi));

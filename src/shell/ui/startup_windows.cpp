@@ -850,16 +850,7 @@ std::vector<QString> StartupWindows::creation_order() const {
 }
 
 QAction* StartupWindows::menu_item(const char* name) const {
-  QMenuBar* bar = form1_->menuBar();
-  const QString qname = QString::fromLatin1(name);
-  // One found before is found again while it keeps its name and its bar.
-  if (auto it = menu_items_.find(name); it != menu_items_.end())
-    if (QAction* a = it->second; a && a->objectName() == qname)
-      for (const QObject* p = a->parent(); p; p = p->parent())
-        if (p == bar) return a;
-  QAction* a = bar->findChild<QAction*>(qname);
-  if (a) menu_items_[name] = a;
-  return a;
+  return kept_child(*form1_->menuBar(), menu_items_, name);
 }
 
 QString StartupWindows::status_line() const { return static_cast<TForm16&>(window("Form16")).panel_x()->text(); }

@@ -33,6 +33,7 @@
 namespace kv::solver::ui {
 
 using kv::ui::set_sheet;
+using kv::ui::set_shown;
 namespace {
 
 QString css(int bg, int font) {
@@ -46,10 +47,6 @@ std::string num(int k) { return std::to_string(k); }
 void set_text(QWidget* w, const std::string& cp932) {
   const QString t = view::to_qstring(cp932);
   if (auto* e = qobject_cast<QLineEdit*>(w); e && e->text() != t) e->setText(t);
-}
-
-void show(QWidget* w, bool on) {
-  if (w && w->isHidden() == on) w->setVisible(on);
 }
 
 }  // namespace
@@ -266,7 +263,7 @@ void SlotPanelWidget::place_batch_labels() {
                           b->sizeHint().width());
   place("batch_label_B", 135 + aw + 1, 1, bw, h);
   for (QLabel* l : {a, b}) {
-    show(l, sv.batch_label_shown);
+    set_shown(l, sv.batch_label_shown);
     if (sv.batch_label_shown) l->raise();
   }
 }
@@ -279,10 +276,10 @@ void SlotPanelWidget::refresh() {
   // The outer panels: the main window places them; their sizes and visibility come from here.
   if (QWidget* outer = control("Batch_Panel")) {
     outer->resize(p.panel_width, p.panel_height);
-    show(outer, st.panel_shown);
+    set_shown(outer, st.panel_shown);
     if (QWidget* outer2 = control("Batch_Panel2")) {
       outer2->setGeometry(outer->x() + p.panel_width + 1, outer->y(), p.panel2_width, p.panel_height);
-      show(outer2, st.panel_shown && st.panel2_shown);
+      set_shown(outer2, st.panel_shown && st.panel2_shown);
     }
   }
   place("batch_Panel_n", 4, 2, p.inner_width, p.inner_height);
@@ -305,10 +302,10 @@ void SlotPanelWidget::refresh() {
     place("stime" + n, p.stime_left, top, p.time_width, h);
     place("syou" + n, p.size2_left, top, p.size2_width, h);
     auto* check = static_cast<QCheckBox*>(control("cdata_" + n));
-    show(check, row && r.check_shown);
+    set_shown(check, row && r.check_shown);
     if (check->isChecked() != r.checked) check->setChecked(r.checked);
-    for (const char* box : {"bfe", "Static_", "syou", "stime"}) show(control(box + n), row);
-    for (const char* box : {"jika", "you"}) show(control(box + n), row && !run);
+    for (const char* box : {"bfe", "Static_", "syou", "stime"}) set_shown(control(box + n), row);
+    for (const char* box : {"jika", "you"}) set_shown(control(box + n), row && !run);
     set_text(control("bfe" + n), r.name);
     set_text(control("jika" + n), r.time.empty() ? r.label : r.time);
     set_text(control("you" + n), r.size);
@@ -349,11 +346,11 @@ void SlotPanelWidget::refresh() {
   place("B_Start", p.start_left, top, p.start_width, 18);
   place("B_teisi", p.teisi_left, top + 1, p.teisi_width, 18);
   place("StatusBar2", 4, p.panel_height - 19, std::min(400, p.panel_width - 8), 17);
-  show(control("CheckBox2"), p.check_box2_shown);
+  set_shown(control("CheckBox2"), p.check_box2_shown);
   static_cast<QCheckBox*>(control("CheckBox2"))->setChecked(p.check_box2_checked);
-  show(control("batch_inf"), p.batch_inf_shown || rn);
-  show(control("B_teisi"), s_.solver.b_teisi_shown);
-  for (const char* n : {"B_Start", "B_shokyo", "button7"}) show(control(n), app::sw_named(s_, n).visible);
+  set_shown(control("batch_inf"), p.batch_inf_shown || rn);
+  set_shown(control("B_teisi"), s_.solver.b_teisi_shown);
+  for (const char* n : {"B_Start", "B_shokyo", "button7"}) set_shown(control(n), app::sw_named(s_, n).visible);
   // A deck's path as the user's system names it.
   if (auto* sb = qobject_cast<QLabel*>(control("StatusBar2")))
     sb->setText(view::to_qstring(platform::has_drive_prefix(st.status_bar2) ? platform::shown_path(st.status_bar2, s_.app.drive_root)
