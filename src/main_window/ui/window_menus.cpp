@@ -47,8 +47,9 @@ void StartupWindows::mirror_windows() {
   mirror(window("Form11"), s_.win.form.post_window_shown);
   // The filter bar and the view panel show a model.
   const bool model = s_.model.node_count >= 1;
+  // (A window not made yet is not made to be hidden.)
   for (const auto& [name, shown] : {std::pair{"Form4", s_.bar.bar_shown}, std::pair{"Form7", s_.bar.view_panel_shown}})
-    if (!shown || model) mirror(window(name), shown);
+    if (shown ? model : made(name) != nullptr) mirror(window(name), shown);
   check(menu_item("macro_h"), window("Form2").isVisible());
   check(menu_item("para_tomo"), s_.params.mode == params::ParaMode::WindowAndBox);
   check(menu_item("para_nomi"), s_.params.mode == params::ParaMode::WindowOnly);

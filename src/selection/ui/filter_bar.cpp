@@ -79,22 +79,44 @@ void paint_set_box(QWidget* w, int c, int kind) {
   set_sheet(w, css);
 }
 
+// The sheet of the holder of the coloured boxes: it styles nothing.
+constexpr const char* kHolderSheet = "/* each box's own */";
+
 // Only the left and the width follow the layout; rows keep their design.
 void place(QWidget* w, int left, int width) { w->setGeometry(left, w->y(), std::max(width, 0), w->height()); }
 
 }  // namespace
 
-TForm4::TForm4(Session& session, QWidget* parent)
+TForm4::TForm4(Session& session, QWidget* parent, bool made_later)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), session_(session) {
   setObjectName(QStringLiteral("Form4"));
-  selection::form4_create(session_);
+  if (!made_later) selection::form4_create(session_);
   build();
   if (session_.app.eng_mode) english_layout();
   setMouseTracking(true);
   refresh();
   // Measured once in the design font, before captions are fitted: every
   // later layout gives the mode boxes this width.
-  session_.part<selection::ModeBoxNeed>().width = combo_width_for_choices(*col_[1].mode);
+  if (!made_later) session_.part<selection::ModeBoxNeed>().width = combo_width_for_choices(*col_[1].mode);
+}
+
+// Three rows of 20, 20 and 24 pixels; the English rows 21, 21 and 22.
+int TForm4::design_height(const Session& s) { return s.app.eng_mode ? 67 : 65; }
+
+void TForm4::make_state(Session& s) {
+  selection::form4_create(s);
+  // The first column's mode box as the bar makes, sizes and paints it, in
+  // a holder such as the bar's.
+  QWidget holder;
+  holder.setStyleSheet(QString::fromLatin1(kHolderSheet));
+  QComboBox mode(&holder);
+  if (s.app.eng_mode) mode.resize(50, 21);
+  else mode.resize(49, 20);
+  const auto& look = s.bar.look[1];
+  paint(&mode, look.head_color, look.label_font);
+  QStringList choices;
+  for (const std::string& m : s.sel.filter_rows.modes) choices << view::to_qstring(m);
+  s.part<selection::ModeBoxNeed>().width = combo_width_for_choices(mode, choices);
 }
 
 void TForm4::closeEvent(QCloseEvent* e) { e->ignore(); }  // the bar is never closed by the user
@@ -123,7 +145,7 @@ void TForm4::build() {
   // restyles all it holds and makes its list. (The other controls keep the
   // plain style: under a style-sheet style a plain button draws differently.)
   boxes_ = new QWidget(this);
-  boxes_->setStyleSheet(QStringLiteral("/* each box's own */"));
+  boxes_->setStyleSheet(QString::fromLatin1(kHolderSheet));
   boxes_->resize(size());
   v_bangou_ = new QPushButton(QStringLiteral("番号"), this);
   v_zahyou_ = new QPushButton(QStringLiteral("座標"), this);
@@ -359,7 +381,7 @@ void TForm4::english_layout() {
     c.label->setGeometry(x + 155 - 14, 50, 14, 16);
     c.check->setGeometry(x + 155 - 14, 44, 14, 9);
   }
-  setFixedSize(width(), 67);
+  setFixedSize(width(), design_height(session_));
 }
 
 void TForm4::refresh() {

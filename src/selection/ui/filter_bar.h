@@ -29,7 +29,14 @@ class TForm4 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm4(Session& session, QWidget* parent = nullptr);
+  // made_later: the start made the bar's state (make_state) without the
+  // bar, which now only shows it.
+  explicit TForm4(Session& session, QWidget* parent = nullptr, bool made_later = false);
+  // The state the bar's making sets up, the mode boxes' width among it, for
+  // a start that makes the bar at its first use.
+  static void make_state(Session& s);
+  // The bar's height, which no layout changes.
+  static int design_height(const Session& s);
 
   Session& session() { return session_; }
   // Shows the core state in the controls.

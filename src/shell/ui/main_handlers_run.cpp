@@ -67,7 +67,9 @@ void StartupWindows::connect_main_handlers() {
     return std::nullopt;
   };
   a.filter_columns = [this](int step) { static_cast<TForm4&>(window("Form4")).Panel_setmp(step); };
-  a.refresh_filter_bar = [this] { static_cast<TForm4&>(window("Form4")).refresh(); };
+  a.refresh_filter_bar = [this] {
+    if (QWidget* bar = made("Form4")) static_cast<TForm4*>(bar)->refresh();  // else shown as made
+  };
   a.open_graph = [this] { static_cast<TForm10&>(window("Form10")).h_GraphClick(); };
   a.bound_window = [this] { static_cast<TForm10&>(window("Form10")).h_boundClick(); };
   a.show_help = [this] {
@@ -83,7 +85,7 @@ void StartupWindows::connect_main_handlers() {
     if (sel.valid) w.select_line(sel);
   };
   a.sync_params_window = [this] { params_state_changed(); };
-  a.refresh_prepost = [this] { static_cast<TForm18&>(window("Form18")).refresh(); };
+  a.refresh_prepost = [this] { prepost_state_changed(); };
 
   connect_rows(*form1_, app::main_handlers(), *form1_, [this](const app::MainRow& row, app::Ctl c, const Fired& f) {
     switch (row.run(s_, c, app::MainFired{f.index, view::from_qstring(f.text)})) {

@@ -310,7 +310,7 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
   // Nor does it go under the colour dialog, which shows it while it is open.
   if (&except == &post)
     for (const char* name : {"Form4", "Form7", "Form3"})
-      if (const QWidget& w = windows_->window(name); w.isVisible()) out.push_back(w.frameGeometry());
+      if (const QWidget* w = windows_->made(name); w && w->isVisible()) out.push_back(w->frameGeometry());
   return out;
 }
 

@@ -63,16 +63,22 @@ const QColor kBlack(0, 0, 0);
 
 }  // namespace
 
-TForm18::TForm18(Session& s, QWidget* parent)
+TForm18::TForm18(Session& s, QWidget* parent, bool made_later)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), s_(s) {
   setObjectName(QStringLiteral("Form18"));
   build();
   setMouseTracking(true);
   s_.prepost.hooks.dock = [this] { dock(); };
   s_.prepost.hooks.refresh = [this] { refresh(); };
-  app::panel_init_comp(s_);
-  if (s_.app.eng_mode) s_.prepost.combo1_text = "Script";
+  // Made later, it is shown by its maker once placed and coloured.
+  if (made_later) return;
+  make_state(s_);
   refresh();
+}
+
+void TForm18::make_state(Session& s) {
+  app::panel_init_comp(s);
+  if (s.app.eng_mode) s.prepost.combo1_text = "Script";
 }
 
 TForm18::~TForm18() {
@@ -278,38 +284,57 @@ void TForm18::set_docked(QWidget* view_panel, QWidget* filter_bar, QWidget* post
   post_panel_ = post_panel;
 }
 
-PrepostDockInput TForm18::dock_input() const {
+namespace {
+
+PrepostDockInput docked_to(const Session& s, const QWidget* view_panel, const QWidget* filter_bar, const QWidget* post_panel) {
   PrepostDockInput in;
-  in.choice = s_.app.settings.location_teikei;
-  if (view_panel_) {
-    in.view_left = view_panel_->x();
-    in.view_top = view_panel_->y();
-    in.view_height = view_panel_->frameGeometry().height();
+  in.choice = s.app.settings.location_teikei;
+  if (view_panel) {
+    in.view_left = view_panel->x();
+    in.view_top = view_panel->y();
+    in.view_height = view_panel->frameGeometry().height();
   }
-  if (filter_bar_) {
-    in.bar_left = filter_bar_->x();
-    in.bar_width = filter_bar_->frameGeometry().width();
+  if (filter_bar) {
+    in.bar_left = filter_bar->x();
+    in.bar_width = filter_bar->frameGeometry().width();
   }
-  in.post_shown = post_panel_ && post_panel_->isVisible();
+  in.post_shown = post_panel && post_panel->isVisible();
   if (in.post_shown) {
-    in.post_left = post_panel_->x();
-    in.post_top = post_panel_->y();
-    in.post_width = post_panel_->frameGeometry().width();
+    in.post_left = post_panel->x();
+    in.post_top = post_panel->y();
+    in.post_width = post_panel->frameGeometry().width();
   }
+  return in;
+}
+
+// The dock's state; frame: the height the window's frame adds.
+PrepostDock dock_state(Session& s, const PrepostDockInput& in, int frame) {
+  const PrepostDock d = app::form18_idou(in);
+  app::apply_dock(s, d);
+  PrepostPanel& p = s.prepost;
+  if (d.moves) {
+    if (d.client_height >= 0) p.client_height = d.client_height;
+    else if (d.outer_height >= 0) p.client_height = std::max(d.outer_height - frame, 0);
+  }
+  return d;
+}
+
+}  // namespace
+
+PrepostDockInput TForm18::dock_input() const {
+  PrepostDockInput in = docked_to(s_, view_panel_, filter_bar_, post_panel_);
   in.panel_left = x();
   in.panel_top = y();
   return in;
 }
 
+void TForm18::dock_unmade(Session& s, const QWidget* view_panel, const QWidget* filter_bar, const QWidget* post_panel) {
+  dock_state(s, docked_to(s, view_panel, filter_bar, post_panel), 0);
+}
+
 void TForm18::dock() {
-  const PrepostDock d = app::form18_idou(dock_input());
-  app::apply_dock(s_, d);
+  const PrepostDock d = dock_state(s_, dock_input(), frameGeometry().height() - height());
   PrepostPanel& p = s_.prepost;
-  if (d.moves) {
-    const int frame = frameGeometry().height() - height();
-    if (d.client_height >= 0) p.client_height = d.client_height;
-    else if (d.outer_height >= 0) p.client_height = std::max(d.outer_height - frame, 0);
-  }
   // Every mouse move docks: only what changed is touched.
   place(strip_, p.strip);
   place(sbox_, p.sbox);

@@ -28,7 +28,15 @@ class TForm18 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm18(Session& s, QWidget* parent = nullptr);
+  // made_later: the start made the panel's state (make_state) without the
+  // window, which now only shows it.
+  explicit TForm18(Session& s, QWidget* parent = nullptr, bool made_later = false);
+  // The state the panel's making sets up, for a start that makes the window
+  // at its first use.
+  static void make_state(Session& s);
+  // Docks the state of a panel whose window is not made yet (nor framed);
+  // the window docks itself as it is made.
+  static void dock_unmade(Session& s, const QWidget* view_panel, const QWidget* filter_bar, const QWidget* post_panel);
   ~TForm18() override;
 
   // Shows the panel state in the controls.

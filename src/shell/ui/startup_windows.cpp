@@ -73,6 +73,7 @@
 #include "platform/paths.h"
 #include "results/ui/graph_window.h"
 #include "results/ui/post_panel.h"
+#include "selection/bar_layout.h"
 #include "selection/bar_state.h"
 #include "selection/ui/filter_bar.h"
 #include "selection/ui/selection_lists.h"
@@ -529,6 +530,18 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
       params::ui::TForm17::prepare(s, [this] { params_state_changed(); });
       continue;
     }
+    // Most starts never show these either: their state is made here.
+    if (std::string_view(name) == "Form4") {
+      TForm4::make_state(s);
+      continue;
+    }
+    if (std::string_view(name) == "Form13") continue;
+    if (std::string_view(name) == "Form18") {
+      s.prepost.hooks.refresh = [this] { prepost_state_changed(); };
+      s.prepost.hooks.dock = [this] { TForm18::dock_unmade(s_, made("Form7"), made("Form4"), made("Form11")); };
+      TForm18::make_state(s);
+      continue;
+    }
     if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
     else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
     else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
@@ -536,10 +549,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
     else if (std::string_view(name) == "Form11") w = std::make_unique<TForm11>(s);
     else if (std::string_view(name) == "Form14") w = std::make_unique<params::ui::TForm14>(s);
-    else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
-    else if (std::string_view(name) == "Form13") w = std::make_unique<TForm13>(s);
     else if (std::string_view(name) == "Form2") w = std::make_unique<TForm2>(s);
-    else if (std::string_view(name) == "Form4") w = std::make_unique<TForm4>(s);
     else w = std::make_unique<TForm16>(s);
     w->setObjectName(QString::fromLatin1(name));
     own_by_main_window(*w, *form1_);
@@ -549,19 +559,12 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     const std::string n = name.toStdString();
     return made_at_first_use(n) ? &window(n.c_str()) : nullptr;
   };
-  static_cast<TForm4&>(window("Form4")).strip_changed = [this] { sync(); };
   static_cast<TForm7&>(window("Form7")).main_changed = [this] { sync(); };
-  static_cast<TForm4&>(window("Form4")).set_docked(&window("Form7"), &window("Form11"), form1_.get());
   static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };
   static_cast<TForm2&>(window("Form2")).exit_program = [this] { form1_->close(); };
   connect_help_menus();
   connect_window_menus();
-  auto& form18 = static_cast<TForm18&>(window("Form18"));
-  form18.set_docked(&window("Form7"), &window("Form4"), &window("Form11"));
-  for (const char* n : {"Form7", "Form4"})
-    window(n).installEventFilter(new MouseFollow(&window(n), [&form18] {
-      if (form18.isVisible()) form18.follow_mouse();
-    }));
+  follow_prepost(window("Form7"));
   // The display menu opens the dialogs built here.
   s.view_panel.display_menu.show_axis_dialog = [this] { form5().open(); };
   s.view_panel.display_menu.show_info_window = [this] {
@@ -696,6 +699,8 @@ StartupWindows::~StartupWindows() {
   h.script.picker_items = nullptr;
   s_.editor.help = {};
   s_.params.seams.window_sync = nullptr;
+  s_.prepost.hooks.refresh = nullptr;
+  s_.prepost.hooks.dock = nullptr;
 }
 
 void StartupWindows::apply_font_sizes() {
@@ -723,11 +728,16 @@ QWidget& StartupWindows::window(const char* name) const {
   if (std::string_view(name) == "HELP") return make_help();
   if (std::string_view(name) == "Form6") return make_lists();
   if (std::string_view(name) == "Form17") return make_params();
+  if (made_at_first_use(name)) return make_tool(name);
   return *form1_;
 }
 
 // Most starts never show these.
-bool StartupWindows::made_at_first_use(std::string_view name) { return name == "HELP" || name == "Form6" || name == "Form17"; }
+bool StartupWindows::made_at_first_use(std::string_view name) {
+  for (const char* n : {"HELP", "Form6", "Form17", "Form4", "Form13", "Form18"})
+    if (name == n) return true;
+  return false;
+}
 
 QWidget* StartupWindows::made(const char* name) const {
   for (const auto& w : others_)
@@ -763,6 +773,59 @@ THELP& StartupWindows::make_help() const {
   // Its width beside the main window follows from its fitted captions.
   help.take_saved_place(QPoint(s_.app.settings.help_left, s_.app.settings.help_top));
   return help;
+}
+
+// As made at the start before: owned by the main window, docked to the
+// windows it docks to, at the place the settings keep, with its colours,
+// English texts, fonts, switches, title and fitted captions.
+QWidget& StartupWindows::make_tool(const char* name) const {
+  auto& self = const_cast<StartupWindows&>(*this);
+  const std::string_view n(name);
+  std::unique_ptr<QWidget> made_window;
+  if (n == "Form4") made_window = std::make_unique<TForm4>(s_, nullptr, true);
+  else if (n == "Form18") made_window = std::make_unique<TForm18>(s_, nullptr, true);
+  else made_window = std::make_unique<TForm13>(s_);
+  QWidget& w = *made_window;
+  w.setObjectName(QString::fromLatin1(name));
+  adopt(std::move(made_window));
+  if (auto* bar = qobject_cast<TForm4*>(&w)) {
+    bar->strip_changed = [this] { const_cast<StartupWindows*>(this)->sync(); };
+    bar->set_docked(&window("Form7"), &window("Form11"), form1_.get());
+    follow_prepost(*bar);
+  } else if (auto* prepost = qobject_cast<TForm18*>(&w)) {
+    // It docks beside the filter bar's place, shown or not.
+    prepost->set_docked(&window("Form7"), &window("Form4"), &window("Form11"));
+  }
+  for (const auto& [slot, rect] : self.geometry_slots())
+    if (n == slot) w.move(rect->left, rect->top);
+  if (painter_) {  // else added with the others
+    painter_->add_window(&w);
+    painter_->push(name);
+  }
+  if (s_.app.eng_mode) put_english_texts(w);
+  self.apply_font_sizes();
+  form1_->panels().sync_switches();
+  set_titles();
+  self.fit(w);
+  // Docked where the windows now stand; shown when the state shows it.
+  if (auto* prepost = qobject_cast<TForm18*>(&w)) {
+    prepost->dock();
+    prepost->refresh();
+  } else if (auto* info = qobject_cast<TForm13*>(&w)) {
+    info->sync();
+  }
+  return w;
+}
+
+void StartupWindows::prepost_state_changed() const {
+  if (QWidget* prepost = made("Form18")) return static_cast<TForm18*>(prepost)->refresh();
+  if (s_.prepost.shown) window("Form18");
+}
+
+void StartupWindows::follow_prepost(QWidget& w) const {
+  w.installEventFilter(new MouseFollow(&w, [this] {
+    if (auto* prepost = static_cast<TForm18*>(made("Form18")); prepost && prepost->isVisible()) prepost->follow_mouse();
+  }));
 }
 
 // A window made at its first use: owned by the main window, in its place
@@ -875,7 +938,9 @@ bool StartupWindows::run_startup(bool command_line) {
   if (first_start) window("Form14").move(80, 100);
   // The filter bar starts as wide as the column count the settings keep, not
   // at its design width, which reaches past the right edge of most screens.
-  static_cast<TForm4&>(window("Form4")).Panel_set(s_.app.settings.filter_columns);
+  if (QScreen* screen = form1_->screen()) s_.bar.screen_width = screen->geometry().width();
+  selection::Panel_set(s_, s_.app.settings.filter_columns);
+  if (QWidget* bar = made("Form4")) static_cast<TForm4*>(bar)->refresh();
   // The settings' place, kept on this screen (they may come from a larger one).
   if (s_.win.main_width >= 500 && s_.win.main_height >= 200)
     place_main_window(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));
@@ -1001,7 +1066,7 @@ void StartupWindows::first_places(bool unless_apart) {
   if (unless_apart && !main_frame.intersects(QRect(f.f2.left, f.f2.top, f.f2.width, f.f2.height))) return;
   // A new start keeps the main window's top where the last session left it.
   const int top = unless_apart ? form1_->y()
-                               : std::max(f.f7.top, f.f4.top) + std::max(window("Form7").height(), window("Form4").height()) + kTitle + 4;
+                               : std::max(f.f7.top, f.f4.top) + std::max(window("Form7").height(), TForm4::design_height(s_)) + kTitle + 4;
   if (top + 300 > a.bottom()) return;
   const int height = std::min(form1_->height(), a.bottom() - top - kTitle - kBorder);
   // Without room at its right for the script window, the main window moves
@@ -1088,15 +1153,9 @@ void StartupWindows::sync() {
   if (QAction* a = menu_item("jik_Y")) a->setChecked(!vp.z_vertical);
   if (QAction* a = menu_item("jik_Z")) a->setChecked(vp.z_vertical);
   form1_->setWindowTitle(view::to_qstring(s_.win.main_caption));
-  const auto& c = sh.captions;
-  const std::pair<const char*, const std::string*> titles[] = {
-      {"Form2", &c.script},      {"Form3", &c.colour_dialog}, {"Form4", &c.filter_bar},  {"Form7", &c.view_panel},
-      {"Form11", &c.post_panel}, {"Form13", &c.info_window},  {"Form17", &c.param_window}};
-  for (const auto& [name, title] : titles)
-    for (const auto& w : others_)
-      if (w->objectName() == QLatin1String(name) && (!title->empty() || std::string_view(name) == "Form7"))
-        w->setWindowTitle(view::to_qstring(*title));
-  static_cast<TForm13&>(window("Form13")).sync();
+  set_titles();
+  if (QWidget* info = made("Form13")) static_cast<TForm13*>(info)->sync();
+  else if (s_.info.shown) window("Form13");  // made, and shown as it is made
   mirror_windows();
   if (QAction* a = menu_item("V_info")) a->setChecked(s_.info.shown);
   // The emergency save names the file it writes once a run or the language set it.
@@ -1142,7 +1201,7 @@ void StartupWindows::sync() {
     }
   form1_->panels().sync();
   apply_font_sizes();
-  static_cast<TForm18&>(window("Form18")).refresh();  // its title is captionx and the caption line
+  prepost_state_changed();  // its title is captionx and the caption line
   if (auto* r = form1_->findChild<RunMenus*>(QStringLiteral("RunMenus"))) r->sync();
   // Last: the English texts and the captions as every window now shows them.
   if (s_.app.eng_mode) {
@@ -1151,6 +1210,17 @@ void StartupWindows::sync() {
   }
   fit(*form1_);
   for (const auto& w : others_) fit(*w);
+}
+
+void StartupWindows::set_titles() const {
+  const auto& c = s_.app.shell.captions;
+  const std::pair<const char*, const std::string*> titles[] = {
+      {"Form2", &c.script},      {"Form3", &c.colour_dialog}, {"Form4", &c.filter_bar},  {"Form7", &c.view_panel},
+      {"Form11", &c.post_panel}, {"Form13", &c.info_window},  {"Form17", &c.param_window}};
+  for (const auto& [name, title] : titles)
+    for (const auto& w : others_)
+      if (w->objectName() == QLatin1String(name) && (!title->empty() || std::string_view(name) == "Form7"))
+        w->setWindowTitle(view::to_qstring(*title));
 }
 
 // The windows a start measures while they are hidden (the main window's

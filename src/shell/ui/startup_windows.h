@@ -136,6 +136,15 @@ class StartupWindows {
   mutable std::vector<std::unique_ptr<QWidget>> others_;
   bool pictures_asked_ = false;  // the help pictures are loaded (as the help window is made)
   THELP& make_help() const;
+  // The filter bar, the information window and the PrePost panel, made at
+  // their first use (the start makes their state).
+  QWidget& make_tool(const char* name) const;
+  // The PrePost panel's state changed: its window shows it, made when the
+  // state shows the panel.
+  void prepost_state_changed() const;
+  // A mouse move over w docks a shown PrePost panel.
+  void follow_prepost(QWidget& w) const;
+  void set_titles() const;  // the windows' titles the state gives
   SelectionLists& make_lists() const;
   params::ui::TForm17& make_params() const;
   void params_state_changed();

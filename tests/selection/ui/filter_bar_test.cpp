@@ -20,6 +20,7 @@
 #include "model/numbers.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
+#include "selection/bar_layout.h"
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "model/set_store.h"
@@ -48,6 +49,33 @@ TEST(TForm4, CreationFillsTheFaceTableAndIgnoresClose) {
   QApplication::sendEvent(&bar, &close);
   EXPECT_FALSE(close.isAccepted());
   EXPECT_TRUE(bar.isVisible());
+}
+
+// A start makes the bar's state without the bar: the mode boxes' width it
+// measures is the one the bar measures in its own box, and a bar made later
+// shows that state without making it again.
+TEST(TForm4, TheStateMadeWithoutTheBarIsTheBarsOwn) {
+  App a;
+  for (const bool english : {false, true}) {
+    platform::HeadlessUiHost ui;
+    Session with_bar(ui, "/tmp"), without(ui, "/tmp");
+    with_bar.app.eng_mode = without.app.eng_mode = english;
+    TForm4 bar(with_bar);
+    TForm4::make_state(without);
+    const int need = with_bar.part<selection::ModeBoxNeed>().width;
+    EXPECT_GT(need, 0) << english;
+    EXPECT_EQ(without.part<selection::ModeBoxNeed>().width, need) << english;
+    EXPECT_EQ(without.sel.filter_rows.row[1].kind_caption, with_bar.sel.filter_rows.row[1].kind_caption) << english;
+    EXPECT_EQ(without.model.face_def, with_bar.model.face_def) << english;
+    EXPECT_EQ(bar.height(), TForm4::design_height(with_bar)) << english;
+    // Made later, it shows what the state says by then.
+    without.sel.filter_rows.row[1].kind_caption = english ? "Select ALL" : "全ての節点要素を選択";
+    without.part<selection::ModeBoxNeed>().width = need + 7;
+    TForm4 later(without, nullptr, true);
+    EXPECT_EQ(without.part<selection::ModeBoxNeed>().width, need + 7) << english;
+    EXPECT_EQ(later.findChild<QComboBox*>(QStringLiteral("ComboBox_1"))->currentText(),
+              view::to_qstring(without.sel.filter_rows.row[1].kind_caption)) << english;
+  }
 }
 
 TEST(TForm4, EachShowingRefillsTheHelpCommandList) {

@@ -18,6 +18,7 @@
 #include "main_window/ui/main_panels.h"
 #include "view_control/ui/view_panel.h"
 #include "common/params_state.h"
+#include "common/prepost_state.h"
 #include "platform/ui_host.h"
 #include "run/trace_interval.h"
 #include "shell/shell_state.h"
@@ -125,6 +126,52 @@ TEST_F(StartupWindowsTest, TheParameterWindowIsMadeWhenTheStateShowsItAtItsSaved
   ASSERT_TRUE(form17->after_click);
   form17->after_click();
   EXPECT_EQ(followed, 1);
+}
+
+// The filter bar, the information window and the PrePost panel are made
+// when something first shows them. Before, a sync, asking whether they are
+// shown, closing them or taking the windows' places does not make them,
+// and the settings keep their places; made, each stands at its saved place
+// (the PrePost panel where it docks), titled as the state says, shown.
+TEST_F(StartupWindowsTest, TheBarTheInformationWindowAndThePrePostPanelAreMadeWhenFirstShown) {
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  const char* names[] = {"Form4", "Form13", "Form18"};
+  s.app.settings.f4 = {40, 30, 0, 0};
+  s.app.settings.f13 = {350, 240, 0, 0};
+  s.app.shell.captions.filter_bar = "bar title";
+  s.app.shell.captions.info_window = "info title";
+  for (const char* name : names) {
+    EXPECT_FALSE(s.win.acts.shown(name)) << name;
+    s.win.acts.close(name);
+  }
+  s.win.acts.take_places();
+  s.win.acts.refresh_filter_bar();
+  s.win.acts.refresh_prepost();
+  w.sync();
+  for (const char* name : names) EXPECT_EQ(w.made(name), nullptr) << name;
+  EXPECT_EQ(s.app.settings.f4.left, 40);
+  EXPECT_EQ(s.app.settings.f13.top, 240);
+
+  s.win.acts.show("Form4");
+  s.info.shown = true;
+  s.prepost.shown = true;
+  s.win.acts.refresh_prepost();
+  w.sync();
+  for (const char* name : names) {
+    QWidget* made = w.made(name);
+    ASSERT_NE(made, nullptr) << name;
+    EXPECT_TRUE(made->isVisible()) << name;
+    EXPECT_EQ(&w.window(name), made) << name;
+  }
+  EXPECT_EQ(w.made("Form4")->pos(), QPoint(40, 30));
+  EXPECT_EQ(w.made("Form13")->pos(), QPoint(350, 240));
+  EXPECT_EQ(w.made("Form4")->windowTitle(), QStringLiteral("bar title"));
+  EXPECT_EQ(w.made("Form13")->windowTitle(), QStringLiteral("info title"));
+  QWidget& prepost = *w.made("Form18");
+  const QPoint docked = prepost.pos();
+  s.prepost.hooks.dock();
+  EXPECT_EQ(prepost.pos(), docked);
 }
 
 // The trace-interval items under their menu head set the run's interval and
