@@ -2047,13 +2047,17 @@ TEST(Desktop, TheAxisMenuHeadAndTheParameterCaptionAnswerClicks) {
 }
 
 
-// The places of the main window's panels: each shown child of its client by
-// name.
+// The places of the main window's panels the user sees: each shown child of
+// its client by name, but for those wholly under the open solver panel (the
+// start panel's toggle, hidden as the panel opens over it, comes back under
+// it with the next layout).
 std::map<std::string, QRect> panel_places(ui::TForm1& form1) {
+  const auto* solver = form1.findChild<QWidget*>(QStringLiteral("a_panel"));
+  const QRect front = solver && solver->isVisible() ? solver->geometry() : QRect();
   std::map<std::string, QRect> out;
   for (QObject* o : form1.centralWidget()->children())
     if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && !w->objectName().isEmpty())
-      out[w->objectName().toStdString()] = w->geometry();
+      if (w == solver || !front.contains(w->geometry())) out[w->objectName().toStdString()] = w->geometry();
   return out;
 }
 
