@@ -2046,5 +2046,99 @@ TEST(Desktop, TheAxisMenuHeadAndTheParameterCaptionAnswerClicks) {
   }
 }
 
+
+// The places of the main window's panels the user sees: each shown child of
+// its client by name, but for those wholly under the open solver panel (the
+// start panel's toggle, hidden as the panel opens over it, comes back under
+// it with the next layout).
+std::map<std::string, QRect> panel_places(ui::TForm1& form1) {
+  const auto* solver = form1.findChild<QWidget*>(QStringLiteral("a_panel"));
+  const QRect front = solver && solver->isVisible() ? solver->geometry() : QRect();
+  std::map<std::string, QRect> out;
+  for (QObject* o : form1.centralWidget()->children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && !w->objectName().isEmpty())
+      if (w == solver || !front.contains(w->geometry())) out[w->objectName().toStdString()] = w->geometry();
+  return out;
+}
+
+// What a layout left wrong: the status bar above the client's bottom edge
+// (a strip of the window left empty below it), and the volume panel on the
+// digit panel or under the solver panel it stood clear of.
+std::string layout_gaps(ui::TForm1& form1) {
+  QWidget* client = form1.centralWidget();
+  std::string out;
+  if (auto* bar = client->findChild<QWidget*>(QStringLiteral("StatusBar1")); bar && bar->isVisible() &&
+                                                                             bar->geometry().bottom() != client->height() - 1)
+    out += "the status bar at " + rect_text(bar->geometry()) + " ends above the client's bottom edge (" +
+           std::to_string(client->height()) + " high)\n";
+  auto* volume = client->findChild<QWidget*>(QStringLiteral("taiseki_1"));
+  auto* digits = client->findChild<QWidget*>(QStringLiteral("PaneL_KetaD"));
+  if (volume && digits && volume->isVisible() && digits->isVisible() && volume->geometry().intersects(digits->geometry()))
+    out += "the volume panel at " + rect_text(volume->geometry()) + " lies on the digit panel at " +
+           rect_text(digits->geometry()) + "\n";
+  return out;
+}
+
+// The main window made as big as the screen and back, as a user maximises
+// and restores it (a double click on the title bar under a window manager,
+// the window sized to the screen and back without one, or offscreen): every
+// panel stands where it stood before, in both languages, with the beam's
+// model and its volume panel shown and the solver panel open; and the start
+// already lays the panels out at the window's own client, as the way back
+// does.
+TEST(Desktop, ThePanelsStandWhereTheyWereAfterTheMainWindowIsMaximisedAndRestored) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    SCOPED_TRACE(language);
+    ProgramUnderTest t(english, true);
+    t.start();
+    ui::TForm1& form1 = t.program().main_window();
+    t.run_script(t.copy_in(example("beam.kva")));
+    settle(1300);
+    choose_menu(t, "s_set");
+    settle(1300);
+    auto* solver = form1.findChild<QWidget*>(QStringLiteral("a_panel"));
+    ASSERT_TRUE(solver && solver->isVisible()) << "s_set opened no solver panel";
+    ASSERT_TRUE(t.session().bar.volume_panel_shown) << "the beam shows no volume panel";
+    EXPECT_EQ(layout_gaps(form1), "") << "after the start";
+    const QRect normal = form1.geometry();
+    const std::map<std::string, QRect> before = panel_places(form1);
+    screenshot("maximise_before_" + language);
+    const QRect screen = form1.screen()->availableGeometry();
+    const bool wm = on_x() && window_manager() != "none";
+    // A window manager maximises on a double click on the title bar, and a
+    // second one restores.
+    const auto title_click = [&] {
+      const QRect frame = form1.frameGeometry();
+      const QPoint at(frame.center().x(), frame.top() + (form1.geometry().top() - frame.top()) / 2);
+      run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click",
+                                       "--repeat", "2", "--delay", "80", "1"});
+    };
+    if (wm) title_click();
+    else form1.setGeometry(screen);
+    settle(1500);
+    EXPECT_GE(form1.width(), screen.width() - 20) << "the window was not maximised: " << rect_text(form1.frameGeometry());
+    EXPECT_GT(form1.height(), normal.height() + 100) << "the window was not maximised: " << rect_text(form1.frameGeometry());
+    EXPECT_EQ(layout_gaps(form1), "") << "maximised";
+    screenshot("maximise_maximised_" + language);
+    if (wm) title_click();
+    else form1.setGeometry(normal);
+    settle(1500);
+    ASSERT_EQ(form1.geometry().size(), normal.size()) << "the window was not restored";
+    screenshot("maximise_restored_" + language);
+    const std::map<std::string, QRect> after = panel_places(form1);
+    std::string moved;
+    for (const auto& [name, r] : before) {
+      const auto it = after.find(name);
+      if (it == after.end()) moved += name + " at " + rect_text(r) + " is hidden after the restore\n";
+      else if (it->second != r) moved += name + " at " + rect_text(r) + " stands at " + rect_text(it->second) + "\n";
+    }
+    for (const auto& [name, r] : after)
+      if (!before.count(name)) moved += name + " shows at " + rect_text(r) + " only after the restore\n";
+    EXPECT_EQ(moved, "") << "after the restore";
+    EXPECT_EQ(layout_gaps(form1), "") << "after the restore";
+  }
+}
+
 }  // namespace
 }  // namespace kv::test::e2e

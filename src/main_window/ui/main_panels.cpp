@@ -181,6 +181,10 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   client_ = new QWidget(&form);
   client_->setObjectName(QStringLiteral("client"));
   form.setCentralWidget(client_);
+  // The window's own status bar stays hidden (StatusBar1 is the client's):
+  // hidden before the first show, it never takes a strip of the client the
+  // layout has placed its bottom panels on.
+  form.statusBar()->hide();
   toolbar.setParent(client_);
   toolbar.setObjectName(QStringLiteral("ToolBar1"));
   toolbar.show();
@@ -387,7 +391,7 @@ void MainPanels::sync() {
   sync_strip();
   sync_texts();
   sync_switches();
-  if (form_.statusBar()->isVisible()) form_.statusBar()->hide();
+  if (!form_.statusBar()->isHidden()) form_.statusBar()->hide();
   app::MainForm& f = s_.win.form;
   const QString t0 = view::to_qstring(s_.status.status_bar1_panel0.empty() ? s_.app.shell.size_status
                                                                           : s_.status.status_bar1_panel0);

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <string>
 
 #include "commands/element/elem_check.h"
 #include "commands/node/node_state.h"
@@ -101,6 +102,51 @@ TEST_F(MainPanelsTest, ResizePlacesPanelsAndStatusBars) {
   // A sync with nothing changed touches no control.
   f.panels().sync();
   EXPECT_EQ(f.panels().last_changed(), 0);
+}
+
+// The panels laid out at the first show fill the client whole (the status
+// bar at its bottom edge, no strip of the window left empty below it), and
+// a maximise and restore brings every panel back to the place it had, in
+// both languages.
+TEST_F(MainPanelsTest, TheFirstShowLaysOutAtTheWholeClientAndARestoreKeepsEveryPlace) {
+  for (const bool eng : {false, true}) {
+    SCOPED_TRACE(eng ? "English" : "Japanese");
+    if (eng) english();
+    StartupWindows w(s, false);
+    TForm1& f = w.form1();
+    w.sync();
+    f.show();
+    QApplication::processEvents();
+    w.sync();
+    QApplication::processEvents();
+    const QWidget* client = f.centralWidget();
+    // Each shown panel of the client by name, one line each.
+    const auto places = [client] {
+      std::map<std::string, std::string> at;
+      for (QObject* o : client->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && c->isVisible() && !c->objectName().isEmpty()) {
+          const QRect g = c->geometry();
+          at[c->objectName().toStdString()] = std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
+                                              std::to_string(g.width()) + "x" + std::to_string(g.height());
+        }
+      std::string out;
+      for (const auto& [name, r] : at) out += name + " " + r + "\n";
+      return out;
+    };
+    EXPECT_FALSE(f.statusBar()->isVisible());
+    EXPECT_EQ(s.win.form.client_height, client->height());
+    EXPECT_EQ(control(f, "StatusBar1")->geometry().bottom(), client->height() - 1);
+    const QSize normal = f.size();
+    const std::string before = places();
+    for (const char* name : {"StatusBar1 ", "Macro_Panel ", "PaneL_KetaD "})
+      ASSERT_NE(before.find(name), std::string::npos) << name << "is not shown";
+    f.resize(1600, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(control(f, "StatusBar1")->geometry().bottom(), client->height() - 1) << "maximised";
+    f.resize(normal);
+    QApplication::processEvents();
+    EXPECT_EQ(places(), before);
+  }
 }
 
 // The boiler panels show a loaded design, which a start has not: not made
