@@ -102,10 +102,11 @@ void set_ent_f(Session& s, int m) {
     look.label_font = j;
     look.panel_color = j;
   } else {
-    // A reset while only global axes are shown: the column's own look.
+    // A reset while only global axes are shown: the column's own look, the
+    // marked column's colour only on the marked column (a run's reset marks none).
     s.bar.back_color = -1;
     look.label_font = 0;
-    look.panel_color = model::RColor_P(s.view_panel.combo4_index);
+    look.panel_color = selection::panel_colour(s, c);
   }
 }
 

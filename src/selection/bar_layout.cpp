@@ -164,15 +164,19 @@ int column_swatch(const Session& s, int k) {
   return model::RColor(d[f], d[f + 1], d[f + 2]);
 }
 
+int panel_colour(const Session& s, int k) {
+  if (k >= 1 && k == s.bar.color_mark) return model::RColor_P(s.view_panel.combo4_index);
+  const auto& d = s.view_panel.colours.design_rgb;
+  return model::RColor(d[34], d[35], d[36]);  // the button panels' swatch
+}
+
 void all_white_18(Session& s) {
   auto& b = s.bar;
-  const auto& d = s.view_panel.colours.design_rgb;
-  const int base = model::RColor(d[34], d[35], d[36]);  // the button panels' swatch
+  b.color_mark = 0;
   for (int k = 1; k <= 6; ++k) {
     b.look[z(k)].box_color = b.look[z(k)].head_color = kWhite;
-    b.look[z(k)].panel_color = base;
+    b.look[z(k)].panel_color = panel_colour(s, k);
   }
-  b.color_mark = 0;
   b.draw_panel_pressed = false;
 }
 
@@ -188,8 +192,8 @@ void Pcolor_set(Session& s, int k) {
   if (k < 1 || k > 6) return;
   auto& look = s.bar.look[z(k)];
   look.box_color = look.head_color = k == 5 ? model::RColor(218, 218, 218) : column_swatch(s, k);
-  look.panel_color = model::RColor_P(s.view_panel.combo4_index);
   s.bar.color_mark = k;
+  look.panel_color = panel_colour(s, k);
 }
 
 }  // namespace kv::selection

@@ -54,6 +54,9 @@ void Panel_setmp(Session& s, int mp);
 
 // The colour of column k's swatch and the colour a column is marked with.
 int column_swatch(const Session& s, int k);
+// Column k's button panel untinted: the marked column's colour on the
+// marked column, the button panels' swatch on the others.
+int panel_colour(const Session& s, int k);
 void all_white(Session& s);
 void all_white_18(Session& s);
 void Pcolor_set(Session& s, int k);

@@ -5,6 +5,7 @@
 // a read opens the post-processing panel. These run in the offscreen shards
 // and again on an X server (tests/e2e/desktop.sh), with openbox and without.
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QApplication>
@@ -26,8 +27,10 @@
 #include <unistd.h>
 
 #include "e2e/e2e_support.h"
+#include "main_window/main_window_state.h"
 #include "main_window/ui/main_window.h"
 #include "session/session.h"
+#include "view/qt_text.h"
 #include "view_control/view_steps.h"
 
 namespace kv::test::e2e {
@@ -324,6 +327,57 @@ TEST(ToolWindows, AViewSavedFromTheRegistrationPanelIsThereAfterARestart) {
     settle(300);
     const std::array<int, 6>& read = again.session().app.settings.view_preset[1];
     EXPECT_EQ(read == stored, saved) << read[0] << " " << read[1] << " " << read[2] << " " << stored[0] << " " << stored[1] << " " << stored[2];
+  }
+}
+
+
+// The filter bar's kind lists offer the surface kinds while the face panel
+// shows: a run that makes hexahedra shows it, and every kind box lists them
+// at once, in Japanese where the list made at the start had separators
+// there, and in English, whose list names them from the start.
+TEST(ToolWindows, TheKindListsOfferTheSurfaceKindsOnceARunShowsTheFacePanel) {
+  struct Case {
+    bool english;
+    std::array<const char*, 3> before, after;
+  };
+  const Case cases[] = {
+      {false, {" *", " *", " *"}, {"座標で表面選択　X", "座標で表面選択　Y", "座標で表面選択　Z"}},
+      {true, {"X Surface", "Y Surface", "Z Surface"}, {"X Surface", "Y Surface", "Z Surface"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english ? "English" : "Japanese");
+    ProgramUnderTest t(c.english);
+    t.start();
+    QWidget& bar = t.window("Form4");
+    auto surface_items = [&bar](int k) {
+      auto* box = bar.findChild<QComboBox*>(QStringLiteral("ComboBox_%1").arg(k));
+      EXPECT_NE(box, nullptr) << k;
+      QStringList items;
+      if (box && box->count() == 39)
+        for (int i = 35; i <= 37; ++i) items << box->itemText(i);
+      return items;
+    };
+    auto expected = [](const std::array<const char*, 3>& texts) {
+      QStringList items;
+      for (const char* x : texts) items << view::to_qstring(x);
+      return items;
+    };
+    ASSERT_FALSE(t.session().win.face_p_shown);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(surface_items(k), expected(c.before)) << "column " << k << " at the start";
+    t.run_script(t.copy_in(example("hexa_box.kva")));
+    settle(300);
+    ASSERT_GT(t.session().model.elem_count, 0);
+    ASSERT_TRUE(t.session().win.face_p_shown);
+    ASSERT_TRUE(bar.isVisible());
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(surface_items(k), expected(c.after)) << "column " << k << " after the run";
+    // On a screen: the first kind list opened at its end, for the eye.
+    if (auto* box = bar.findChild<QComboBox*>(QStringLiteral("ComboBox_1")); box && on_x()) {
+      box->showPopup();
+      box->view()->scrollToBottom();
+      settle(300);
+      screenshot(std::string("kind_list_surface_") + (c.english ? "en" : "ja"));
+      box->hidePopup();
+    }
   }
 }
 

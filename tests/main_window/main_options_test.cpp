@@ -7,6 +7,8 @@
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
 #include "import/reader_state.h"
+#include "model/colour_scale.h"
+#include "model/waits.h"
 #include "view_control/colour_settings.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
@@ -144,6 +146,12 @@ TEST_F(MainOptionsTest, ColumnDisplayTintsAndRunResetRestores) {
   s.sel.filter_rows.row[2].kind_caption = "座標X";
   s.nodes.panel.panel2_colour = 0x123456;
   s.sel.filter_rows.cylindrical_display = true;
+  // The button panels' swatch, unlike the colour of a marked column's panel.
+  s.view_panel.colours.design_rgb[34] = 200;
+  s.view_panel.colours.design_rgb[35] = 210;
+  s.view_panel.colours.design_rgb[36] = 220;
+  s.view_panel.combo4_index = 1;
+  ASSERT_NE(model::RColor_P(1), model::RColor(200, 210, 220));
   selection::byouga_setten(s, 2);
   EXPECT_EQ(s.bar.look[2].label_font, kBlue);
   EXPECT_EQ(s.bar.back_color, 0x123456);
@@ -153,6 +161,9 @@ TEST_F(MainOptionsTest, ColumnDisplayTintsAndRunResetRestores) {
   script::Trace_Shokica(s, false);
   EXPECT_EQ(s.bar.look[2].label_font, 0);
   EXPECT_EQ(s.bar.back_color, -1);
+  // No column is marked after the reset: the coordinate column's button
+  // panel looks as every other column's.
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.bar.look[static_cast<std::size_t>(k)].panel_color, model::RColor(200, 210, 220)) << k;
   EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.view_panel.colours, 9));
 }
 

@@ -37,6 +37,7 @@
 #include "platform/paths.h"
 #include "results/contour_state.h"
 #include "results/ui/post_panel.h"
+#include "selection/ui/filter_bar.h"
 #include "run/run_end.h"
 #include "shell/captions.h"
 #include "shell/shell_state.h"
@@ -333,6 +334,10 @@ void MainProgram::follow_state() {
     post.hide();
   }
   if (auto* f11 = dynamic_cast<TForm11*>(&post)) f11->sync();
+  // A build or a read rebuilds the filter bar's kind lists (the surface
+  // kinds only while the face panel shows) and sets its columns: the bar
+  // shows them as they now stand.
+  static_cast<TForm4&>(windows_->window("Form4")).refresh();
   // A run, a mesh read or a run series puts the parameter picture away.
   QWidget& picture = windows_->window("Form14");
   if (picture.isVisible() && !app::sw(session_, app::Ctl::Form14).visible) picture.hide();
