@@ -336,8 +336,8 @@ void MainProgram::follow_state() {
   if (auto* f11 = dynamic_cast<TForm11*>(&post)) f11->sync();
   // A build or a read rebuilds the filter bar's kind lists (the surface
   // kinds only while the face panel shows) and sets its columns: the bar
-  // shows them as they now stand.
-  static_cast<TForm4&>(windows_->window("Form4")).refresh();
+  // shows them as they now stand (one not made yet shows them as it is made).
+  if (QWidget* bar = windows_->made("Form4")) static_cast<TForm4*>(bar)->refresh();
   // A run, a mesh read or a run series puts the parameter picture away.
   QWidget& picture = windows_->window("Form14");
   if (picture.isVisible() && !app::sw(session_, app::Ctl::Form14).visible) picture.hide();
