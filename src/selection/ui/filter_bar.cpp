@@ -90,14 +90,11 @@ void place(QWidget* w, int left, int width) { w->setGeometry(left, w->y(), std::
 TForm4::TForm4(Session& session, QWidget* parent, bool made_later)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), session_(session) {
   setObjectName(QStringLiteral("Form4"));
-  if (!made_later) selection::form4_create(session_);
+  if (!made_later) make_state(session_);
   build();
   if (session_.app.eng_mode) english_layout();
   setMouseTracking(true);
   refresh();
-  // Measured once in the design font, before captions are fitted: every
-  // later layout gives the mode boxes this width.
-  if (!made_later) session_.part<selection::ModeBoxNeed>().width = combo_width_for_choices(*col_[1].mode);
 }
 
 // Three rows of 20, 20 and 24 pixels; the English rows 21, 21 and 22.
@@ -105,8 +102,10 @@ int TForm4::design_height(const Session& s) { return s.app.eng_mode ? 67 : 65; }
 
 void TForm4::make_state(Session& s) {
   selection::form4_create(s);
-  // The first column's mode box as the bar makes, sizes and paints it, in
-  // a holder such as the bar's.
+  // Measured once in the design font, before captions are fitted: every
+  // later layout gives the mode boxes this width. The box is the first
+  // column's as the bar makes, sizes and paints it, in a holder such as the
+  // bar's.
   QWidget holder;
   holder.setStyleSheet(QString::fromLatin1(kHolderSheet));
   QComboBox mode(&holder);

@@ -17,6 +17,7 @@
 #include "commands/selection/selection_state.h"
 #include "help/help_window.h"
 #include "main_window/main_options.h"
+#include "main_window/ui/combo_fit.h"
 #include "model/numbers.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
@@ -52,8 +53,8 @@ TEST(TForm4, CreationFillsTheFaceTableAndIgnoresClose) {
 }
 
 // A start makes the bar's state without the bar: the mode boxes' width it
-// measures is the one the bar measures in its own box, and a bar made later
-// shows that state without making it again.
+// measures is the one the bar's own first mode box needs, and a bar made
+// later shows that state without making it again.
 TEST(TForm4, TheStateMadeWithoutTheBarIsTheBarsOwn) {
   App a;
   for (const bool english : {false, true}) {
@@ -62,9 +63,10 @@ TEST(TForm4, TheStateMadeWithoutTheBarIsTheBarsOwn) {
     with_bar.app.eng_mode = without.app.eng_mode = english;
     TForm4 bar(with_bar);
     TForm4::make_state(without);
-    const int need = with_bar.part<selection::ModeBoxNeed>().width;
+    const int need = combo_width_for_choices(*bar.findChild<QComboBox*>(QStringLiteral("smode_1")));
     EXPECT_GT(need, 0) << english;
     EXPECT_EQ(without.part<selection::ModeBoxNeed>().width, need) << english;
+    EXPECT_EQ(with_bar.part<selection::ModeBoxNeed>().width, need) << english;
     EXPECT_EQ(without.sel.filter_rows.row[1].kind_caption, with_bar.sel.filter_rows.row[1].kind_caption) << english;
     EXPECT_EQ(without.model.face_def, with_bar.model.face_def) << english;
     EXPECT_EQ(bar.height(), TForm4::design_height(with_bar)) << english;
