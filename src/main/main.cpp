@@ -143,6 +143,33 @@ class BatchPictures {
   std::thread ahead_;
 };
 
+// The system's font configuration (its rules and font lists, read from
+// files) is the largest single piece of a windowed start and needs nothing
+// of Qt: it is read on a thread of its own while Qt's libraries load, and Qt
+// finds it read. Without the library or a thread, Qt reads it as before.
+class FontsAhead {
+ public:
+  FontsAhead() {
+    void* fc = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+    auto init = fc ? reinterpret_cast<int (*)()>(dlsym(fc, "FcInit")) : nullptr;
+    if (!init) return;
+    try {
+      thread_ = std::thread(init);
+    } catch (const std::system_error&) {
+    }
+  }
+  FontsAhead(const FontsAhead&) = delete;
+  FontsAhead& operator=(const FontsAhead&) = delete;
+  ~FontsAhead() { wait(); }
+  // Before Qt's first font: read twice at once, it would be read twice over.
+  void wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,8 +200,10 @@ int main(int argc, char** argv) {
     return kv::app::run_command_line(session, args, cwd, std::cout, std::cerr);
   }
 
+  FontsAhead fonts;
   void* windows = open_module(program_file(), kWindowsModule);
   auto run = windows ? entry<kv_windows_main_fn>(windows, "kv_windows_main") : nullptr;
   if (!run) return 1;
+  fonts.wait();
   return run(argc, argv);
 }
