@@ -535,18 +535,23 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
       TForm4::make_state(s);
       continue;
     }
-    if (std::string_view(name) == "Form13") continue;
+    if (std::string_view(name) == "Form13" || std::string_view(name) == "Form10") continue;
+    if (std::string_view(name) == "Form3") {
+      TForm3::make_state(s);
+      continue;
+    }
+    if (std::string_view(name) == "Form5") {
+      TForm5::make_state(s);
+      continue;
+    }
     if (std::string_view(name) == "Form18") {
       s.prepost.hooks.refresh = [this] { prepost_state_changed(); };
       s.prepost.hooks.dock = [this] { TForm18::dock_unmade(s_, made("Form7"), made("Form4"), made("Form11")); };
       TForm18::make_state(s);
       continue;
     }
-    if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
-    else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
-    else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
+    if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
     else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
-    else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
     else if (std::string_view(name) == "Form11") w = std::make_unique<TForm11>(s);
     else if (std::string_view(name) == "Form14") w = std::make_unique<params::ui::TForm14>(s);
     else if (std::string_view(name) == "Form2") w = std::make_unique<TForm2>(s);
@@ -572,7 +577,6 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     w.show();
     w.refresh();
   };
-  static_cast<TForm3&>(window("Form3")).closed = [this] { sync(); };
   s.view_panel.display_menu.show_colour_dialog = [this] {
     sync();  // the post-processing panel, greyed while the dialog is open
     QWidget& w = window("Form3");
@@ -734,7 +738,7 @@ QWidget& StartupWindows::window(const char* name) const {
 
 // Most starts never show these.
 bool StartupWindows::made_at_first_use(std::string_view name) {
-  for (const char* n : {"HELP", "Form6", "Form17", "Form4", "Form13", "Form18"})
+  for (const char* n : {"HELP", "Form6", "Form17", "Form3", "Form4", "Form5", "Form10", "Form13", "Form18"})
     if (name == n) return true;
   return false;
 }
@@ -784,6 +788,9 @@ QWidget& StartupWindows::make_tool(const char* name) const {
   std::unique_ptr<QWidget> made_window;
   if (n == "Form4") made_window = std::make_unique<TForm4>(s_, nullptr, true);
   else if (n == "Form18") made_window = std::make_unique<TForm18>(s_, nullptr, true);
+  else if (n == "Form3") made_window = std::make_unique<TForm3>(s_, nullptr, true);
+  else if (n == "Form5") made_window = std::make_unique<TForm5>(s_, nullptr, true);
+  else if (n == "Form10") made_window = std::make_unique<TForm10>(s_);
   else made_window = std::make_unique<TForm13>(s_);
   QWidget& w = *made_window;
   w.setObjectName(QString::fromLatin1(name));
@@ -795,9 +802,15 @@ QWidget& StartupWindows::make_tool(const char* name) const {
   } else if (auto* prepost = qobject_cast<TForm18*>(&w)) {
     // It docks beside the filter bar's place, shown or not.
     prepost->set_docked(&window("Form7"), &window("Form4"), &window("Form11"));
+  } else if (auto* colours = qobject_cast<TForm3*>(&w)) {
+    colours->closed = [this] { const_cast<StartupWindows*>(this)->sync(); };
   }
   for (const auto& [slot, rect] : self.geometry_slots())
-    if (n == slot) w.move(rect->left, rect->top);
+    if (n == slot) {
+      w.move(rect->left, rect->top);
+      // The graph window keeps its size too.
+      if (n == "Form10" && rect->width > 0 && rect->height > 0) w.resize(rect->width, rect->height);
+    }
   if (painter_) {  // else added with the others
     painter_->add_window(&w);
     painter_->push(name);

@@ -75,14 +75,16 @@ QLabel* label(QWidget* parent, const char* name, const char16_t* text) {
 
 }  // namespace
 
-TForm3::TForm3(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s_(session) {
+void TForm3::make_state(Session& s) { s.view_panel.colours.dialog.change = true; }
+
+TForm3::TForm3(Session& session, QWidget* parent, bool made_later) : QWidget(parent, Qt::Tool), s_(session) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("カラー設定"));
   build();
   if (s_.app.eng_mode) english_texts();
   // Wide enough for every caption at 8 points in either language.
   resize(570, thema_panel_->geometry().bottom() + 3);
-  s_.view_panel.colours.dialog.change = true;
+  if (!made_later) make_state(s_);
   s_.view_panel.colours.refresh_dialog = [this] { refresh(); };
   lay_out();
 }

@@ -25,7 +25,11 @@ class TForm3 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm3(Session& session, QWidget* parent = nullptr);
+  // made_later: the start made the dialog's state (make_state) without it.
+  explicit TForm3(Session& session, QWidget* parent = nullptr, bool made_later = false);
+  // The state the dialog's making sets up, for a start that makes the dialog
+  // at its first show.
+  static void make_state(Session& s);
   // Its handler rows: control, user action, the function run.
   static std::span<const HandlerRow<TForm3, app::ColourCtl>> handler_rows();
   ~TForm3() override;

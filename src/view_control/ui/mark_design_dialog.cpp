@@ -60,12 +60,14 @@ QPixmap arrow_samples(const QColor& c) {
 
 }  // namespace
 
-TForm5::TForm5(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s_(session) {
+void TForm5::make_state(Session& s) { app::axis_dialog_create(s); }
+
+TForm5::TForm5(Session& session, QWidget* parent, bool made_later) : QWidget(parent, Qt::Tool), s_(session) {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("局所円筒座標軸 寸法-デザイン設定"));
   build();
   if (s_.app.eng_mode) english_texts();
-  app::axis_dialog_create(s_);
+  if (!made_later) make_state(s_);
   s_.view_panel.display.axis_dialog.refresh = [this] { refresh(); };
   refresh();
 }

@@ -174,6 +174,51 @@ TEST_F(StartupWindowsTest, TheBarTheInformationWindowAndThePrePostPanelAreMadeWh
   EXPECT_EQ(prepost.pos(), docked);
 }
 
+// The colour dialog, the axis dialog and the graph window are made at their
+// first show, as they were at the start: the start sets up the state their
+// making did, and the core's refreshes of them before make nothing.
+TEST_F(StartupWindowsTest, TheColourAndAxisDialogsAndTheGraphWindowAreMadeWhenFirstShown) {
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  const char* names[] = {"Form3", "Form5", "Form10"};
+  EXPECT_TRUE(s.view_panel.colours.dialog.change);
+  for (int j = 1; j <= 30; ++j) EXPECT_EQ(s.view_panel.display.axis_dialog.slot_design[j], s.view_panel.axis_design) << j;
+  s.app.settings.f10 = {300, 200, 640, 380};
+  s.app.shell.captions.colour_dialog = "colour title";
+  for (const char* name : names) {
+    EXPECT_FALSE(s.win.acts.shown(name)) << name;
+    s.win.acts.close(name);
+  }
+  s.win.acts.take_places();
+  w.sync();
+  for (const char* name : names) EXPECT_EQ(w.made(name), nullptr) << name;
+  EXPECT_EQ(s.app.settings.f10.left, 300);
+  EXPECT_EQ(s.app.settings.f10.width, 640);
+
+  s.view_panel.display_menu.show_colour_dialog();
+  s.view_panel.display_menu.show_axis_dialog();
+  s.win.acts.open_graph();
+  for (const char* name : names) {
+    QWidget* made = w.made(name);
+    ASSERT_NE(made, nullptr) << name;
+    EXPECT_TRUE(made->isVisible()) << name;
+    EXPECT_EQ(&w.window(name), made) << name;
+  }
+  EXPECT_EQ(w.made("Form3")->windowTitle(), QStringLiteral("colour title"));
+  EXPECT_EQ(w.made("Form10")->pos(), QPoint(300, 200));
+  EXPECT_EQ(w.made("Form10")->size(), QSize(640, 380));
+  // Made later, they do not set up their state again, and their hooks are theirs.
+  s.view_panel.colours.dialog.change = false;
+  w.sync();
+  EXPECT_FALSE(s.view_panel.colours.dialog.change);
+  ASSERT_TRUE(s.view_panel.colours.refresh_dialog);
+  ASSERT_TRUE(s.view_panel.display.axis_dialog.refresh);
+  ASSERT_TRUE(s.params.seams.graph_redraw);
+  // Its close gives the other windows back what it greyed.
+  w.made("Form3")->close();
+  EXPECT_FALSE(w.made("Form3")->isVisible());
+}
+
 // The trace-interval items under their menu head set the run's interval and
 // carry its tick; the emergency buttons and the continuous-run switch exist
 // on the main window, hidden until a run shows them.
