@@ -7,7 +7,7 @@
 # two cores, interleaved so that the side that starts first alternates,
 # medians (target: kestrovan's window no later than gmsh's). Each process is
 # ended once its window is mapped.
-#   [rounds=n] [cores=0,1] bench/first_window_vs_gmsh.sh [path to kestrovan]   (default build/release/kestrovan)
+#   [rounds=n] [cores=0,1] [drive=folder] bench/first_window_vs_gmsh.sh [path to kestrovan]   (default build/release/kestrovan)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,6 +45,13 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf 'c=0\nend\n' > "$work/first.kva"
 (cd "$work" && "$kv" first.kva >/dev/null) || { echo "kestrovan failed on a two-line script" >&2; exit 1; }
+# drive=<folder>: its files over that drive root, such as one a windowed
+# session ended on (the settings keep the windows' places): later starts,
+# where the figures above are first starts.
+if [ -n "${drive:-}" ]; then
+  [ -d "$drive/KESTOTEMP" ] || { echo "no KESTOTEMP folder in $drive" >&2; exit 2; }
+  cp -r "$drive/." "$KESTROVAN_DRIVE/"
+fi
 printf 'Point(1) = {0, 0, 0, 0.1};\nPoint(2) = {1, 0, 0, 0.1};\nLine(1) = {1, 2};\n' > "$work/x.geo"
 
 # first_map CMD...: prints the seconds from the start of CMD to the first

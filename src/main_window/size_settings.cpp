@@ -130,6 +130,8 @@ bool panel_size(Session& s) {
 }
 
 void button_panel_set(Session& s) {
+  // Placed by its size, which is its contents'.
+  if (s.win.acts.measure_style_panel) s.win.acts.measure_style_panel();
   sw(s, Ctl::View_touroku_win).enabled = false;
   sw(s, Ctl::Front_Adv_Keikoku).enabled = true;
   if (s.app.edition == Edition::QLarinMesh || s.app.build_config == "32") {

@@ -40,6 +40,8 @@ struct WindowActs {
   std::function<void(const editor::LineSelection& sel)> show_script_lines;  // the script window's lines
   std::function<void()> sync_params_window;         // the parameter window mirrors its mode
   std::function<void()> refresh_prepost;            // the PrePost panel mirrors its lists
+  // The size and style panel measured (made at its first use) before it is placed.
+  std::function<void()> measure_style_panel;
 };
 
 }  // namespace kv::app

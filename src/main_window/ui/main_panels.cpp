@@ -253,8 +253,7 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
     b->setTextVisible(false);
   }
   text_panel_ = new TextPanel(s_, client_);
-  size_panel_ = new SizePanel(s_, client_);
-  size_panel_->changed = [this] { sync(); };
+  for (std::string& name : SizePanel::control_names()) not_made.insert(std::move(name));
   QWidget* bar1 = own_["StatusBar1"];
   status0_ = new QLabel(bar1);
   status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
@@ -276,6 +275,17 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   build_display_panels();
   build_side_panels();
   connect(step_box_, &StepBox::changed, this, [this] { form_.update(); });
+}
+
+SizePanel& MainPanels::size_panel() {
+  if (size_panel_) return *size_panel_;
+  size_panel_ = new SizePanel(s_, client_);
+  size_panel_->changed = [this] { sync(); };
+  for (const std::string& name : SizePanel::control_names()) not_made.erase(name);
+  if (size_panel_made) size_panel_made(*size_panel_);
+  // Its size as the texts it was given read.
+  size_panel_->sync();
+  return *size_panel_;
 }
 
 QWidget* MainPanels::make(const char* type, const char* name, QWidget* parent) {
@@ -378,6 +388,10 @@ void MainPanels::column_changed() {
 
 void MainPanels::sync() {
   changed_ = 0;
+  // The size and style panel (made first where the state shows it) measures
+  // itself before the places below are set by its size.
+  if (size_panel_) size_panel_->sync();
+  else if (app::place(s_, app::Ctl::Set_Whole_Style).visible) size_panel();
   // The parameter row laid out again when its titles or values need other widths.
   if (static_cast<params::ui::ParamRowWidget&>(toolbar_).measure()) params::edit_button_location(s_);
   // The right-hand column laid out again when the step box needs another width.
@@ -449,7 +463,6 @@ void MainPanels::sync() {
   sync_launch_buttons();
   sync_repeat_bars();
   text_panel_->sync();
-  size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
   // The size settings panel widens and heightens the window it opens on;
   // last, the widgets showing their places: the resize reads the places of

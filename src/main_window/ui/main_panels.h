@@ -50,7 +50,14 @@ class MainPanels : public QObject {
   TextPanel& text_panel() { return *text_panel_; }
   // Panels other parts own show the state after every sync; unset: none.
   std::function<void()> after_sync;
-  SizePanel& size_panel() { return *size_panel_; }
+  // The size and style panel, made at its first use (most starts never open
+  // it): when the state shows it, when its size is asked for, or here.
+  SizePanel& size_panel();
+  SizePanel* made_size_panel() const { return size_panel_; }
+  // The panel just made, before it measures itself again: the windows give
+  // it what they gave the main window's controls (texts, fonts, colours,
+  // switches, fitted captions). Unset: nothing.
+  std::function<void(QWidget& panel)> size_panel_made;
   // One step of the start panel's slide, drawn at once.
   void slide_step();
   // Paints start-up button n yellow, or gives it its look back.

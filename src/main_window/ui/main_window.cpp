@@ -38,9 +38,12 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   // The boiler parameter and data panels show a loaded design, which a start
   // has not: made when the state shows them or one is asked for; the layout
   // places them by name.
-  panels_->not_made = {"rv_panel", "Rv_panel_B"};
+  for (const char* name : {"rv_panel", "Rv_panel_B"}) panels_->not_made.insert(name);
   if (const auto& p = session.heat.boiler.panels; p.rv_panel_shown || p.rv_panel_b_shown) make_boiler_panels();
-  panels_->make_panels = [this] { make_boiler_panels(); };
+  panels_->make_panels = [this] {
+    make_boiler_panels();
+    panels_->size_panel();
+  };
   foam_panel_ = new solver::ui::FoamPanelWidget(session, centralWidget());
   // Each panel's handlers may change what the other shows.
   solver_panel_->changed = [this] { foam_panel_->refresh(); };
@@ -85,7 +88,7 @@ void TForm1::make_boiler_panels() {
   // Below the solver panel and those made after it, as when made with them.
   boiler_panel_->stackUnder(solver_panel_);
   rv_data_panel_->stackUnder(solver_panel_);
-  panels_->not_made.clear();
+  for (const char* name : {"rv_panel", "Rv_panel_B"}) panels_->not_made.erase(name);
 }
 
 heat::ui::BoilerPanelWidget& TForm1::boiler_panel() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QEvent>
 #include <initializer_list>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,6 +77,15 @@ const SizeOption kOptions[] = {
     {"View_touroku_win", u"Viewメニュー", {u"非表示", u"表示"}},
     {"Rireki_group", u"計算履歴", {u"保存する", u"保存しない"}},
 };
+
+// The named controls the constructor makes beside the size boxes and the
+// option groups.
+constexpr const char* kOtherNames[] = {
+    "Set_Whole_Style", "Panel71",  "combo_sentaku_num", "Design_panel",    "design_combo",     "design_color",
+    "Combo_kankaku",   "Panel35",  "Panel30",           "Combo_elemNode",  "Panel69",          "set_min_max_f4",
+    "hojyo_set_panel", "Edit45",   "Panel83",           "Front_Adv_Keikoku", "data_Edit_combo", "data_read_panel",
+    "gokan_c",         "Panel54",  "Panel45",           "Panel81",         "ik_idou",          "Panel82",
+    "m_idou"};
 
 // The item an option shows; -1 where the state keeps none.
 int option_index(const Session& s, const std::string& name) {
@@ -179,6 +189,19 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   app::place(s_, app::Ctl::Set_Whole_Style).width = want.width();
   app::place(s_, app::Ctl::Set_Whole_Style).height = want.height();
   sync();
+}
+
+std::vector<std::string> SizePanel::control_names() {
+  std::vector<std::string> names(std::begin(kOtherNames), std::end(kOtherNames));
+  for (const SizeBox& b : kBoxes) {
+    for (const char* n : {b.name, b.heading_name, b.sub_name})
+      if (n) names.emplace_back(n);
+  }
+  for (const SizeOption& o : kOptions) {
+    names.emplace_back(o.name);
+    for (int i = 0; i < 2; ++i) names.push_back(std::string(o.name) + "_" + std::to_string(i));
+  }
+  return names;
 }
 
 QComboBox* SizePanel::combo(QLayout* row, const char* name, const char16_t* caption, const char* caption_name,
@@ -356,6 +379,20 @@ std::span<const HandlerRow<SizePanel, app::SizeCtl>> SizePanel::handler_rows() {
   return kRows;
 }
 
+bool SizePanel::event(QEvent* e) {
+  const bool done = QFrame::event(e);
+  if (e->type() == QEvent::LayoutRequest && !syncing_) {
+    app::Place& p = app::place(s_, app::Ctl::Set_Whole_Style);
+    const QSize want = sizeHint();
+    if (want.width() > p.width || want.height() > p.height) {
+      p.width = std::max(p.width, want.width());
+      p.height = std::max(p.height, want.height());
+      after();
+    }
+  }
+  return done;
+}
+
 void SizePanel::after() {
   if (changed) changed();
   else sync();
@@ -382,10 +419,6 @@ void SizePanel::sync() {
                       c.right() + 2 * button->margin() + 2;
     if (button->minimumWidth() != whole) button->setMinimumWidth(whole);
   }
-  if (QLayout* l = layout()) l->activate();
-  const QSize want = sizeHint();
-  if (want.width() > p.width) p.width = want.width();
-  if (want.height() > p.height) p.height = want.height();
   for (const SizeBox& b : kBoxes) {
     const QString t = view::to_qstring(s_.win.form.size_boxes.*b.field);
     if (boxes_[b.name]->text() != t) boxes_[b.name]->setText(t);
@@ -455,6 +488,11 @@ void SizePanel::sync() {
     for (QWidget* w : {static_cast<QWidget*>(level), findChild<QWidget*>(QStringLiteral("Panel54"))})
       if (w && w->isHidden() == show) w->setVisible(show);
   }
+  // Measured last, with all it now shows.
+  if (QLayout* l = layout()) l->activate();
+  const QSize want = sizeHint();
+  if (want.width() > p.width) p.width = want.width();
+  if (want.height() > p.height) p.height = want.height();
   syncing_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "main_window/size_panel_handlers.h"
 #include "session/session.h"
@@ -34,6 +35,14 @@ class SizePanel : public QFrame {
   std::function<void()> changed;
   // The panel's handler table: control, user action, the handler it runs.
   static std::span<const HandlerRow<SizePanel, app::SizeCtl>> handler_rows();
+  // The object names of the panel and its controls, known before it is made
+  // (the main window makes it at its first use).
+  static std::vector<std::string> control_names();
+
+ protected:
+  // Laid out again (its texts, fonts or choices changed): wider or taller
+  // than its place, the place grows and is shown.
+  bool event(QEvent* e) override;
 
  private:
   // After a handler of the panel's table.

@@ -86,6 +86,7 @@ void StartupWindows::connect_main_handlers() {
   };
   a.sync_params_window = [this] { params_state_changed(); };
   a.refresh_prepost = [this] { prepost_state_changed(); };
+  a.measure_style_panel = [this] { form1_->panels().size_panel(); };
 
   connect_rows(*form1_, app::main_handlers(), *form1_, [this](const app::MainRow& row, app::Ctl c, const Fired& f) {
     switch (row.run(s_, c, app::MainFired{f.index, view::from_qstring(f.text)})) {

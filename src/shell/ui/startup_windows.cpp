@@ -564,6 +564,19 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     const std::string n = name.toStdString();
     return made_at_first_use(n) ? &window(n.c_str()) : nullptr;
   };
+  // The size and style panel, made at its first use, as the main window's
+  // controls were given all this at the start.
+  form1_->panels().size_panel_made = [this](QWidget& panel) {
+    // Twice, as the start's syncs did: its own refresh sets captions the
+    // English texts then replace, and it measures itself at each.
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass) static_cast<SizePanel&>(panel).sync();
+      if (s_.app.eng_mode) put_english_texts(*form1_);
+      form1_->panels().sync_switches();
+      fit_captions(panel, &caption_widths_);
+    }
+    if (painter_) painter_->push("Form1");
+  };
   static_cast<TForm7&>(window("Form7")).main_changed = [this] { sync(); };
   static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };
   static_cast<TForm2&>(window("Form2")).exit_program = [this] { form1_->close(); };
@@ -697,6 +710,8 @@ StartupWindows::~StartupWindows() {
   s_.view_panel.colours.push = nullptr;
   s_.view_panel.colours.refresh_dialog = nullptr;
   form1_->panels().make_window = nullptr;
+  form1_->panels().size_panel_made = nullptr;
+  s_.win.acts.measure_style_panel = nullptr;
   // The hooks to the help, made while its window was not.
   help::HelpWindow& h = s_.part<help::HelpWindow>();
   h.refresh = nullptr;
@@ -1087,14 +1102,17 @@ void StartupWindows::first_places(bool unless_apart) {
   // width its own controls need (a narrower one the settings gave is the
   // user's and stays).
   int main_left = form1_->x(), main_width = form1_->width();
-  // The size/design panel measured with the captions the start gave it.
-  form1_->panels().size_panel().sync();
   // The solver panel's choice boxes name the drive folder, known only now.
   form1_->solver_panel().refresh();
   if (a.right() + 1 - (main_left + main_width + 4 * kBorder + 4) < script_min) {
     main_left = a.left() + 2;  // a frame's border stays on the screen
-    main_width = std::max(std::min(main_width, a.width() - 2 - 4 * kBorder - 4 - script_min),
-                          std::min(main_width, least_main_width()));
+    const int room = a.width() - 2 - 4 * kBorder - 4 - script_min;
+    if (room < main_width) {
+      // The size/design panel measured with the captions the start gave it
+      // (made for it, if not yet).
+      form1_->panels().size_panel().sync();
+      main_width = std::max(room, std::min(main_width, least_main_width()));
+    }
   }
   place_main_window(QRect(main_left, top, main_width, height));
   const int left = form1_->x() + form1_->width() + 2 * kBorder + 4;

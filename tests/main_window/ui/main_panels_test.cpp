@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
 
 #include <map>
@@ -36,6 +37,7 @@
 #include "selection/bar_state.h"
 #include "shell/shell_state.h"
 #include "shell/startup_scripts.h"
+#include "main_window/ui/size_panel.h"
 #include "shell/ui/startup_windows.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
@@ -171,6 +173,58 @@ TEST_F(MainPanelsTest, TheBoilerPanelsAreMadeAtTheirFirstUse) {
   f.panels().sync();
   const app::Place& p = app::place(s, app::Ctl::Rv_panel_B);
   EXPECT_EQ(static_cast<QWidget*>(made)->geometry(), QRect(p.left, p.top, p.width, p.height));
+}
+
+// Most starts never open the size and style panel: it is made at its first
+// use, and then has what a panel made at the start had (its texts in either
+// language, its size as its contents read, the names the layout asks for).
+TEST_F(MainPanelsTest, TheSizePanelIsMadeWhenFirstOpenedAsOneMadeAtTheStartWas) {
+  for (const char* language : {"Japanese", "English"}) {
+    test::TempDir d;
+    const fs::path data = d / "KESTOTEMP" / "Kestrovan";
+    fs::create_directories(data);
+    for (const fs::path& p : {d / "KESTOTEMP", data}) ::chmod(p.c_str(), 0700);
+    test::write_all(data / "Kestrovan_64H.ini", std::string(language) + "\r\n");
+    platform::HeadlessUiHost u;
+    Session t{u, d.path()};
+    StartupWindows w(t, false);
+    TForm1& f = w.form1();
+    show_at(f, 1000, 700);
+    w.sync();
+    f.panels().sync();
+    EXPECT_EQ(f.panels().made_size_panel(), nullptr) << language;
+    EXPECT_EQ(control(f, "Set_Whole_Style"), nullptr) << language;
+    const int width_before = f.width();
+
+    w.menu_item("kidou_mac")->trigger();
+    QApplication::processEvents();
+    QWidget* panel = control(f, "Set_Whole_Style");
+    ASSERT_NE(panel, nullptr) << language;
+    EXPECT_EQ(f.panels().made_size_panel(), panel) << language;
+    EXPECT_TRUE(panel->isVisible()) << language;
+    // Placed by its size as its texts now read, and held whole by the window.
+    const app::Place& p = app::place(t, app::Ctl::Set_Whole_Style);
+    EXPECT_GE(p.width, panel->sizeHint().width()) << language;
+    EXPECT_EQ(panel->geometry(), QRect(p.left, p.top, p.width, p.height)) << language;
+    // Already as wide as any later look at it measures it.
+    const int measured = p.width;
+    w.sync();
+    EXPECT_EQ(p.width, measured) << language;
+    EXPECT_LE(panel->geometry().right(), panel->parentWidget()->width()) << language;
+    EXPECT_GE(f.width(), width_before) << language;
+    EXPECT_EQ(static_cast<QPushButton*>(control(f, "Panel30"))->text(),
+              std::string(language) == "English" ? QStringLiteral("Exit") : QStringLiteral("閉じる"))
+        << language;
+    // The names known before it was made are its controls' names.
+    std::set<std::string> named{panel->objectName().toStdString()};
+    for (const QWidget* c : panel->findChildren<QWidget*>())
+      if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+        named.insert(c->objectName().toStdString());
+    const auto names = SizePanel::control_names();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), named) << language;
+    static_cast<QPushButton*>(control(f, "Panel30"))->click();
+    EXPECT_FALSE(panel->isVisible()) << language;
+  }
 }
 
 TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {

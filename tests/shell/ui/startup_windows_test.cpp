@@ -16,6 +16,7 @@
 #include "script/info_state.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
+#include "main_window/ui/size_panel.h"
 #include "view_control/ui/view_panel.h"
 #include "common/params_state.h"
 #include "common/prepost_state.h"
@@ -234,8 +235,9 @@ TEST_F(StartupWindowsTest, TraceIntervalItemsAndEmergencyButtons) {
   k500->trigger();
   EXPECT_EQ(script::Get_kankaku(s), 500);
   EXPECT_TRUE(k500->isChecked());
-  // A value typed into the style panel's box: the menu opens with its mark moved.
-  auto* typed = w.form1().findChild<QComboBox*>(QStringLiteral("Combo_kankaku"));
+  // A value typed into the style panel's box (made as it opens): the menu
+  // opens with its mark moved.
+  auto* typed = w.form1().panels().size_panel().findChild<QComboBox*>(QStringLiteral("Combo_kankaku"));
   ASSERT_NE(typed, nullptr);
   typed->setEditText(QStringLiteral("50"));
   emit typed->lineEdit()->textEdited(QStringLiteral("50"));
