@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -282,9 +283,25 @@ SizePanel& MainPanels::size_panel() {
   size_panel_ = new SizePanel(s_, client_);
   size_panel_->changed = [this] { sync(); };
   for (const std::string& name : SizePanel::control_names()) not_made.erase(name);
-  if (size_panel_made) size_panel_made(*size_panel_);
-  // Its size as the texts it was given read.
-  size_panel_->sync();
+  // Laid out at its place, as the layout keeps it, before its captions are
+  // fitted to their room; twice, as the start's syncs gave it all: its own
+  // refresh sets captions the English texts then replace, and it measures
+  // itself at each.
+  auto lay_out = [this] {
+    const app::Place& p = app::place(s_, app::Ctl::Set_Whole_Style);
+    size_panel_->setGeometry(p.left, p.top, p.width, p.height);
+    // (Hidden, it has no resize event to lay it out by.)
+    if (QLayout* l = size_panel_->layout()) {
+      l->invalidate();
+      l->activate();
+    }
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    lay_out();
+    if (size_panel_made) size_panel_made(*size_panel_);
+    size_panel_->sync();
+  }
+  lay_out();
   return *size_panel_;
 }
 
@@ -388,10 +405,8 @@ void MainPanels::column_changed() {
 
 void MainPanels::sync() {
   changed_ = 0;
-  // The size and style panel (made first where the state shows it) measures
-  // itself before the places below are set by its size.
-  if (size_panel_) size_panel_->sync();
-  else if (app::place(s_, app::Ctl::Set_Whole_Style).visible) size_panel();
+  // The size and style panel the state shows is made first, to be placed below.
+  if (!size_panel_ && app::place(s_, app::Ctl::Set_Whole_Style).visible) size_panel();
   // The parameter row laid out again when its titles or values need other widths.
   if (static_cast<params::ui::ParamRowWidget&>(toolbar_).measure()) params::edit_button_location(s_);
   // The right-hand column laid out again when the step box needs another width.
@@ -463,6 +478,12 @@ void MainPanels::sync() {
   sync_launch_buttons();
   sync_repeat_bars();
   text_panel_->sync();
+  if (size_panel_) {
+    size_panel_->sync();
+    // Grown by what it shows now: at its place's new size at once.
+    const app::Place& p = app::place(s_, app::Ctl::Set_Whole_Style);
+    if (const QRect r(p.left, p.top, p.width, p.height); size_panel_->geometry() != r) size_panel_->setGeometry(r);
+  }
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
   // The size settings panel widens and heightens the window it opens on;
   // last, the widgets showing their places: the resize reads the places of

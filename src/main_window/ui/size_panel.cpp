@@ -387,7 +387,7 @@ bool SizePanel::event(QEvent* e) {
     if (want.width() > p.width || want.height() > p.height) {
       p.width = std::max(p.width, want.width());
       p.height = std::max(p.height, want.height());
-      after();
+      setGeometry(p.left, p.top, p.width, p.height);
     }
   }
   return done;

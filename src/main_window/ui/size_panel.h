@@ -40,8 +40,8 @@ class SizePanel : public QFrame {
   static std::vector<std::string> control_names();
 
  protected:
-  // Laid out again (its texts, fonts or choices changed): wider or taller
-  // than its place, the place grows and is shown.
+  // Laid out again once its controls took their new texts and fonts: wider
+  // or taller than its place, the place grows and the panel with it.
   bool event(QEvent* e) override;
 
  private:

@@ -567,15 +567,10 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
   // The size and style panel, made at its first use, as the main window's
   // controls were given all this at the start.
   form1_->panels().size_panel_made = [this](QWidget& panel) {
-    // Twice, as the start's syncs did: its own refresh sets captions the
-    // English texts then replace, and it measures itself at each.
-    for (int pass = 0; pass < 2; ++pass) {
-      if (pass) static_cast<SizePanel&>(panel).sync();
-      if (s_.app.eng_mode) put_english_texts(*form1_);
-      form1_->panels().sync_switches();
-      fit_captions(panel, &caption_widths_);
-    }
+    if (s_.app.eng_mode) put_english_texts(*form1_);
+    form1_->panels().sync_switches();
     if (painter_) painter_->push("Form1");
+    fit_captions(panel, &caption_widths_);
   };
   static_cast<TForm7&>(window("Form7")).main_changed = [this] { sync(); };
   static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };

@@ -215,6 +215,12 @@ TEST_F(MainPanelsTest, TheSizePanelIsMadeWhenFirstOpenedAsOneMadeAtTheStartWas) 
     EXPECT_EQ(static_cast<QPushButton*>(control(f, "Panel30"))->text(),
               std::string(language) == "English" ? QStringLiteral("Exit") : QStringLiteral("閉じる"))
         << language;
+    // Its captions fitted at the room its laid-out rows give them, as at the
+    // start: the rows' long Japanese captions keep their designed size.
+    if (std::string(language) == "Japanese") {
+      for (const char* caption : {"Panel71", "Panel83"})
+        EXPECT_FALSE(control(f, caption)->property("kv_fit_shrunk").toBool()) << caption;
+    }
     // The names known before it was made are its controls' names.
     std::set<std::string> named{panel->objectName().toStdString()};
     for (const QWidget* c : panel->findChildren<QWidget*>())
