@@ -14,6 +14,7 @@
 #include "main_window/volume_panel_handlers.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/combo_fit.h"
+#include "main_window/ui/panel_button.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "shell/ui/caption_fit.h"
@@ -33,8 +34,7 @@ int needs(const QWidget& w, const QStringList& texts) {
 }
 
 void colour(QWidget* w, int bg, int font = 0) {
-  w->setStyleSheet(QStringLiteral("background:%1;color:%2;")
-                       .arg(view::to_qcolor(bg).name(), view::to_qcolor(font).name()));
+  set_sheet(w, QStringLiteral("background:%1;color:%2;").arg(view::to_qcolor(bg).name(), view::to_qcolor(font).name()));
 }
 
 }  // namespace
@@ -185,9 +185,9 @@ void VolumePanelWidget::sync() {
   face_->setVisible(!vol);
   colour(face_, p.face_colour);
   button_->setGeometry(button_left, 0, button_width_, 20);
-  button_->setStyleSheet(QStringLiteral("background:%1;color:%2;border:2px %3 gray;")
-                             .arg(view::to_qcolor(p.button_colour).name(), view::to_qcolor(p.button_font).name(),
-                                  p.button_lowered ? QStringLiteral("inset") : QStringLiteral("outset")));
+  set_sheet(button_, QStringLiteral("background:%1;color:%2;border:2px %3 gray;")
+                         .arg(view::to_qcolor(p.button_colour).name(), view::to_qcolor(p.button_font).name(),
+                              p.button_lowered ? QStringLiteral("inset") : QStringLiteral("outset")));
   result_->setGeometry(p.result_left, p.result_top, p.result_width, p.result_height);
   result_->setText(view::to_qstring(s_.elem.taiseki_hyouji));
   colour(result_, p.result_colour);
