@@ -29,6 +29,12 @@ void Auto_Focus_size_traceend(Session& s);
 // view angles and drawn as node marks.
 void run_preview(Session& s);
 
+// A panel shown over the view after the fit (the run slot panel a deck's
+// output opens): in a window shorter than its design height, a drawn model
+// it would cover is moved, and made smaller where it must be, into the band
+// the shown panels leave open, and drawn again; one clear of them stays.
+void keep_model_clear(Session& s);
+
 // One step: the full transform, then the ordinary redraw (nothing for an
 // empty model) or, for the filter bar, the element drawing.
 void kakudai_Idou(Session& s);

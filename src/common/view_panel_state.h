@@ -190,6 +190,9 @@ struct ViewPanelState {
   model::ViewGeometry geo;
   model::DrawLook look;  // colours and light of the element view
   int chosen_view = 0;  // standard or registered view the panel shows as chosen; 0 none
+  // A fit in a short window not yet held against the panels below the view
+  // that its drawing opens (the volume panel comes with drawn faces).
+  bool fit_unchecked = false;
   // View panel boxes Edit1..Edit6: angles x, y, z; view centre x, y; scale.
   std::array<std::string, 7> view_box;
   // Post-processing panel: the deformed-view toggle "変形図" pressed, its

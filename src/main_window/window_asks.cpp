@@ -221,6 +221,28 @@ void install_window_asks(Session& s) {
     const MainForm& f = t.win.form;
     return f.client_width > 0 && f.relayouts > 0 ? t.win.main_width - (f.client_width - view_open_width(t)) : 0;
   };
+  w.view_band = [](Session& t, int left, int right) -> std::pair<int, int> {
+    const MainForm& f = t.win.form;
+    if (t.app.batch_mode || f.relayouts == 0) return {0, 0};
+    const auto over = [&](const Place& p) { return p.visible && p.width > 0 && p.height > 0 && p.left < right && left < p.right(); };
+    const Place& bar = place(t, Ctl::ToolBar1);
+    int top = bar.top + bar.height;
+    for (Ctl c : {Ctl::i_Panel, Ctl::out_panel, Ctl::elf_panel, Ctl::Iro_panel, Ctl::NodeElem_setp, Ctl::face_p, Ctl::mesh_h,
+                  Ctl::men_setp, Ctl::torikomi, Ctl::torikomi_2})
+      if (const Place& p = place(t, c); over(p)) top = std::max(top, p.top + p.height);
+    int foot = place(t, Ctl::Macro_Panel).top;
+    if (const Place& p = place(t, Ctl::Combo_static); over(p)) foot = std::min(foot, p.top);
+    // The volume panel and the run slot panels as the state shows them: their
+    // widgets may not have caught up yet.
+    const solver::SlotTable& st = t.solver.slot_tab;
+    for (const auto& [c, on] : {std::pair{Ctl::taiseki_1, t.bar.volume_panel_shown}, std::pair{Ctl::Batch_Panel, st.panel_shown},
+                                std::pair{Ctl::Batch_Panel2, st.panel_shown && st.panel2_shown}}) {
+      Place p = place(t, c);
+      p.visible = on;
+      if (over(p)) foot = std::min(foot, p.top);
+    }
+    return {top + f.client_top, foot + f.client_top};
+  };
   w.main_caption = [](Session& t) { return t.win.main_caption; };
   w.scheme_text = [](Session& t) { return t.win.combo4_text; };
   w.hide_notice_panel = [](Session& t) { t.win.yusen_panel_shown = false; };

@@ -141,6 +141,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("common/window_asks.h", post_mode, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", window_width, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", view_width, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", view_band, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", window_height, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", main_caption, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", scheme_text, s.part<app::WindowAsks>()),

@@ -368,6 +368,7 @@ void MainPanels::resized() {
   f.height = outer.height();
   f.client_width = client_->width();
   f.client_height = client_->height();
+  f.client_top = client_->mapTo(&form_, QPoint(0, 0)).y();
   // The size guard: minimum sizes, or the fixed size of the size box.
   int nw = f.width, nh = f.height;
   app::FormCanResize(s_, nw, nh);

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QRect>
 #include <array>
 #include <functional>
 
@@ -93,6 +94,10 @@ class TForm1 : public QMainWindow {
   solver::ui::SolverPanelWidget* solver_panel_;
   solver::ui::FoamPanelWidget* foam_panel_;
   solver::ui::SlotPanelWidget* slot_panel_;
+  // The places of the volume panel, the solver choice and the run slot
+  // panels as the last sync showed them (empty: hidden): one opening or
+  // moving over the drawn model moves the model clear.
+  std::array<QRect, 4> under_view_{};
 };
 
 }  // namespace kv::ui
