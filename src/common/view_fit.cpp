@@ -168,9 +168,9 @@ Extent screen_extent_of(Session& s, Nodes which) {
 // solver choice, the volume panel and a shown run slot panel) lying over
 // the part the fit fills: a model that reaches under them is moved into the
 // band they leave open over its columns, and made smaller only as far as it
-// must be. Where the panels below leave more room at the view's left edge
-// (the volume panel stands right of the start-up buttons), the model moves
-// there rather than shrinking more. A model clear of them stays as it is, and
+// must be. Where the panels below leave more room towards the view's left
+// edge (the volume panel stands right of the start-up buttons), the model
+// moves left, no further than it must, rather than shrinking more. A model clear of them stays as it is, and
 // so does every model in a taller window. True when it moved.
 bool keep_clear_of_panels(Session& s, Nodes which) {
   constexpr double kMargin = 6;  // node marks reach past the nodes
@@ -204,6 +204,20 @@ bool keep_clear_of_panels(Session& s, Nodes which) {
   const double at_left = e.lo_x > kMargin ? share_at(true) : 0;
   const bool to_left = at_left > in_place;
   const double f = std::max(in_place, at_left);
+  // Moved left, it goes no further than it must: its left edge as far right
+  // (towards where it stood) as still fits at that size, found by halving.
+  double left_edge = kMargin;
+  if (to_left) {
+    const auto fits_from = [&](double l) {
+      const auto [top, foot] = band(l, l + f * wide);
+      return f * tall <= foot - top - 2 * kMargin;
+    };
+    double hi = mid - f * wide / 2;
+    for (int step = 0; step < 20 && hi - left_edge > 0.5; ++step) {
+      const double at = (left_edge + hi) / 2;
+      (fits_from(at) ? left_edge : hi) = at;
+    }
+  }
   if (f <= 0 || field(s, VR::kScale) <= 0) return false;
   if (f < 1) {
     field(s, VR::kScale) *= f;
@@ -211,7 +225,7 @@ bool keep_clear_of_panels(Session& s, Nodes which) {
     e = screen_extent_of(s, which);
   }
   // The picture moves right as the centre's x grows, and down as its y does.
-  const double right = to_left ? kMargin - e.lo_x : mid - (e.lo_x + e.hi_x) / 2;
+  const double right = to_left ? left_edge - e.lo_x : mid - (e.lo_x + e.hi_x) / 2;
   const auto [top, foot] = band(e.lo_x + right, e.hi_x + right);
   double down = 0;
   if (e.lo_y - kMargin < top) down = top - (e.lo_y - kMargin);
@@ -287,12 +301,13 @@ void Auto_Size_m(Session& s, int m) {
   }
 }
 
-void keep_model_clear(Session& s) {
-  if (buttons_idle(s)) return;
+bool keep_model_clear(Session& s) {
+  if (buttons_idle(s)) return false;
   s.view_panel.fit_unchecked = false;
-  if (!keep_clear_of_panels(s, fitted_nodes(std::abs(s.view_panel.draw_mode) % 10))) return;
+  if (!keep_clear_of_panels(s, fitted_nodes(std::abs(s.view_panel.draw_mode) % 10))) return false;
   s.model.resort_faces = s.view_panel.marks.info_display;
   if (s.view_panel.hooks.byouga_x) s.view_panel.hooks.byouga_x();
+  return true;
 }
 
 void Auto_Focus(Session& s) { Auto_Focus_m(s, std::abs(s.view_panel.draw_mode) % 5); }

@@ -33,7 +33,8 @@ void run_preview(Session& s);
 // output opens): in a window shorter than its design height, a drawn model
 // it would cover is moved, and made smaller where it must be, into the band
 // the shown panels leave open, and drawn again; one clear of them stays.
-void keep_model_clear(Session& s);
+// True when it moved.
+bool keep_model_clear(Session& s);
 
 // One step: the full transform, then the ordinary redraw (nothing for an
 // empty model) or, for the filter bar, the element drawing.

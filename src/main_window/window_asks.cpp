@@ -231,7 +231,8 @@ void install_window_asks(Session& s) {
                   Ctl::men_setp, Ctl::torikomi, Ctl::torikomi_2})
       if (const Place& p = place(t, c); over(p)) top = std::max(top, p.top + p.height);
     int foot = place(t, Ctl::Macro_Panel).top;
-    if (const Place& p = place(t, Ctl::Combo_static); over(p)) foot = std::min(foot, p.top);
+    for (Ctl c : {Ctl::Combo_static, Ctl::BitBtn_KHYOUJI})
+      if (const Place& p = place(t, c); over(p)) foot = std::min(foot, p.top);
     // The volume panel and the run slot panels as the state shows them: their
     // widgets may not have caught up yet.
     const solver::SlotTable& st = t.solver.slot_tab;

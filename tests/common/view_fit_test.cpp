@@ -128,8 +128,8 @@ TEST_F(ViewFit, FitFillsThreeQuartersOfTheWindowAndCapsModeOne) {
 // In a window shorter than 700 px the panels over the view leave it a band
 // of rows, which may depend on the columns the model takes (a panel below
 // the view's right part): a fitted model reaching under them moves into the
-// band, shrinks only as far as it must, and moves to the view's left edge
-// where that lets it shrink less. One clear of them, or in a 700 px window,
+// band, shrinks only as far as it must, and moves left, no further than it
+// must, where that lets it shrink less. One clear of them, or in a 700 px window,
 // stays as fitted. A panel opening after the fit does the same to the drawn
 // model and draws it again, only when it moved.
 TEST_F(ViewFit, AFittedModelKeepsClearOfThePanelsOverTheView) {
@@ -147,7 +147,8 @@ TEST_F(ViewFit, AFittedModelKeepsClearOfThePanelsOverTheView) {
       {"reaching above", 600, 150, 100, 600, 10000, 0, true, false, false},
       {"reaching below", 600, 550, 100, 600, 10000, 0, true, false, false},
       {"taller than the band", 600, 200, 100, 300, 10000, 0, true, true, false},
-      {"a panel below the right part", 600, 300, 100, 600, 700, 350, true, true, true},
+      {"a panel below the right part", 600, 300, 100, 600, 800, 350, true, false, true},
+      {"a panel below most of it", 600, 300, 100, 600, 700, 350, true, true, true},
       {"a panel below the left part too", 600, 300, 100, 600, 100, 350, true, true, false},
       {"a 700 px window", 700, 200, 100, 300, 10000, 0, false, false, false},
   };
@@ -198,8 +199,10 @@ TEST_F(ViewFit, AFittedModelKeepsClearOfThePanelsOverTheView) {
         }
       }
       if (c.to_left) {
-        EXPECT_NEAR(x0, 6, 1e-6);
+        // Left of the panel, no further than it must.
+        EXPECT_GE(x0, 6 - 1e-6);
         EXPECT_LE(x1, c.right_from);
+        EXPECT_GT(x1, c.right_from - 3);
       } else {
         EXPECT_NEAR((x0 + x1) / 2, (fx0 + fx1) / 2, 1e-6);
       }

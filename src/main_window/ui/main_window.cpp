@@ -79,7 +79,9 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     take(2, app::Ctl::Batch_Panel, st.panel_shown);
     take(3, app::Ctl::Batch_Panel2, st.panel_shown && st.panel2_shown);
     if (under != under_view_ || session_.view_panel.fit_unchecked)
-      QTimer::singleShot(0, this, [this] { app::keep_model_clear(session_); });
+      QTimer::singleShot(0, this, [this] {
+        if (app::keep_model_clear(session_) && view_kept_clear) view_kept_clear();
+      });
     under_view_ = under;
   };
   setMouseTracking(false);

@@ -62,6 +62,8 @@ class TForm1 : public QMainWindow {
   std::function<bool()> close_handler;
   // Runs after each re-layout on resize (the view follows the new size); unset: nothing.
   std::function<void()> resized;
+  // The model moved clear of a panel that opened over it: the view panel shows its new centre and scale.
+  std::function<void()> view_kept_clear;
   // The finished picture of the view (BakBMP), copied at every paint; unset: none.
   const QImage* picture = nullptr;
 
