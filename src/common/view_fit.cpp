@@ -170,8 +170,11 @@ Extent screen_extent_of(Session& s, Nodes which) {
 // band they leave open over its columns, and made smaller only as far as it
 // must be. Where the panels below leave more room towards the view's left
 // edge (the volume panel stands right of the start-up buttons), the model
-// moves left, no further than it must, rather than shrinking more. A model clear of them stays as it is, and
-// so does every model in a taller window. True when it moved.
+// moves left, no further than it must, rather than shrinking more. A model
+// clear of them stays as it is, and so does every model in a taller window.
+// Its cost: one pass over the drawn nodes' screen places and, when it moves
+// the model, one full transform; the band is asked of the panels' places.
+// True when it moved.
 bool keep_clear_of_panels(Session& s, Nodes which) {
   constexpr double kMargin = 6;  // node marks reach past the nodes
   if (s.model.node_count == 0 || ask_main_window(s, &WindowAsks::window_height) >= kDesignHeight) return false;
@@ -219,10 +222,15 @@ bool keep_clear_of_panels(Session& s, Nodes which) {
     }
   }
   if (f <= 0 || field(s, VR::kScale) <= 0) return false;
+  // A scale f times the last draws every point f times as far from the
+  // view's origin (the turn is about the middle of the drawn nodes, which
+  // moves with them), and a centre moved by d / scale moves the picture by
+  // d: the box the model takes is known without drawing it in between.
   if (f < 1) {
+    const auto& o = s.view_panel.geo.rec.view_ofs;
     field(s, VR::kScale) *= f;
-    full_transform(s);
-    e = screen_extent_of(s, which);
+    e.lo_x = o[4] + f * (e.lo_x - o[4]), e.hi_x = o[4] + f * (e.hi_x - o[4]);
+    e.lo_y = o[5] + f * (e.lo_y - o[5]), e.hi_y = o[5] + f * (e.hi_y - o[5]);
   }
   // The picture moves right as the centre's x grows, and down as its y does.
   const double right = to_left ? left_edge - e.lo_x : mid - (e.lo_x + e.hi_x) / 2;
@@ -230,11 +238,9 @@ bool keep_clear_of_panels(Session& s, Nodes which) {
   double down = 0;
   if (e.lo_y - kMargin < top) down = top - (e.lo_y - kMargin);
   else if (e.hi_y + kMargin > foot) down = foot - (e.hi_y + kMargin);
-  if (right != 0 || down != 0) {
-    field(s, VR::kCentreX) += right / field(s, VR::kScale);
-    field(s, VR::kCentreY) += down / field(s, VR::kScale);
-    full_transform(s);
-  }
+  field(s, VR::kCentreX) += right / field(s, VR::kScale);
+  field(s, VR::kCentreY) += down / field(s, VR::kScale);
+  full_transform(s);
   return true;
 }
 

@@ -142,6 +142,7 @@ TEST_F(ViewFit, AFittedModelKeepsClearOfThePanelsOverTheView) {
     int top, foot;          // the band
     int right_from, right_foot;  // a panel below the columns from right_from on
     bool moves, shrinks, to_left;
+    bool turned = false;    // seen at the first start's angles
   } cases[] = {
       {"clear", 600, 200, 0, 700, 10000, 0, false, false, false},
       {"reaching above", 600, 150, 100, 600, 10000, 0, true, false, false},
@@ -151,6 +152,8 @@ TEST_F(ViewFit, AFittedModelKeepsClearOfThePanelsOverTheView) {
       {"a panel below most of it", 600, 300, 100, 600, 700, 350, true, true, true},
       {"a panel below the left part too", 600, 300, 100, 600, 100, 350, true, true, false},
       {"a 700 px window", 700, 200, 100, 300, 10000, 0, false, false, false},
+      {"turned, taller than the band", 600, 200, 100, 300, 10000, 0, true, true, false, true},
+      {"turned, a panel below the right part", 600, 300, 100, 600, 800, 350, true, false, true, true},
   };
   const auto band_of = [](const Case& c, int left, int right) {
     (void)left;
@@ -163,6 +166,7 @@ TEST_F(ViewFit, AFittedModelKeepsClearOfThePanelsOverTheView) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     s.win.main_height = c.height;
+    angles(c.turned ? 10 : 0, c.turned ? 160 : 0, 0);
     s.view_panel.geo.rec.view_ofs[4] = 500, s.view_panel.geo.rec.view_ofs[5] = c.oy;
     const auto fit = [&] {
       rec(VR::kCentreX) = 5, rec(VR::kCentreY) = 2.5;
