@@ -1,6 +1,7 @@
 #include "common/view_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -246,6 +247,11 @@ bool keep_clear_of_panels(Session& s, Nodes which) {
 
 Nodes fitted_nodes(int m) { return m == 1 ? Nodes::Chosen : Nodes::Shown; }
 
+std::array<double, 6> placed_view(Session& s) {
+  const ViewRecord& r = s.view_panel.geo.rec;
+  return {field(s, VR::kScale), field(s, VR::kCentreX), field(s, VR::kCentreY), r.angle(1), r.angle(2), r.angle(3)};
+}
+
 // The view buttons do nothing while a job is busy or solver runs are shown
 // running, unless the sibling suite's solver is chosen.
 bool buttons_idle(const Session& s) {
@@ -303,14 +309,25 @@ void Auto_Size_m(Session& s, int m) {
   const bool fitted = m == 2 || s.app.edition == Edition::QLarinMesh || !s.solver_pick.run_open;
   if ((m == 1 || m == 2) && fitted) {
     keep_clear_of_panels(s, fitted_nodes(m));
-    s.view_panel.fit_unchecked = ask_main_window(s, &WindowAsks::window_height) < kDesignHeight;
+    const bool short_window = ask_main_window(s, &WindowAsks::window_height) < kDesignHeight;
+    s.view_panel.fit_unchecked = short_window;
+    s.view_panel.fitted_view.reset();
+    if (short_window) s.view_panel.fitted_view = placed_view(s);
   }
 }
 
 bool keep_model_clear(Session& s) {
   if (buttons_idle(s)) return false;
   s.view_panel.fit_unchecked = false;
-  if (!keep_clear_of_panels(s, fitted_nodes(std::abs(s.view_panel.draw_mode) % 10))) return false;
+  // A model the user has zoomed, moved or turned since the fit stays where he put it.
+  auto& fitted = s.view_panel.fitted_view;
+  if (!fitted || *fitted != placed_view(s)) {
+    fitted.reset();
+    return false;
+  }
+  const bool moved = keep_clear_of_panels(s, fitted_nodes(std::abs(s.view_panel.draw_mode) % 10));
+  fitted = placed_view(s);
+  if (!moved) return false;
   s.model.resort_faces = s.view_panel.marks.info_display;
   if (s.view_panel.hooks.byouga_x) s.view_panel.hooks.byouga_x();
   return true;

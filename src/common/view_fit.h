@@ -29,11 +29,13 @@ void Auto_Focus_size_traceend(Session& s);
 // view angles and drawn as node marks.
 void run_preview(Session& s);
 
-// A panel shown over the view after the fit (the run slot panel a deck's
-// output opens): in a window shorter than its design height, a drawn model
-// it would cover is moved, and made smaller where it must be, into the band
-// the shown panels leave open, and drawn again; one clear of them stays.
-// True when it moved.
+// A panel below the view that opens or moves after the fit (the volume
+// panel with the drawn faces, the solver choice, the run slot panel a deck's
+// output opens): in a window shorter than its design height, a model as the
+// fit placed it that the panels would cover is moved, and made smaller where
+// it must be, into the band the shown panels leave open, and drawn again.
+// One clear of them, or one the user has zoomed, moved or turned since the
+// fit, stays. True when it moved.
 bool keep_model_clear(Session& s);
 
 // One step: the full transform, then the ordinary redraw (nothing for an

@@ -212,6 +212,24 @@ TEST_F(ViewFit, AFittedModelKeepsClearOfThePanelsOverTheView) {
       }
     }
   }
+  // A model the user zoomed or turned since the fit stays as he left it.
+  s.win.main_height = 600;
+  for (const bool zoomed : {true, false}) {
+    SCOPED_TRACE(zoomed ? "zoomed" : "turned");
+    asks.view_band = nullptr;
+    angles(0, 0, 0);
+    rec(VR::kCentreX) = 5, rec(VR::kCentreY) = 2.5;
+    Auto_Size_m(s, 2);
+    if (zoomed) rec(VR::kScale) *= 2;
+    else angles(30, 0, 0);
+    const double scale = rec(VR::kScale), centre = rec(VR::kCentreY);
+    asks.view_band = [](Session&, int, int) { return std::pair{100, 300}; };
+    redraws = 0;
+    EXPECT_FALSE(keep_model_clear(s));
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(rec(VR::kScale), scale);
+    EXPECT_EQ(rec(VR::kCentreY), centre);
+  }
   asks.view_band = nullptr;
 }
 
