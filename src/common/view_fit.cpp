@@ -308,11 +308,12 @@ void Auto_Size_m(Session& s, int m) {
   // Where the fit stood still (no nodes, or a series of solver runs open), so does this.
   const bool fitted = m == 2 || s.app.edition == Edition::QLarinMesh || !s.solver_pick.run_open;
   if ((m == 1 || m == 2) && fitted) {
+    const auto fit = placed_view(s);
     keep_clear_of_panels(s, fitted_nodes(m));
     const bool short_window = ask_main_window(s, &WindowAsks::window_height) < kDesignHeight;
     s.view_panel.fit_unchecked = short_window;
     s.view_panel.fitted_view.reset();
-    if (short_window) s.view_panel.fitted_view = placed_view(s);
+    if (short_window) s.view_panel.fitted_view = {fit, placed_view(s)};
   }
 }
 
@@ -321,13 +322,22 @@ bool keep_model_clear(Session& s) {
   s.view_panel.fit_unchecked = false;
   // A model the user has zoomed, moved or turned since the fit stays where he put it.
   auto& fitted = s.view_panel.fitted_view;
-  if (!fitted || *fitted != placed_view(s)) {
+  const auto now = placed_view(s);
+  if (!fitted || fitted->placed != now) {
     fitted.reset();
     return false;
   }
-  const bool moved = keep_clear_of_panels(s, fitted_nodes(std::abs(s.view_panel.draw_mode) % 10));
-  fitted = placed_view(s);
-  if (!moved) return false;
+  // Kept clear from where the fit put it, so that where it ends depends only
+  // on the panels that now stand, not on those it passed on the way.
+  if (now != fitted->fit) {
+    field(s, VR::kScale) = fitted->fit[0];
+    field(s, VR::kCentreX) = fitted->fit[1];
+    field(s, VR::kCentreY) = fitted->fit[2];
+    full_transform(s);
+  }
+  keep_clear_of_panels(s, fitted_nodes(std::abs(s.view_panel.draw_mode) % 10));
+  fitted->placed = placed_view(s);
+  if (fitted->placed == now) return false;
   s.model.resort_faces = s.view_panel.marks.info_display;
   if (s.view_panel.hooks.byouga_x) s.view_panel.hooks.byouga_x();
   return true;

@@ -197,7 +197,11 @@ struct ViewPanelState {
   // The scale, centre and angles such a fit (or a keeping clear) left, while
   // nothing else has changed them: only a model so placed is kept clear of
   // panels that open or move later, never one the user zoomed or turned.
-  std::optional<std::array<double, 6>> fitted_view;
+  struct FittedView {
+    std::array<double, 6> fit;     // as the fit placed it, before any keeping clear
+    std::array<double, 6> placed;  // as it now stands
+  };
+  std::optional<FittedView> fitted_view;
   // View panel boxes Edit1..Edit6: angles x, y, z; view centre x, y; scale.
   std::array<std::string, 7> view_box;
   // Post-processing panel: the deformed-view toggle "変形図" pressed, its

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "common/heat_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "editor/line_numbers.h"
@@ -234,9 +236,12 @@ void install_window_asks(Session& s) {
     for (Ctl c : {Ctl::Combo_static, Ctl::BitBtn_KHYOUJI})
       if (const Place& p = place(t, c); over(p)) foot = std::min(foot, p.top);
     // The volume panel and the run slot panels as the state shows them: their
-    // widgets may not have caught up yet.
+    // widgets may not have caught up yet. A fit comes before the drawing
+    // that offers the volume panel with the model's faces: it is counted as
+    // that drawing will show it.
     const solver::SlotTable& st = t.solver.slot_tab;
-    for (const auto& [c, on] : {std::pair{Ctl::taiseki_1, t.bar.volume_panel_shown}, std::pair{Ctl::Batch_Panel, st.panel_shown},
+    const bool volume = t.bar.volume_panel_shown || (t.model.elem_count > 0 && !t.heat.boiler_loaded && !t.params.file.kpanel_shown);
+    for (const auto& [c, on] : {std::pair{Ctl::taiseki_1, volume}, std::pair{Ctl::Batch_Panel, st.panel_shown},
                                 std::pair{Ctl::Batch_Panel2, st.panel_shown && st.panel2_shown}}) {
       Place p = place(t, c);
       p.visible = on;

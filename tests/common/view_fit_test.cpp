@@ -233,6 +233,45 @@ TEST_F(ViewFit, AFittedModelKeepsClearOfThePanelsOverTheView) {
   asks.view_band = nullptr;
 }
 
+// Panels that open, move and close one after another: the model ends where
+// the panels now standing put the fitted model, whatever it passed through,
+// and back where the fit put it once they are gone.
+TEST_F(ViewFit, AModelKeptClearEndsWhereTheStandingPanelsPutIt) {
+  node(0, 0, 0), node(10, 5, 2);
+  s.win.main_width = 1000, s.win.main_height = 600;
+  s.view_panel.geo.rec.view_ofs[4] = 500, s.view_panel.geo.rec.view_ofs[5] = 300;
+  WindowAsks& asks = s.part<WindowAsks>();
+  std::pair<int, int> band{0, 0};
+  asks.view_band = [&](Session&, int, int) { return band; };
+  const auto fit = [&] {
+    band = {0, 0};
+    rec(VR::kCentreX) = 5, rec(VR::kCentreY) = 2.5;
+    Auto_Size_m(s, 2);
+  };
+  const auto placed = [&] { return std::array{rec(VR::kScale), rec(VR::kCentreX), rec(VR::kCentreY)}; };
+  fit();
+  const auto fitted = placed();
+  // The final band straight after the fit.
+  band = {150, 580};
+  keep_model_clear(s);
+  const auto direct = placed();
+  ASSERT_NE(direct, fitted);
+  // The same band after a narrower one moved and shrank the model.
+  fit();
+  band = {100, 300};
+  EXPECT_TRUE(keep_model_clear(s));
+  band = {150, 580};
+  EXPECT_TRUE(keep_model_clear(s));
+  EXPECT_EQ(placed(), direct);
+  // The panels gone: as fitted, drawn again.
+  band = {0, 0};
+  redraws = 0;
+  EXPECT_TRUE(keep_model_clear(s));
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(placed(), fitted);
+  asks.view_band = nullptr;
+}
+
 TEST_F(ViewFit, AFlatExtentKeepsTheScaleAndModeOneStillCaps) {
   node(0, 3, 0), node(10, 3, 5);  // one line parallel to the screen's x axis
   rec(VR::kScale) = 42;

@@ -405,6 +405,12 @@ void MainPanels::column_changed() {
 }
 
 void MainPanels::sync() {
+  ++depth_;
+  sync_panels();
+  if (--depth_ == 0 && showing_ == 0 && settled) settled();
+}
+
+void MainPanels::sync_panels() {
   changed_ = 0;
   // The size and style panel the state shows is made first, to be placed below.
   if (!size_panel_ && app::place(s_, app::Ctl::Set_Whole_Style).visible) size_panel();

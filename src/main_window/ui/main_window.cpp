@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "common/heat_state.h"
 #include "common/view_fit.h"
@@ -67,7 +66,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     // Panels below the view that open or move after the fit (the volume
     // panel with the drawn faces, the solver choice, the run slot panel at a
     // deck's output, and the volume panel moved above it) may lie on the
-    // model: once the panels have moved, the model is kept clear of them.
+    // model: once the panels stand still, the model is kept clear of them.
     const solver::SlotTable& st = session_.solver.slot_tab;
     std::array<QRect, 4> under;
     const auto take = [&](std::size_t k, app::Ctl c, bool shown) {
@@ -78,11 +77,17 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     take(1, app::Ctl::Combo_static, app::place(session_, app::Ctl::Combo_static).visible);
     take(2, app::Ctl::Batch_Panel, st.panel_shown);
     take(3, app::Ctl::Batch_Panel2, st.panel_shown && st.panel2_shown);
-    if (under != under_view_ || session_.view_panel.fit_unchecked)
-      QTimer::singleShot(0, this, [this] {
-        if (app::keep_model_clear(session_) && view_kept_clear) view_kept_clear();
-      });
+    if (under != under_view_ || session_.view_panel.fit_unchecked) clear_pending_ = true;
     under_view_ = under;
+  };
+  // Before the action's handler returns, so the picture it leaves is final;
+  // the model's redraw may sync the panels again, which asks nothing more.
+  panels_->settled = [this] {
+    if (!clear_pending_ || keeping_clear_) return;
+    clear_pending_ = false;
+    keeping_clear_ = true;
+    if (app::keep_model_clear(session_) && view_kept_clear) view_kept_clear();
+    keeping_clear_ = false;
   };
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.

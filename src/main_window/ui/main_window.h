@@ -100,6 +100,8 @@ class TForm1 : public QMainWindow {
   // panels as the last sync showed them (empty: hidden): one opening or
   // moving over the drawn model moves the model clear.
   std::array<QRect, 4> under_view_{};
+  bool clear_pending_ = false;  // they changed, or a fit is unchecked, since the last check
+  bool keeping_clear_ = false;
 };
 
 }  // namespace kv::ui
