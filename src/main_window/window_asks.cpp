@@ -24,7 +24,9 @@
 #include "params/window_asks.h"
 #include "script/view_step_asks.h"
 #include "script/window_asks.h"
+#include "selection/bar_state.h"
 #include "session/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace {
