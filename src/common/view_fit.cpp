@@ -1,6 +1,7 @@
 #include "common/view_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -148,6 +149,109 @@ void fit_scale(Session& s, Nodes which) {
 
 void turned_mark(Session& s) { s.view_panel.geo.rec.view_rot[1][3] = -10000000.0; }
 
+// The main window's design height: a shorter one keeps the model clear of
+// the panels over its view.
+constexpr int kDesignHeight = 700;
+
+// The screen box of the nodes taken (all nodes when none is), as the last
+// full transform left them: one pass over the projected rows.
+Extent screen_extent_of(Session& s, Nodes which) {
+  const ModelStore& m = s.model;
+  const int n = node_rows_in_use(m);
+  auto at = [&](int i) { return std::pair{m.node_xyz[z(i)][4], m.node_xyz[z(i)][5]}; };
+  Extent e = extent_of_rows(n, [&](int i) { return taken(m, which, i); }, at);
+  if (!e.any) e = extent_of_rows(n, [](int) { return true; }, at);
+  return e;
+}
+
+// A window shorter than its design height (700 px) leaves the panels above
+// and below the view (the colour and output rows, the start-up buttons, the
+// solver choice, the volume panel and a shown run slot panel) lying over
+// the part the fit fills: a model that reaches under them is moved into the
+// band they leave open over its columns, and made smaller only as far as it
+// must be. Where the panels below leave more room towards the view's left
+// edge (the volume panel stands right of the start-up buttons), the model
+// moves left, no further than it must, rather than shrinking more. A model
+// clear of them stays as it is, and so does every model in a taller window.
+// Its cost: one pass over the drawn nodes' screen places and, when it moves
+// the model, one full transform; the band is asked of the panels' places.
+// True when it moved.
+bool keep_clear_of_panels(Session& s, Nodes which) {
+  constexpr double kMargin = 6;  // node marks reach past the nodes
+  if (s.model.node_count == 0 || ask_main_window(s, &WindowAsks::window_height) >= kDesignHeight) return false;
+  Extent e = screen_extent_of(s, which);
+  if (!e.any) return false;
+  const auto band = [&](double left, double right) {
+    return ask_main_window(s, &WindowAsks::view_band, static_cast<int>(std::floor(left)), static_cast<int>(std::ceil(right)) + 1);
+  };
+  const auto [top0, foot0] = band(e.lo_x, e.hi_x);
+  if (foot0 - top0 <= 4 * kMargin) return false;
+  if (e.lo_y - kMargin >= top0 && e.hi_y + kMargin <= foot0) return false;
+  const double wide = e.hi_x - e.lo_x, tall = e.hi_y - e.lo_y, mid = (e.lo_x + e.hi_x) / 2;
+  // The largest share (at most 1) of its size at which the model fits the
+  // band over the columns it then takes, standing about its middle or at the
+  // view's left edge. A larger share takes more columns and so no more room:
+  // the shares that fit run from 0 up to the one sought, found by halving.
+  const auto share_at = [&](bool at_left) {
+    const auto fits = [&](double f) {
+      const double l = at_left ? kMargin : mid - f * wide / 2, r = at_left ? kMargin + f * wide : mid + f * wide / 2;
+      const auto [top, foot] = band(l, r);
+      const double room = foot - top - 2 * kMargin;
+      return room > 0 && f * tall <= room;
+    };
+    if (fits(1)) return 1.0;
+    double lo = 0, hi = 1;
+    for (int step = 0; step < 20; ++step) (fits((lo + hi) / 2) ? lo : hi) = (lo + hi) / 2;
+    return lo;
+  };
+  const double in_place = share_at(false);
+  const double at_left = e.lo_x > kMargin ? share_at(true) : 0;
+  const bool to_left = at_left > in_place;
+  const double f = std::max(in_place, at_left);
+  // Moved left, it goes no further than it must: its left edge as far right
+  // (towards where it stood) as still fits at that size, found by halving.
+  double left_edge = kMargin;
+  if (to_left) {
+    const auto fits_from = [&](double l) {
+      const auto [top, foot] = band(l, l + f * wide);
+      return f * tall <= foot - top - 2 * kMargin;
+    };
+    double hi = mid - f * wide / 2;
+    for (int step = 0; step < 20 && hi - left_edge > 0.5; ++step) {
+      const double at = (left_edge + hi) / 2;
+      (fits_from(at) ? left_edge : hi) = at;
+    }
+  }
+  if (f <= 0 || field(s, VR::kScale) <= 0) return false;
+  // A scale f times the last draws every point f times as far from the
+  // view's origin (the turn is about the middle of the drawn nodes, which
+  // moves with them), and a centre moved by d / scale moves the picture by
+  // d: the box the model takes is known without drawing it in between.
+  if (f < 1) {
+    const auto& o = s.view_panel.geo.rec.view_ofs;
+    field(s, VR::kScale) *= f;
+    e.lo_x = o[4] + f * (e.lo_x - o[4]), e.hi_x = o[4] + f * (e.hi_x - o[4]);
+    e.lo_y = o[5] + f * (e.lo_y - o[5]), e.hi_y = o[5] + f * (e.hi_y - o[5]);
+  }
+  // The picture moves right as the centre's x grows, and down as its y does.
+  const double right = to_left ? left_edge - e.lo_x : mid - (e.lo_x + e.hi_x) / 2;
+  const auto [top, foot] = band(e.lo_x + right, e.hi_x + right);
+  double down = 0;
+  if (e.lo_y - kMargin < top) down = top - (e.lo_y - kMargin);
+  else if (e.hi_y + kMargin > foot) down = foot - (e.hi_y + kMargin);
+  field(s, VR::kCentreX) += right / field(s, VR::kScale);
+  field(s, VR::kCentreY) += down / field(s, VR::kScale);
+  full_transform(s);
+  return true;
+}
+
+Nodes fitted_nodes(int m) { return m == 1 ? Nodes::Chosen : Nodes::Shown; }
+
+std::array<double, 6> placed_view(Session& s) {
+  const ViewRecord& r = s.view_panel.geo.rec;
+  return {field(s, VR::kScale), field(s, VR::kCentreX), field(s, VR::kCentreY), r.angle(1), r.angle(2), r.angle(3)};
+}
+
 // The view buttons do nothing while a job is busy or solver runs are shown
 // running, unless the sibling suite's solver is chosen.
 bool buttons_idle(const Session& s) {
@@ -201,6 +305,42 @@ void Auto_Size_m(Session& s, int m) {
   if (m == 1) Auto_Size_s(s);
   if (m == 2) Auto_Size_a(s);
   full_transform(s);
+  // Where the fit stood still (no nodes, or a series of solver runs open), so does this.
+  const bool fitted = m == 2 || s.app.edition == Edition::QLarinMesh || !s.solver_pick.run_open;
+  if ((m == 1 || m == 2) && fitted) {
+    const auto fit = placed_view(s);
+    keep_clear_of_panels(s, fitted_nodes(m));
+    const bool short_window = ask_main_window(s, &WindowAsks::window_height) < kDesignHeight;
+    s.view_panel.fit_unchecked = short_window;
+    s.view_panel.fitted_view.reset();
+    if (short_window) s.view_panel.fitted_view = {fit, placed_view(s)};
+  }
+}
+
+bool keep_model_clear(Session& s) {
+  if (buttons_idle(s)) return false;
+  s.view_panel.fit_unchecked = false;
+  // A model the user has zoomed, moved or turned since the fit stays where he put it.
+  auto& fitted = s.view_panel.fitted_view;
+  const auto now = placed_view(s);
+  if (!fitted || fitted->placed != now) {
+    fitted.reset();
+    return false;
+  }
+  // Kept clear from where the fit put it, so that where it ends depends only
+  // on the panels that now stand, not on those it passed on the way.
+  if (now != fitted->fit) {
+    field(s, VR::kScale) = fitted->fit[0];
+    field(s, VR::kCentreX) = fitted->fit[1];
+    field(s, VR::kCentreY) = fitted->fit[2];
+    full_transform(s);
+  }
+  keep_clear_of_panels(s, fitted_nodes(std::abs(s.view_panel.draw_mode) % 10));
+  fitted->placed = placed_view(s);
+  if (fitted->placed == now) return false;
+  s.model.resort_faces = s.view_panel.marks.info_display;
+  if (s.view_panel.hooks.byouga_x) s.view_panel.hooks.byouga_x();
+  return true;
 }
 
 void Auto_Focus(Session& s) { Auto_Focus_m(s, std::abs(s.view_panel.draw_mode) % 5); }

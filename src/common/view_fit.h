@@ -29,6 +29,16 @@ void Auto_Focus_size_traceend(Session& s);
 // view angles and drawn as node marks.
 void run_preview(Session& s);
 
+// A panel below the view that opens or moves after the fit (the volume
+// panel with the drawn faces, the solver choice, the run slot panel a deck's
+// output opens): in a window shorter than its design height, a model the fit
+// placed (and only this keeping clear has moved since) is placed again from
+// where the fit put it into the band the shown panels leave open, made
+// smaller only where it must be, and drawn again when that moves it; once
+// they are gone it is back where the fit put it. One the user has zoomed,
+// moved or turned since the fit stays. True when it moved.
+bool keep_model_clear(Session& s);
+
 // One step: the full transform, then the ordinary redraw (nothing for an
 // empty model) or, for the filter bar, the element drawing.
 void kakudai_Idou(Session& s);

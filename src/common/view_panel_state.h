@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -190,6 +191,17 @@ struct ViewPanelState {
   model::ViewGeometry geo;
   model::DrawLook look;  // colours and light of the element view
   int chosen_view = 0;  // standard or registered view the panel shows as chosen; 0 none
+  // A fit in a short window not yet held against the panels below the view
+  // that its drawing opens (the volume panel comes with drawn faces).
+  bool fit_unchecked = false;
+  // The scale, centre and angles such a fit (or a keeping clear) left, while
+  // nothing else has changed them: only a model so placed is kept clear of
+  // panels that open or move later, never one the user zoomed or turned.
+  struct FittedView {
+    std::array<double, 6> fit;     // as the fit placed it, before any keeping clear
+    std::array<double, 6> placed;  // as it now stands
+  };
+  std::optional<FittedView> fitted_view;
   // View panel boxes Edit1..Edit6: angles x, y, z; view centre x, y; scale.
   std::array<std::string, 7> view_box;
   // Post-processing panel: the deformed-view toggle "変形図" pressed, its

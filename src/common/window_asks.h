@@ -55,6 +55,10 @@ struct WindowAsks {
   // The width of the part of the view the right-hand column leaves open;
   // unset: the window's.
   std::function<int(Session&)> view_width;
+  // The rows of the view's picture, top and foot, that the shown panels above
+  // and below the view leave open over picture columns left..right; unset or
+  // {0, 0}: none known.
+  std::function<std::pair<int, int>(Session&, int left, int right)> view_band;
   // The main window's caption.
   std::function<std::string(Session&)> main_caption;
   // The colour-scheme combo's text ("*": saves go anywhere).

@@ -54,6 +54,8 @@ struct MainForm {
   // Outer and client size of the main window.
   int width = 1000, height = 700;
   int client_width = 992, client_height = 653;
+  // The client's top in the window's picture (under the menu bar).
+  int client_top = 0;
   // Controls placed by code, in the coordinates of their parent panel.
   // The parameter row's controls live in ParamRow and are reached through
   // place().

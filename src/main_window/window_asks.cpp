@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "common/heat_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "editor/line_numbers.h"
@@ -22,7 +24,9 @@
 #include "params/window_asks.h"
 #include "script/view_step_asks.h"
 #include "script/window_asks.h"
+#include "selection/bar_state.h"
 #include "session/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace {
@@ -220,6 +224,32 @@ void install_window_asks(Session& s) {
   w.view_width = [](Session& t) {
     const MainForm& f = t.win.form;
     return f.client_width > 0 && f.relayouts > 0 ? t.win.main_width - (f.client_width - view_open_width(t)) : 0;
+  };
+  w.view_band = [](Session& t, int left, int right) -> std::pair<int, int> {
+    const MainForm& f = t.win.form;
+    if (t.app.batch_mode || f.relayouts == 0) return {0, 0};
+    const auto over = [&](const Place& p) { return p.visible && p.width > 0 && p.height > 0 && p.left < right && left < p.right(); };
+    const Place& bar = place(t, Ctl::ToolBar1);
+    int top = bar.top + bar.height;
+    for (Ctl c : {Ctl::i_Panel, Ctl::out_panel, Ctl::elf_panel, Ctl::Iro_panel, Ctl::NodeElem_setp, Ctl::face_p, Ctl::mesh_h,
+                  Ctl::men_setp, Ctl::torikomi, Ctl::torikomi_2})
+      if (const Place& p = place(t, c); over(p)) top = std::max(top, p.top + p.height);
+    int foot = place(t, Ctl::Macro_Panel).top;
+    for (Ctl c : {Ctl::Combo_static, Ctl::BitBtn_KHYOUJI})
+      if (const Place& p = place(t, c); over(p)) foot = std::min(foot, p.top);
+    // The volume panel and the run slot panels as the state shows them: their
+    // widgets may not have caught up yet. A fit comes before the drawing
+    // that offers the volume panel with the model's faces: it is counted as
+    // that drawing will show it.
+    const solver::SlotTable& st = t.solver.slot_tab;
+    const bool volume = t.bar.volume_panel_shown || (t.model.elem_count > 0 && !t.heat.boiler_loaded && !t.params.file.kpanel_shown);
+    for (const auto& [c, on] : {std::pair{Ctl::taiseki_1, volume}, std::pair{Ctl::Batch_Panel, st.panel_shown},
+                                std::pair{Ctl::Batch_Panel2, st.panel_shown && st.panel2_shown}}) {
+      Place p = place(t, c);
+      p.visible = on;
+      if (over(p)) foot = std::min(foot, p.top);
+    }
+    return {top + f.client_top, foot + f.client_top};
   };
   w.main_caption = [](Session& t) { return t.win.main_caption; };
   w.scheme_text = [](Session& t) { return t.win.combo4_text; };

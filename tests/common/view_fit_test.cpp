@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
+#include "common/window_asks.h"
 #include "main_window/main_window_state.h"
 #include "main_window/output_display.h"
 #include "model/coords.h"
@@ -121,6 +123,153 @@ TEST_F(ViewFit, FitFillsThreeQuartersOfTheWindowAndCapsModeOne) {
     Auto_Size_m(s, c.mode);
     EXPECT_DOUBLE_EQ(rec(VR::kScale), c.scale) << c.mode << " " << c.w;
   }
+}
+
+// In a window shorter than 700 px the panels over the view leave it a band
+// of rows, which may depend on the columns the model takes (a panel below
+// the view's right part): a fitted model reaching under them moves into the
+// band, shrinks only as far as it must, and moves left, no further than it
+// must, where that lets it shrink less. One clear of them, or in a 700 px window,
+// stays as fitted. A panel opening after the fit does the same to the drawn
+// model and draws it again, only when it moved.
+TEST_F(ViewFit, AFittedModelKeepsClearOfThePanelsOverTheView) {
+  node(0, 0, 0), node(10, 5, 2);
+  s.win.main_width = 1000;  // the fit's scale 73.125: the model 731 x 366 px
+  struct Case {
+    const char* what;
+    int height;             // the window's
+    double oy;              // the picture row of the model's centre
+    int top, foot;          // the band
+    int right_from, right_foot;  // a panel below the columns from right_from on
+    bool moves, shrinks, to_left;
+    bool turned = false;    // seen at the first start's angles
+  } cases[] = {
+      {"clear", 600, 200, 0, 700, 10000, 0, false, false, false},
+      {"reaching above", 600, 150, 100, 600, 10000, 0, true, false, false},
+      {"reaching below", 600, 550, 100, 600, 10000, 0, true, false, false},
+      {"taller than the band", 600, 200, 100, 300, 10000, 0, true, true, false},
+      {"a panel below the right part", 600, 300, 100, 600, 800, 350, true, false, true},
+      {"a panel below most of it", 600, 300, 100, 600, 700, 350, true, true, true},
+      {"a panel below the left part too", 600, 300, 100, 600, 100, 350, true, true, false},
+      {"a 700 px window", 700, 200, 100, 300, 10000, 0, false, false, false},
+      {"turned, taller than the band", 600, 200, 100, 300, 10000, 0, true, true, false, true},
+      {"turned, a panel below the right part", 600, 300, 100, 600, 800, 350, true, false, true, true},
+  };
+  const auto band_of = [](const Case& c, int left, int right) {
+    (void)left;
+    return std::pair{c.top, right > c.right_from ? std::min(c.foot, c.right_foot) : c.foot};
+  };
+  const auto lo_hi = [&](int k) {
+    return std::pair{std::min(s.model.node_xyz[1][k], s.model.node_xyz[2][k]), std::max(s.model.node_xyz[1][k], s.model.node_xyz[2][k])};
+  };
+  WindowAsks& asks = s.part<WindowAsks>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.win.main_height = c.height;
+    angles(c.turned ? 10 : 0, c.turned ? 160 : 0, 0);
+    s.view_panel.geo.rec.view_ofs[4] = 500, s.view_panel.geo.rec.view_ofs[5] = c.oy;
+    const auto fit = [&] {
+      rec(VR::kCentreX) = 5, rec(VR::kCentreY) = 2.5;
+      Auto_Size_m(s, 2);
+    };
+    asks.view_band = nullptr;
+    fit();
+    const double fitted = rec(VR::kScale);
+    const auto [fx0, fx1] = lo_hi(4);
+    const auto [fy0, fy1] = lo_hi(5);
+    // At the fit, and drawn plainly with the panel opening after it: the same.
+    for (const bool after : {false, true}) {
+      SCOPED_TRACE(after ? "a panel opened after the fit" : "at the fit");
+      asks.view_band = after ? nullptr : std::function<std::pair<int, int>(Session&, int, int)>(
+                                             [&](Session&, int l, int r) { return band_of(c, l, r); });
+      fit();
+      if (after) {
+        asks.view_band = [&](Session&, int l, int r) { return band_of(c, l, r); };
+        redraws = 0;
+        keep_model_clear(s);
+        EXPECT_EQ(redraws, c.moves ? 1 : 0);
+      }
+      const auto [x0, x1] = lo_hi(4);
+      const auto [y0, y1] = lo_hi(5);
+      EXPECT_EQ(rec(VR::kScale) < fitted - 1e-9, c.shrinks);
+      EXPECT_EQ(std::fabs(y0 - fy0) > 1e-9 || std::fabs(x0 - fx0) > 1e-9, c.moves);
+      if (c.moves) {
+        const auto [top, foot] = band_of(c, static_cast<int>(std::floor(x0)), static_cast<int>(std::ceil(x1)) + 1);
+        EXPECT_GE(y0, top + 6 - 1e-6);
+        EXPECT_LE(y1, foot - 6 + 1e-6);
+        // Shrunk only as far as it must: within a pixel of the band's room, or of the column the panel begins at.
+        if (c.shrinks) {
+          EXPECT_TRUE(y1 - y0 > foot - top - 12 - 1 || x1 > c.right_from - 2) << y1 - y0 << " " << x1;
+        }
+      }
+      if (c.to_left) {
+        // Left of the panel, no further than it must.
+        EXPECT_GE(x0, 6 - 1e-6);
+        EXPECT_LE(x1, c.right_from);
+        EXPECT_GT(x1, c.right_from - 3);
+      } else {
+        EXPECT_NEAR((x0 + x1) / 2, (fx0 + fx1) / 2, 1e-6);
+      }
+    }
+  }
+  // A model the user zoomed or turned since the fit stays as he left it.
+  s.win.main_height = 600;
+  for (const bool zoomed : {true, false}) {
+    SCOPED_TRACE(zoomed ? "zoomed" : "turned");
+    asks.view_band = nullptr;
+    angles(0, 0, 0);
+    rec(VR::kCentreX) = 5, rec(VR::kCentreY) = 2.5;
+    Auto_Size_m(s, 2);
+    if (zoomed) rec(VR::kScale) *= 2;
+    else angles(30, 0, 0);
+    const double scale = rec(VR::kScale), centre = rec(VR::kCentreY);
+    asks.view_band = [](Session&, int, int) { return std::pair{100, 300}; };
+    redraws = 0;
+    EXPECT_FALSE(keep_model_clear(s));
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(rec(VR::kScale), scale);
+    EXPECT_EQ(rec(VR::kCentreY), centre);
+  }
+  asks.view_band = nullptr;
+}
+
+// Panels that open, move and close one after another: the model ends where
+// the panels now standing put the fitted model, whatever it passed through,
+// and back where the fit put it once they are gone.
+TEST_F(ViewFit, AModelKeptClearEndsWhereTheStandingPanelsPutIt) {
+  node(0, 0, 0), node(10, 5, 2);
+  s.win.main_width = 1000, s.win.main_height = 600;
+  s.view_panel.geo.rec.view_ofs[4] = 500, s.view_panel.geo.rec.view_ofs[5] = 300;
+  WindowAsks& asks = s.part<WindowAsks>();
+  std::pair<int, int> band{0, 0};
+  asks.view_band = [&](Session&, int, int) { return band; };
+  const auto fit = [&] {
+    band = {0, 0};
+    rec(VR::kCentreX) = 5, rec(VR::kCentreY) = 2.5;
+    Auto_Size_m(s, 2);
+  };
+  const auto placed = [&] { return std::array{rec(VR::kScale), rec(VR::kCentreX), rec(VR::kCentreY)}; };
+  fit();
+  const auto fitted = placed();
+  // The final band straight after the fit.
+  band = {150, 580};
+  keep_model_clear(s);
+  const auto direct = placed();
+  ASSERT_NE(direct, fitted);
+  // The same band after a narrower one moved and shrank the model.
+  fit();
+  band = {100, 300};
+  EXPECT_TRUE(keep_model_clear(s));
+  band = {150, 580};
+  EXPECT_TRUE(keep_model_clear(s));
+  EXPECT_EQ(placed(), direct);
+  // The panels gone: as fitted, drawn again.
+  band = {0, 0};
+  redraws = 0;
+  EXPECT_TRUE(keep_model_clear(s));
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(placed(), fitted);
+  asks.view_band = nullptr;
 }
 
 TEST_F(ViewFit, AFlatExtentKeepsTheScaleAndModeOneStillCaps) {

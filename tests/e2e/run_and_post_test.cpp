@@ -405,11 +405,19 @@ TEST(RunSlots, ASlotDoubleClickAndTheMenuReadTheResultAlike) {
   // No largest/smallest caption before a distribution is drawn. On a small
   // view the model covers the caption's place, and then no white box of a
   // caption shows in it.
+  // A model kept clear of the panels below may stand with its edge in the
+  // caption's place: only the part off the model (and its outline) is blank.
   const QRect caption = rect_of(s.contour.maxmin_box).intersected(slot.picture.rect());
-  if (!measure(slot.picture, caption).drawn.intersects(caption)) {
-    EXPECT_EQ(inked(slot.picture, caption), 0) << "a marker caption over the plain model";
-  } else {
+  const QRect model = measure(slot.picture, caption).drawn;
+  if (model.contains(caption)) {
     EXPECT_EQ(inked(slot.picture, caption), caption.width() * caption.height()) << "a marker caption over the model";
+  } else {
+    const QRect outline = model.adjusted(-2, -2, 2, 2);
+    int off_model = 0;
+    for (int y = caption.top(); y <= caption.bottom(); ++y)
+      for (int x = caption.left(); x <= caption.right(); ++x)
+        off_model += !outline.contains(x, y) && inked(slot.picture, QRect(x, y, 1, 1)) > 0;
+    EXPECT_EQ(off_model, 0) << "a marker caption over the plain model";
   }
 }
 

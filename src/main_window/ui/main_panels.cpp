@@ -368,6 +368,7 @@ void MainPanels::resized() {
   f.height = outer.height();
   f.client_width = client_->width();
   f.client_height = client_->height();
+  f.client_top = client_->mapTo(&form_, QPoint(0, 0)).y();
   // The size guard: minimum sizes, or the fixed size of the size box.
   int nw = f.width, nh = f.height;
   app::FormCanResize(s_, nw, nh);
@@ -404,6 +405,12 @@ void MainPanels::column_changed() {
 }
 
 void MainPanels::sync() {
+  ++depth_;
+  sync_panels();
+  if (--depth_ == 0 && showing_ == 0 && settled) settled();
+}
+
+void MainPanels::sync_panels() {
   changed_ = 0;
   // The size and style panel the state shows is made first, to be placed below.
   if (!size_panel_ && app::place(s_, app::Ctl::Set_Whole_Style).visible) size_panel();

@@ -50,6 +50,11 @@ class MainPanels : public QObject {
   TextPanel& text_panel() { return *text_panel_; }
   // Panels other parts own show the state after every sync; unset: none.
   std::function<void()> after_sync;
+  // Runs once the panels stand still: after a sync no other sync holds and
+  // no picture being shown started (the drawing has finished). Unset: none.
+  std::function<void()> settled;
+  // A picture being shown: the syncs it starts leave `settled` to the next.
+  void showing_picture(bool on) { showing_ += on ? 1 : -1; }
   // The size and style panel, made at its first use (most starts never open
   // it): when the state shows it, when its size is asked for, or here.
   SizePanel& size_panel();
@@ -95,6 +100,7 @@ class MainPanels : public QObject {
   void sync_registration();  // t_Panel and its view registration buttons
   void sync_priority_notice();  // yusen_panel and the size text Edit32
   void sync_error_box();  // Edit11: the run's last error, or the quality check's report
+  void sync_panels();  // what sync shows
   void sync_input_file_box();  // Edit_input_file: the file a script's input command reads
   void build_display_panels();  // property, face, solid, axis and output panels, mark toggles
   void sync_display_panels();
@@ -135,6 +141,8 @@ class MainPanels : public QObject {
   int changed_ = 0;
   // The solver panel shown at the last sync (raised once as it shows).
   bool solver_fronted_ = false;
+  int depth_ = 0;    // syncs under way, one inside another
+  int showing_ = 0;  // pictures being shown
   bool guarding_ = false;  // a resize the size guard asked for
   bool error_shown_ = false;  // the error box was shown at the last sync
 };

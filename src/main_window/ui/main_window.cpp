@@ -6,8 +6,10 @@
 #include <QPainter>
 
 #include "common/heat_state.h"
+#include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "heat/ui/boiler_panel_widget.h"
+#include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
 #include "view_control/colour_settings.h"
 #include "view_control/ui/image_copy_window.h"
@@ -17,7 +19,9 @@
 #include "common/params_state.h"
 #include "params/ui/param_row.h"
 #include "results/contour_state.h"
+#include "selection/bar_state.h"
 #include "shell/shell_state.h"
+#include "solver/solver_state.h"
 #include "solver/ui/foam_panel_widget.h"
 #include "solver/ui/slot_panel_widget.h"
 #include "solver/ui/solver_panel_widget.h"
@@ -59,6 +63,31 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   panels_->after_sync = [this] {
     slot_panel_->refresh();
     solver_panel_->place_clear();
+    // Panels below the view that open or move after the fit (the volume
+    // panel with the drawn faces, the solver choice, the run slot panel at a
+    // deck's output, and the volume panel moved above it) may lie on the
+    // model: once the panels stand still, the model is kept clear of them.
+    const solver::SlotTable& st = session_.solver.slot_tab;
+    std::array<QRect, 4> under;
+    const auto take = [&](std::size_t k, app::Ctl c, bool shown) {
+      const app::Place& p = app::place(session_, c);
+      under[k] = shown ? QRect(p.left, p.top, p.width, p.height) : QRect();
+    };
+    take(0, app::Ctl::taiseki_1, session_.bar.volume_panel_shown);
+    take(1, app::Ctl::Combo_static, app::place(session_, app::Ctl::Combo_static).visible);
+    take(2, app::Ctl::Batch_Panel, st.panel_shown);
+    take(3, app::Ctl::Batch_Panel2, st.panel_shown && st.panel2_shown);
+    if (under != under_view_ || session_.view_panel.fit_unchecked) clear_pending_ = true;
+    under_view_ = under;
+  };
+  // Before the action's handler returns, so the picture it leaves is final;
+  // the model's redraw may sync the panels again, which asks nothing more.
+  panels_->settled = [this] {
+    if (!clear_pending_ || keeping_clear_) return;
+    clear_pending_ = false;
+    keeping_clear_ = true;
+    if (app::keep_model_clear(session_) && view_kept_clear) view_kept_clear();
+    keeping_clear_ = false;
   };
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.

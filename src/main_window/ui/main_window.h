@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QRect>
 #include <array>
 #include <functional>
 
@@ -61,6 +62,8 @@ class TForm1 : public QMainWindow {
   std::function<bool()> close_handler;
   // Runs after each re-layout on resize (the view follows the new size); unset: nothing.
   std::function<void()> resized;
+  // The model moved clear of a panel that opened over it: the view panel shows its new centre and scale.
+  std::function<void()> view_kept_clear;
   // The finished picture of the view (BakBMP), copied at every paint; unset: none.
   const QImage* picture = nullptr;
 
@@ -93,6 +96,12 @@ class TForm1 : public QMainWindow {
   solver::ui::SolverPanelWidget* solver_panel_;
   solver::ui::FoamPanelWidget* foam_panel_;
   solver::ui::SlotPanelWidget* slot_panel_;
+  // The places of the volume panel, the solver choice and the run slot
+  // panels as the last sync showed them (empty: hidden): one opening or
+  // moving over the drawn model moves the model clear.
+  std::array<QRect, 4> under_view_{};
+  bool clear_pending_ = false;  // they changed, or a fit is unchecked, since the last check
+  bool keeping_clear_ = false;
 };
 
 }  // namespace kv::ui

@@ -573,6 +573,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     fit_captions(panel, &caption_widths_);
   };
   static_cast<TForm7&>(window("Form7")).main_changed = [this] { sync(); };
+  form1_->view_kept_clear = [this] { static_cast<TForm7&>(window("Form7")).sync(); };
   static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };
   static_cast<TForm2&>(window("Form2")).exit_program = [this] { form1_->close(); };
   connect_help_menus();

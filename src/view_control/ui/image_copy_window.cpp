@@ -207,7 +207,10 @@ void connect_view_tools(Session& s, TForm1& form1, TForm8& form8, view::ElementV
   };
   v.show = [&form1, volume, shown = std::move(v.show)](const QImage& img) {
     if (shown) shown(img);
+    // The drawing has not finished: the panels it moves settle at the next sync.
+    form1.panels().showing_picture(true);
     volume->sync();
+    form1.panels().showing_picture(false);
     form1.update();
   };
   // The display menu's colour item and the exit item, captioned by the
