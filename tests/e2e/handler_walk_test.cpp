@@ -186,6 +186,7 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
       return w ? *w : static_cast<QWidget&>(windows.form1());
     };
     EXPECT_EQ(dead_entries(panel("Set_Whole_Style"), ui::SizePanel::handler_rows()), "") << "size settings panel, " << language;
+    windows.form1().panels().text_panel();  // made at its first use
     EXPECT_EQ(dead_entries(panel("e_panel"), ui::TextPanel::handler_rows()), "") << "text panel, " << language;
     EXPECT_EQ(dead_entries(panel("KI_panel_2"), ui::StepBox::handler_rows()), "") << "step box, " << language;
     EXPECT_EQ(dead_entries(panel("taiseki_1"), ui::VolumePanelWidget::handler_rows()), "") << "volume panel, " << language;
@@ -262,6 +263,7 @@ void walk_watched(bool english) {
   ProgramUnderTest t(english);
   t.start();
   ui::StartupWindows& windows = t.program().windows();
+  windows.form1().panels().text_panel();  // made at its first use
   auto window = [&windows](const QString& name) -> QWidget& {
     return name == QLatin1String("Form1") ? static_cast<QWidget&>(windows.form1()) : windows.window(name.toLatin1().constData());
   };

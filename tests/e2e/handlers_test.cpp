@@ -22,6 +22,7 @@
 #include "editor/ui/script_window.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/window_calls.h"
 #include "script/info_state.h"
@@ -199,6 +200,7 @@ TEST(Handlers, TheScriptGoesToTheSecondEditorFromTheEditMenu) {
   t.run_script(script);
   settle_h();
   ui::TForm1& form1 = t.program().main_window();
+  form1.panels().text_panel();  // made at its first use
   QWidget* panel = form1.findChild<QWidget*>(QStringLiteral("e_panel"));
   auto* memo = form1.findChild<QPlainTextEdit*>(QStringLiteral("Memo_macro_2"));
   ASSERT_TRUE(panel && memo);

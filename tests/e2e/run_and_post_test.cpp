@@ -49,6 +49,7 @@
 #include "common/view_panel_state.h"
 #include "e2e/e2e_support.h"
 #include "flows/save_flows.h"
+#include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"
 #include "params/repeat_state.h"
 #include "params/ui/parameter_window.h"
@@ -842,6 +843,7 @@ TEST(RepeatedRuns, TheBaseSaveChoosesTheFolderAndNameOfTheSweep) {
     auto* derived = child<QComboBox>(w, "Edit17");
     derived->setCurrentIndex(0);
     emit derived->activated(0);
+    form1.panels().text_panel();  // made at its first use
     auto* list = child<QListWidget>(form1, "list_renzoku");
     auto* status = child<QLabel>(form1, "StatusBar4");
     // What the list and the status line show whenever events go through

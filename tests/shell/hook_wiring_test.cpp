@@ -459,7 +459,7 @@ const Elsewhere kElsewhere[] = {
     {"view_control/ui/image_copy_window.h", "copy", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
     {"main_window/ui/main_panels.h", "after_sync", "set by the main window (main_window/ui/main_window.cpp)"},
     {"main_window/ui/main_panels.h", "settled", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"main_window/ui/main_panels.h", "size_panel_made", "set by the start-up windows, which give the size and style panel made at its first use what they gave the main window (shell/ui/startup_windows.cpp)"},
+    {"main_window/ui/main_panels.h", "panel_made", "set by the start-up windows, which give the size and style panel and the text panel made at their first use what they gave the main window (shell/ui/startup_windows.cpp)"},
     {"main_window/ui/main_panels.h", "make_window", "set by the start-up windows, which make the help window, the node and element lists and the parameter window at their first use (shell/ui/startup_windows.cpp)"},
     {"main_window/ui/main_panels.h", "make_panels", "set by the main window, which makes the boiler panels at their first use (main_window/ui/main_window.cpp)"},
     {"shell/ui/qt_ui_host.h", "refresh", "set by the windowed program (shell/ui/main_program.cpp)"},

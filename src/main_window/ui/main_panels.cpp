@@ -253,8 +253,8 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
       w->setProperty("kv_own_layout", true);  // placed by sync_repeat_bars
     b->setTextVisible(false);
   }
-  text_panel_ = new TextPanel(s_, client_);
   for (std::string& name : SizePanel::control_names()) not_made.insert(std::move(name));
+  for (std::string& name : TextPanel::control_names()) not_made.insert(std::move(name));
   QWidget* bar1 = own_["StatusBar1"];
   status0_ = new QLabel(bar1);
   status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
@@ -298,11 +298,34 @@ SizePanel& MainPanels::size_panel() {
   };
   for (int pass = 0; pass < 2; ++pass) {
     lay_out();
-    if (size_panel_made) size_panel_made(*size_panel_);
+    if (panel_made) panel_made(*size_panel_);
     size_panel_->sync();
   }
   lay_out();
   return *size_panel_;
+}
+
+TextPanel& MainPanels::text_panel() {
+  if (text_panel_) return *text_panel_;
+  text_panel_ = new TextPanel(s_, client_);
+  for (const std::string& name : TextPanel::control_names()) not_made.erase(name);
+  // What the syncs gave it while hidden, had it been made at the start: its
+  // place, the state's texts and fonts, then the windows' texts, switches,
+  // colours and fitted captions; twice, as its own refresh sets captions
+  // the English texts then replace. Not counted as this sync's changes.
+  const int changed = changed_;
+  const std::vector<std::string> names = TextPanel::control_names();
+  for (int pass = 0; pass < 2; ++pass) {
+    const app::Place& p = app::place(s_, app::Ctl::e_panel);
+    if (const QRect r(p.left, p.top, p.width, p.height); text_panel_->geometry() != r) text_panel_->setGeometry(r);
+    sync_texts(&names);
+    sync_font_sizes(&names);
+    text_panel_->sync();
+    if (panel_made) panel_made(*text_panel_);
+  }
+  text_panel_->sync();
+  changed_ = changed;
+  return *text_panel_;
 }
 
 QWidget* MainPanels::make(const char* type, const char* name, QWidget* parent) {
@@ -395,6 +418,13 @@ void MainPanels::take_other_places() {
         const QRect g = w->geometry();
         p = app::Place{g.left(), g.top(), g.width(), g.height(), shown_by_state(*w) ? p.visible : !w->isHidden()};
       }
+  // The text panel not made reads back as a hidden one would: its controls
+  // at their places, its save button shown only where the state lets it.
+  if (!text_panel_) {
+    app::place(s_, app::Ctl::e_panel).visible = false;
+    app::Place& save = app::place(s_, app::Ctl::BitBtn8);
+    save.visible = save.visible && s_.win.display_save_shown;
+  }
 }
 
 void MainPanels::column_changed() {
@@ -412,8 +442,10 @@ void MainPanels::sync() {
 
 void MainPanels::sync_panels() {
   changed_ = 0;
-  // The size and style panel the state shows is made first, to be placed below.
+  // The size and style panel and the text panel the state shows are made
+  // first, to be placed below.
   if (!size_panel_ && app::place(s_, app::Ctl::Set_Whole_Style).visible) size_panel();
+  if (!text_panel_ && app::place(s_, app::Ctl::e_panel).visible) text_panel();
   // The parameter row laid out again when its titles or values need other widths.
   if (static_cast<params::ui::ParamRowWidget&>(toolbar_).measure()) params::edit_button_location(s_);
   // The right-hand column laid out again when the step box needs another width.
@@ -466,12 +498,7 @@ void MainPanels::sync_panels() {
   step_box_->sync();
   sync_display_panels();
   sync_side_panels();
-  for (const auto& [name, size] : f.font_size)
-    if (QWidget* w = find(name); w && w->font().pointSize() != size) {
-      QFont font = w->font();
-      font.setPointSize(size);
-      w->setFont(font);
-    }
+  sync_font_sizes();
   sync_face_sets();
   sync_digits();
   sync_registration();
@@ -484,7 +511,7 @@ void MainPanels::sync_panels() {
     }
   sync_launch_buttons();
   sync_repeat_bars();
-  text_panel_->sync();
+  if (text_panel_) text_panel_->sync();
   if (size_panel_) {
     size_panel_->sync();
     // Grown by what it shows now: at its place's new size at once.
@@ -505,6 +532,17 @@ void MainPanels::sync_panels() {
     }
   }
   if (after_sync) after_sync();
+}
+
+void MainPanels::sync_font_sizes(const std::vector<std::string>* only) {
+  for (const auto& [name, size] : s_.win.form.font_size) {
+    if (only && std::find(only->begin(), only->end(), name) == only->end()) continue;
+    if (QWidget* w = find(name); w && w->font().pointSize() != size) {
+      QFont font = w->font();
+      font.setPointSize(size);
+      w->setFont(font);
+    }
+  }
 }
 
 void MainPanels::sync_input_file_box() {
@@ -939,8 +977,9 @@ void MainPanels::sync_places() {
   }
 }
 
-void MainPanels::sync_texts() {
+void MainPanels::sync_texts(const std::vector<std::string>* only) {
   for (const auto& [name, t] : s_.win.form.texts) {
+    if (only && std::find(only->begin(), only->end(), name) == only->end()) continue;
     const QString qn = QString::fromStdString(name);
     if (QAction* a = form_.menuBar()->findChild<QAction*>(qn)) {
       if (t.caption) changed_ += set_if(a, view::to_qstring(*t.caption));

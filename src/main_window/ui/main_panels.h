@@ -12,6 +12,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "session/session.h"
 
@@ -47,7 +48,10 @@ class MainPanels : public QObject {
   void sync();
   // Controls whose place or look the last sync changed.
   int last_changed() const { return changed_; }
-  TextPanel& text_panel() { return *text_panel_; }
+  // The text panel, made at its first use (most starts never open it): when
+  // the state shows it, when a control of it is asked for, or here.
+  TextPanel& text_panel();
+  TextPanel* made_text_panel() const { return text_panel_; }
   // Panels other parts own show the state after every sync; unset: none.
   std::function<void()> after_sync;
   // Runs once the panels stand still: after a sync no other sync holds and
@@ -59,10 +63,11 @@ class MainPanels : public QObject {
   // it): when the state shows it, when its size is asked for, or here.
   SizePanel& size_panel();
   SizePanel* made_size_panel() const { return size_panel_; }
-  // The panel just made, before it measures itself again: the windows give
-  // it what they gave the main window's controls (texts, fonts, colours,
-  // switches, fitted captions). Unset: nothing.
-  std::function<void(QWidget& panel)> size_panel_made;
+  // A panel made at its first use (the size and style panel, the text
+  // panel), before it shows the state again: the windows give it what they
+  // gave the main window's controls (texts, fonts, colours, switches,
+  // fitted captions). Unset: nothing.
+  std::function<void(QWidget& panel)> panel_made;
   // One step of the start panel's slide, drawn at once.
   void slide_step();
   // Paints start-up button n yellow, or gives it its look back.
@@ -94,7 +99,9 @@ class MainPanels : public QObject {
   QWidget* find(const std::string& name);
   void sync_places();
   void take_other_places();
-  void sync_texts();
+  // Of all controls, or only of those named.
+  void sync_texts(const std::vector<std::string>* only = nullptr);
+  void sync_font_sizes(const std::vector<std::string>* only = nullptr);
   void sync_face_sets();  // the face-set panel: set names, display kind, draw panel looks
   void sync_digits();  // the digit panel PaneL_KetaD
   void sync_registration();  // t_Panel and its view registration buttons

@@ -47,6 +47,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   panels_->make_panels = [this] {
     make_boiler_panels();
     panels_->size_panel();
+    panels_->text_panel();
   };
   foam_panel_ = new solver::ui::FoamPanelWidget(session, centralWidget());
   // Each panel's handlers may change what the other shows.

@@ -103,6 +103,11 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   sync();
 }
 
+std::vector<std::string> TextPanel::control_names() {
+  return {"e_panel",       "Button5", "BitBtn3", "BitBtn8", "read_mac_2",   "vssz",         "kensaku_combo",
+          "ken_b2",        "ken_b1",  "Edit17",  "Edit44",  "Memo_macro_2", "list_renzoku", "StatusBar4"};
+}
+
 std::span<const HandlerRow<TextPanel, app::TextCtl>> TextPanel::handler_rows() {
   using C = app::TextCtl;
   using T = TextPanel;

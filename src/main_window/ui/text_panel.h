@@ -5,6 +5,8 @@
 
 #include <QFrame>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "main_window/text_panel_handlers.h"
 #include "session/session.h"
@@ -33,6 +35,9 @@ class TextPanel : public QFrame {
   QListWidget& list() { return *list_; }
   // The panel's handler table: control, user action, the handler it runs.
   static std::span<const HandlerRow<TextPanel, app::TextCtl>> handler_rows();
+  // The object names of the panel and its controls, known before it is made
+  // (the main window makes it at its first use).
+  static std::vector<std::string> control_names();
 
  protected:
   // The panel's own surface: drag and resize.

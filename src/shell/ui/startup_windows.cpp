@@ -564,9 +564,9 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
     const std::string n = name.toStdString();
     return made_at_first_use(n) ? &window(n.c_str()) : nullptr;
   };
-  // The size and style panel, made at its first use, as the main window's
-  // controls were given all this at the start.
-  form1_->panels().size_panel_made = [this](QWidget& panel) {
+  // The size and style panel and the text panel, made at their first use,
+  // as the main window's controls were given all this at the start.
+  form1_->panels().panel_made = [this](QWidget& panel) {
     if (s_.app.eng_mode) put_english_texts(*form1_);
     form1_->panels().sync_switches();
     if (painter_) painter_->push("Form1");
@@ -706,7 +706,7 @@ StartupWindows::~StartupWindows() {
   s_.view_panel.colours.push = nullptr;
   s_.view_panel.colours.refresh_dialog = nullptr;
   form1_->panels().make_window = nullptr;
-  form1_->panels().size_panel_made = nullptr;
+  form1_->panels().panel_made = nullptr;
   s_.win.acts.measure_style_panel = nullptr;
   // The hooks to the help, made while its window was not.
   help::HelpWindow& h = s_.part<help::HelpWindow>();

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QFontInfo>
 #include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,6 +39,7 @@
 #include "shell/shell_state.h"
 #include "shell/startup_scripts.h"
 #include "main_window/ui/size_panel.h"
+#include "main_window/ui/text_panel.h"
 #include "shell/ui/startup_windows.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
@@ -233,6 +235,105 @@ TEST_F(MainPanelsTest, TheSizePanelIsMadeWhenFirstOpenedAsOneMadeAtTheStartWas) 
   }
 }
 
+// The text panel as opened by its menu, in a start that made it before its
+// windows were shown or in one that left it to its first use: what each of
+// its controls shows, and the panel's picture.
+struct OpenedTextPanel {
+  std::vector<std::string> controls;
+  QImage picture;
+};
+
+OpenedTextPanel text_panel_opened(const char* language, bool made_at_start) {
+  OpenedTextPanel out;
+  test::TempDir d;
+  const fs::path data = d / "KESTOTEMP" / "Kestrovan";
+  fs::create_directories(data);
+  for (const fs::path& p : {d / "KESTOTEMP", data}) ::chmod(p.c_str(), 0700);
+  test::write_all(data / "Kestrovan_64H.ini", std::string(language) + "\r\n");
+  platform::HeadlessUiHost u;
+  Session t{u, d.path()};
+  StartupWindows w(t, false);
+  TForm1& f = w.form1();
+  if (made_at_start) f.panels().text_panel();
+  f.show();
+  QApplication::processEvents();
+  f.resize(1000, 700);
+  QApplication::processEvents();
+  w.sync();
+  f.panels().sync();
+  const auto names = TextPanel::control_names();
+  if (!made_at_start) {
+    EXPECT_EQ(f.panels().made_text_panel(), nullptr) << language;
+    // Nothing of the window answers to its names before it is made.
+    for (const std::string& n : names) EXPECT_EQ(f.findChild<QWidget*>(QString::fromStdString(n)), nullptr) << n;
+  }
+  w.menu_item("macro_h2")->trigger();
+  QApplication::processEvents();
+  auto* panel = f.findChild<QWidget*>(QStringLiteral("e_panel"));
+  if (!panel) {
+    ADD_FAILURE() << "no text panel, " << language;
+    return out;
+  }
+  EXPECT_EQ(f.panels().made_text_panel(), panel) << language;
+  EXPECT_TRUE(panel->isVisible()) << language;
+  const app::Place& p = app::place(t, app::Ctl::e_panel);
+  EXPECT_EQ(panel->geometry(), QRect(p.left, p.top, p.width, p.height)) << language;
+  // The names known before it was made are its controls' names.
+  std::set<std::string> named{panel->objectName().toStdString()};
+  for (const QWidget* c : panel->findChildren<QWidget*>())
+    if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+      named.insert(c->objectName().toStdString());
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), named) << language;
+  for (const std::string& n : names) {
+    auto* c = n == "e_panel" ? panel : panel->findChild<QWidget*>(QString::fromStdString(n));
+    if (!c) continue;
+    QString text;
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) text = b->text();
+    else if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
+    else if (auto* e = qobject_cast<QLineEdit*>(c)) text = e->text();
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) text = m->toPlainText();
+    else if (auto* b = qobject_cast<QComboBox*>(c)) text = b->currentText() + QLatin1Char('|') + QString::number(b->count());
+    const QPalette& pal = c->palette();
+    const QRect g = c->geometry();
+    out.controls.push_back(n + " " + c->metaObject()->className() + " [" + text.toStdString() + "] " +
+                           std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+                           std::to_string(g.height()) + (c->isVisible() ? " shown" : " hidden") +
+                           (c->isEnabled() ? " enabled " : " disabled ") + c->font().toString().toStdString() + " " +
+                           pal.color(QPalette::Window).name().toStdString() + pal.color(QPalette::WindowText).name().toStdString() +
+                           pal.color(QPalette::Button).name().toStdString() + pal.color(QPalette::ButtonText).name().toStdString() +
+                           pal.color(QPalette::Base).name().toStdString() + pal.color(QPalette::Text).name().toStdString() + " " +
+                           c->styleSheet().toStdString());
+  }
+  out.picture = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // Its texts in the start's language, and it closes by its own button.
+  const bool english = std::string(language) == "English";
+  EXPECT_EQ(static_cast<QPushButton*>(panel->findChild<QWidget*>(QStringLiteral("Button5")))->text(),
+            english ? QStringLiteral("Close") : QStringLiteral("閉じる"))
+      << language;
+  EXPECT_EQ(static_cast<QPushButton*>(panel->findChild<QWidget*>(QStringLiteral("BitBtn3")))->text(),
+            english ? QStringLiteral("Save") : QStringLiteral("保存"))
+      << language;
+  EXPECT_EQ(static_cast<QComboBox*>(panel->findChild<QWidget*>(QStringLiteral("kensaku_combo")))->currentText(),
+            english ? QStringLiteral("Search") : QStringLiteral("検索"))
+      << language;
+  static_cast<QPushButton*>(panel->findChild<QWidget*>(QStringLiteral("Button5")))->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(panel->isVisible()) << language;
+  return out;
+}
+
+// Most starts never open the text panel: it is made at its first use, and
+// then shows all a panel made at the start shows.
+TEST_F(MainPanelsTest, TheTextPanelIsMadeWhenFirstOpenedAsOneMadeAtTheStartWas) {
+  for (const char* language : {"Japanese", "English"}) {
+    const OpenedTextPanel early = text_panel_opened(language, true);
+    const OpenedTextPanel late = text_panel_opened(language, false);
+    EXPECT_EQ(late.controls, early.controls) << language;
+    ASSERT_FALSE(early.picture.isNull()) << language;
+    EXPECT_EQ(late.picture, early.picture) << language;
+  }
+}
+
 TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
   StartupWindows w(s, false);
   TForm1& f = w.form1();
@@ -283,7 +384,7 @@ TEST_F(MainPanelsTest, FontMenuAppliesTheSizeAndKeepsTheChangedMark) {
   EXPECT_FALSE(w.menu_item("fsize_9")->isChecked());
   EXPECT_EQ(s.contour.fname_box.height, 22);
   EXPECT_TRUE(s.script.script_modified);
-  EXPECT_EQ(control(w.form1(), "Memo_macro_2")->font().pointSize(), 11);
+  EXPECT_EQ(w.form1().panels().text_panel().memo().font().pointSize(), 11);
   w.menu_item("fsize_14")->trigger();
   EXPECT_EQ(s.contour.maxmin_box.height, 25);
   EXPECT_FALSE(w.menu_item("fsize_11")->isChecked());
