@@ -255,6 +255,11 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   }
   for (std::string& name : SizePanel::control_names()) not_made.insert(std::move(name));
   for (std::string& name : TextPanel::control_names()) not_made.insert(std::move(name));
+  for (QWidget* w = form_.previousInFocusChain(); w && w != &form_; w = w->previousInFocusChain())
+    if (w->focusPolicy() != Qt::NoFocus) {
+      panels_after_ = w;
+      break;
+    }
   QWidget* bar1 = own_["StatusBar1"];
   status0_ = new QLabel(bar1);
   status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
@@ -278,9 +283,37 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   connect(step_box_, &StepBox::changed, this, [this] { form_.update(); });
 }
 
+namespace {
+
+// The controls of a panel that take the focus, in the window's Tab order.
+std::vector<QWidget*> focus_controls(QWidget& panel) {
+  std::vector<QWidget*> own;
+  QWidget* window = panel.window();
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+    if (w->focusPolicy() != Qt::NoFocus && panel.isAncestorOf(w)) own.push_back(w);
+  return own;
+}
+
+// A panel made after the start is put back after `after` in the Tab order,
+// where the start made it, rather than at the window's end.
+void to_tab_place(QWidget& panel, QWidget* after) {
+  if (!after) return;
+  for (QWidget* w : focus_controls(panel)) {
+    QWidget::setTabOrder(after, w);
+    after = w;
+  }
+}
+
+}  // namespace
+
 SizePanel& MainPanels::size_panel() {
   if (size_panel_) return *size_panel_;
   size_panel_ = new SizePanel(s_, client_);
+  // The start made it right after the text panel.
+  QWidget* after = panels_after_;
+  if (text_panel_)
+    if (const std::vector<QWidget*> text = focus_controls(*text_panel_); !text.empty()) after = text.back();
+  to_tab_place(*size_panel_, after);
   size_panel_->changed = [this] { sync(); };
   for (const std::string& name : SizePanel::control_names()) not_made.erase(name);
   // Laid out at its place, as the layout keeps it, before its captions are
@@ -308,6 +341,7 @@ SizePanel& MainPanels::size_panel() {
 TextPanel& MainPanels::text_panel() {
   if (text_panel_) return *text_panel_;
   text_panel_ = new TextPanel(s_, client_);
+  to_tab_place(*text_panel_, panels_after_);
   for (const std::string& name : TextPanel::control_names()) not_made.erase(name);
   // What the syncs gave it while hidden, had it been made at the start: its
   // place, the state's texts and fonts, then the windows' texts, switches,

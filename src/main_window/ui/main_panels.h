@@ -143,6 +143,9 @@ class MainPanels : public QObject {
   StepBox* step_box_ = nullptr;
   TextPanel* text_panel_ = nullptr;
   SizePanel* size_panel_ = nullptr;
+  // The last control Tab reached before the text and size panels as the
+  // start made them: made later, they take that place in the Tab order again.
+  QPointer<QWidget> panels_after_;
   std::map<std::string, QPointer<QWidget>> own_;  // the controls made here
   std::map<std::string, QPointer<QWidget>> found_;  // the other controls find() found by name
   int changed_ = 0;

@@ -15,6 +15,7 @@
 #include <set>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -332,6 +333,53 @@ TEST_F(MainPanelsTest, TheTextPanelIsMadeWhenFirstOpenedAsOneMadeAtTheStartWas) 
     ASSERT_FALSE(early.picture.isNull()) << language;
     EXPECT_EQ(late.picture, early.picture) << language;
   }
+}
+
+// Made at their first use, the text and size panels take the place in the
+// Tab order the start gave them (after the last start-up button, the text
+// panel first), in either order of making, and nothing else moves: Tab out
+// of them reaches what it reached when they were made at the start.
+TEST_F(MainPanelsTest, ThePanelsMadeLaterTakeTheirPlaceInTheTabOrder) {
+  const auto chain = [](QWidget& f) {
+    std::vector<QWidget*> all;
+    for (QWidget* w = f.nextInFocusChain(); w && w != &f; w = w->nextInFocusChain())
+      if (w->focusPolicy() != Qt::NoFocus) all.push_back(w);
+    return all;
+  };
+  std::vector<std::string> made_in_turn[2];
+  for (const bool text_first : {true, false}) {
+    SCOPED_TRACE(text_first ? "the text panel first" : "the size panel first");
+    StartupWindows w(s, false);
+    TForm1& f = w.form1();
+    show_at(f, 1000, 700);
+    const std::vector<QWidget*> start = chain(f);
+    MainPanels& p = f.panels();
+    if (text_first) p.text_panel(), p.size_panel();
+    else p.size_panel(), p.text_panel();
+    const std::vector<QWidget*> now = chain(f);
+    QWidget* text = &p.text_panel();
+    QWidget* size = &p.size_panel();
+    const auto in = [&](QWidget* c, QWidget* panel) { return c == panel || panel->isAncestorOf(c); };
+    std::vector<QWidget*> others;
+    for (QWidget* c : now)
+      if (!in(c, text) && !in(c, size)) others.push_back(c);
+    EXPECT_EQ(others, start);
+    // One block, the text panel's then the size panel's, after the last start-up button.
+    const auto first = std::find_if(now.begin(), now.end(), [&](QWidget* c) { return in(c, text); });
+    ASSERT_NE(first, now.begin());
+    EXPECT_EQ((*(first - 1))->objectName(), QStringLiteral("e_mac_30"));
+    auto it = first;
+    while (it != now.end() && in(*it, text)) ++it;
+    ASSERT_NE(it, now.end());
+    EXPECT_TRUE(in(*it, size));
+    while (it != now.end() && in(*it, size)) ++it;
+    ASSERT_NE(it, now.end()) << "at the window's end";
+    const auto before = std::find(start.begin(), start.end(), *(first - 1));
+    ASSERT_NE(before + 1, start.end());
+    EXPECT_EQ(*it, *(before + 1));
+    for (QWidget* c : now) made_in_turn[text_first ? 0 : 1].push_back(c->objectName().toStdString());
+  }
+  EXPECT_EQ(made_in_turn[0], made_in_turn[1]);
 }
 
 TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
