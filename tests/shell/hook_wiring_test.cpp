@@ -457,6 +457,7 @@ const Elsewhere kElsewhere[] = {
     {"view_control/ui/image_copy_window.h", "repaint_main", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
     {"view_control/ui/image_copy_window.h", "save", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
     {"view_control/ui/image_copy_window.h", "copy", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
+    {"shell/ui/startup_windows.h", "copy_window_made", "set by the windowed program, which joins the window to the view (shell/ui/main_program.cpp)"},
     {"main_window/ui/main_panels.h", "after_sync", "set by the main window (main_window/ui/main_window.cpp)"},
     {"main_window/ui/main_panels.h", "settled", "set by the main window (main_window/ui/main_window.cpp)"},
     {"main_window/ui/main_panels.h", "panel_made", "set by the start-up windows, which give the size and style panel and the text panel made at their first use what they gave the main window (shell/ui/startup_windows.cpp)"},

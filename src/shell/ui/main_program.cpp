@@ -78,7 +78,9 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
   // The main window paints the finished picture and repaints when it changes.
   form1.picture = &view_.BakBMP;
   view_.show = [&form1](const QImage&) { form1.update(); };
-  connect_view_tools(s, form1, static_cast<TForm8&>(windows_->window("Form8")), view_);
+  // The image copy window is made at its first show.
+  windows_->copy_window_made = [this, &s, &form1](TForm8& form8) { connect_copy_window(s, form1, form8, view_); };
+  connect_view_tools(s, form1, static_cast<TForm8*>(windows_->made("Form8")), view_);
   connect_view();
   connect_output_menu();
   // Every main-menu action may open or close windows the state names: each

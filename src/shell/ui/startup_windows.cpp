@@ -535,7 +535,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
       TForm4::make_state(s);
       continue;
     }
-    if (std::string_view(name) == "Form13" || std::string_view(name) == "Form10") continue;
+    if (std::string_view(name) == "Form13" || std::string_view(name) == "Form10" || std::string_view(name) == "Form8") continue;
     if (std::string_view(name) == "Form3") {
       TForm3::make_state(s);
       continue;
@@ -551,7 +551,6 @@ StartupWindows::StartupWindows(Session& s, bool command_line, bool fit_when_show
       continue;
     }
     if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
-    else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
     else if (std::string_view(name) == "Form11") w = std::make_unique<TForm11>(s);
     else if (std::string_view(name) == "Form14") w = std::make_unique<params::ui::TForm14>(s);
     else if (std::string_view(name) == "Form2") w = std::make_unique<TForm2>(s);
@@ -749,7 +748,7 @@ QWidget& StartupWindows::window(const char* name) const {
 
 // Most starts never show these.
 bool StartupWindows::made_at_first_use(std::string_view name) {
-  for (const char* n : {"HELP", "Form6", "Form17", "Form3", "Form4", "Form5", "Form10", "Form13", "Form18"})
+  for (const char* n : {"HELP", "Form6", "Form17", "Form3", "Form4", "Form5", "Form8", "Form10", "Form13", "Form18"})
     if (name == n) return true;
   return false;
 }
@@ -802,6 +801,7 @@ QWidget& StartupWindows::make_tool(const char* name) const {
   else if (n == "Form3") made_window = std::make_unique<TForm3>(s_, nullptr, true);
   else if (n == "Form5") made_window = std::make_unique<TForm5>(s_, nullptr, true);
   else if (n == "Form10") made_window = std::make_unique<TForm10>(s_);
+  else if (n == "Form8") made_window = std::make_unique<TForm8>(s_);
   else made_window = std::make_unique<TForm13>(s_);
   QWidget& w = *made_window;
   w.setObjectName(QString::fromLatin1(name));
@@ -837,6 +837,8 @@ QWidget& StartupWindows::make_tool(const char* name) const {
     prepost->refresh();
   } else if (auto* info = qobject_cast<TForm13*>(&w)) {
     info->sync();
+  } else if (auto* copy = qobject_cast<TForm8*>(&w); copy && copy_window_made) {
+    copy_window_made(*copy);
   }
   return w;
 }

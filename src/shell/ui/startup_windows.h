@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTranslator>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -37,6 +38,7 @@ class TForm17;
 namespace kv::ui {
 
 class TForm5;
+class TForm8;
 
 // Capa_set_panel: the presets side by side, the face factor and the start.
 class CapacityPanel : public QFrame {
@@ -111,6 +113,9 @@ class StartupWindows {
   // left): the places the last session left them at.
   // By object name: a window made later opens there.
   const std::vector<std::pair<QString, QPoint>>& restored_places() const { return restored_; }
+  // The image copy window, made at its first use: the program joins it to
+  // the view as it is made.
+  std::function<void(TForm8&)> copy_window_made;
 
  private:
   void connect_main_menu();

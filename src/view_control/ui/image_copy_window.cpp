@@ -185,7 +185,7 @@ std::string choose_picture(QWidget* parent, const std::string& folder, const std
 
 }  // namespace
 
-void connect_view_tools(Session& s, TForm1& form1, TForm8& form8, view::ElementView& v) {
+void connect_copy_window(Session& s, TForm1& form1, TForm8& form8, view::ElementView& v) {
   form8.client_size = [&form1] { return form1.size(); };
   form8.repaint_main = [&form1] { form1.update(); };
   form8.save = [&s, &form1, &v](app::PictureKind k) {
@@ -196,6 +196,18 @@ void connect_view_tools(Session& s, TForm1& form1, TForm8& form8, view::ElementV
   };
   form8.copy = [&s, &v] { view::BMP_Copy(s, v.BakBMP, v.BBAKBMP); };
   s.view_panel.mouse_hooks.copy_frame_set = [&form8] { form8.Edit_set(); };
+}
+
+void connect_view_tools(Session& s, TForm1& form1, TForm8* form8, view::ElementView& v) {
+  if (form8) {
+    connect_copy_window(s, form1, *form8, v);
+  } else {
+    // Its Edit_set without the window: the frame limited to the client, the main window repainted.
+    s.view_panel.mouse_hooks.copy_frame_set = [&s, &form1] {
+      app::normalise_copy_frame(s.view_panel.mouse.copy_frame, form1.width(), form1.height());
+      form1.update();
+    };
+  }
   v.show_zoomed = [&form1](const QRect& r) { form1.show_zoomed(r); };
   // The volume panel stands among the main window's panels, placed by its layout.
   auto* volume = new VolumePanelWidget(s, form1.centralWidget());

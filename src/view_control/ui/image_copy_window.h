@@ -62,10 +62,16 @@ class TForm8 : public QWidget {
 // The red frame and its two handles over the view while the copy window is shown.
 void paint_copy_frame(const Session& s, QPainter& p);
 
+// Joins the image copy window to the main window and the element view: its
+// saves, its copy, and the frame's redraw by the view.
+void connect_copy_window(Session& s, TForm1& form1, TForm8& form8, view::ElementView& v);
+
 // Puts the image copy window, the picture saves and the area and volume
 // panel together with the main window and the element view, and captions the
 // display menu's colour item and the exit item (the main window's handler
-// table joins their handlers).
-void connect_view_tools(Session& s, TForm1& form1, TForm8& form8, view::ElementView& v);
+// table joins their handlers). form8 null: the window is made at its first
+// show (joined then by connect_copy_window); till then the frame's redraw
+// keeps the frame in the state as the window's Edit_set does.
+void connect_view_tools(Session& s, TForm1& form1, TForm8* form8, view::ElementView& v);
 
 }  // namespace kv::ui

@@ -18,6 +18,8 @@
 #include "main_window/ui/main_panels.h"
 #include "main_window/ui/size_panel.h"
 #include "view_control/ui/view_panel.h"
+#include "view_control/ui/image_copy_window.h"
+#include "view/element_view.h"
 #include "common/params_state.h"
 #include "common/prepost_state.h"
 #include "platform/ui_host.h"
@@ -218,6 +220,54 @@ TEST_F(StartupWindowsTest, TheColourAndAxisDialogsAndTheGraphWindowAreMadeWhenFi
   // Its close gives the other windows back what it greyed.
   w.made("Form3")->close();
   EXPECT_FALSE(w.made("Form3")->isVisible());
+}
+
+// The image copy window is made at its first show by the display menu, as
+// the start made it: till then the view's redraws of the frame keep the frame
+// in the state as the window's own did.
+TEST_F(StartupWindowsTest, TheImageCopyWindowIsMadeWhenFirstShown) {
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  view::ElementView v(s, 800, 600);
+  TForm1& form1 = w.form1();
+  w.copy_window_made = [&](TForm8& form8) { connect_copy_window(s, form1, form8, v); };
+  connect_view_tools(s, form1, static_cast<TForm8*>(w.made("Form8")), v);
+  EXPECT_FALSE(s.win.acts.shown("Form8"));
+  s.win.acts.close("Form8");
+  w.sync();
+  ASSERT_EQ(w.made("Form8"), nullptr);
+  s.view_panel.mouse.copy_frame = {form1.width() + 50, form1.height() + 50, 100, 10, 0, 0, {}};
+  s.view_panel.mouse_hooks.copy_frame_set();
+  const CopyFrame limited = s.view_panel.mouse.copy_frame;
+  EXPECT_EQ(limited.right, form1.width() - 2);
+  EXPECT_EQ(w.made("Form8"), nullptr);
+
+  ASSERT_TRUE(w.menu_item("gcopy"));
+  w.menu_item("gcopy")->trigger();
+  auto* made = static_cast<TForm8*>(w.made("Form8"));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(&w.window("Form8"), made);
+  EXPECT_TRUE(made->isVisible());
+  EXPECT_TRUE(s.bar.copy_window_shown);
+  // As one made at the start: its title, size, menu and the frame's numbers.
+  TForm8 at_start(s);
+  EXPECT_EQ(made->windowTitle(), at_start.windowTitle());
+  EXPECT_EQ(made->size(), QSize(330, 130));
+  for (const char* item : {"Close1", "BMP1", "Jpeg2", "N2"}) EXPECT_EQ(made->menu_item(item)->text(), at_start.menu_item(item)->text()) << item;
+  EXPECT_EQ(made->edit(3)->text(), QString::number(limited.right));
+  // Its arrows move the frame and show it, and the view's redraws are its own now.
+  made->arrow(app::FrameArrow::x_plus)->click();
+  EXPECT_EQ(s.view_panel.mouse.copy_frame.left, limited.left + 1);
+  EXPECT_EQ(made->edit(1)->text(), QString::number(limited.left + 1));
+  s.view_panel.mouse.copy_frame.left += 5;
+  s.view_panel.mouse_hooks.copy_frame_set();
+  EXPECT_EQ(made->edit(1)->text(), QString::number(limited.left + 6));
+  w.menu_item("gcopy")->trigger();
+  EXPECT_FALSE(made->isVisible());
+  EXPECT_FALSE(s.bar.copy_window_shown);
+  w.menu_item("gcopy")->trigger();
+  EXPECT_EQ(w.made("Form8"), made);
+  EXPECT_TRUE(made->isVisible());
 }
 
 // The trace-interval items under their menu head set the run's interval and

@@ -24,7 +24,7 @@ TEST(TForm8, ShownFrameIsLimitedAndMovedByTheArrows) {
   form1.resize(800, 600);
   TForm8 form8(s);
   view::ElementView v(s, 800, 600);
-  connect_view_tools(s, form1, form8, v);
+  connect_view_tools(s, form1, &form8, v);
   EXPECT_EQ(form8.windowTitle(), QStringLiteral("画像コピー・保存"));
   EXPECT_EQ(form8.menu_item("BMP1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
 
