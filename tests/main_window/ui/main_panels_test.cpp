@@ -178,19 +178,32 @@ TEST_F(MainPanelsTest, TheBoilerPanelsAreMadeAtTheirFirstUse) {
   EXPECT_EQ(static_cast<QWidget*>(made)->geometry(), QRect(p.left, p.top, p.width, p.height));
 }
 
+// A drive root whose settings start the program in the language given.
+void in_language(const test::TempDir& d, const char* language) {
+  const fs::path data = d / "KESTOTEMP" / "Kestrovan";
+  fs::create_directories(data);
+  for (const fs::path& p : {d / "KESTOTEMP", data}) ::chmod(p.c_str(), 0700);
+  test::write_all(data / "Kestrovan_64H.ini", std::string(language) + "\r\n");
+}
+
+// The windows of a program started on such a drive root.
+struct WindowsIn {
+  test::TempDir d;
+  bool set;
+  platform::HeadlessUiHost u;
+  Session t{u, d.path()};
+  StartupWindows w{t, false};
+  explicit WindowsIn(const char* language) : set((in_language(d, language), true)) {}
+};
+
 // Most starts never open the size and style panel: it is made at its first
 // use, and then has what a panel made at the start had (its texts in either
 // language, its size as its contents read, the names the layout asks for).
 TEST_F(MainPanelsTest, TheSizePanelIsMadeWhenFirstOpenedAsOneMadeAtTheStartWas) {
   for (const char* language : {"Japanese", "English"}) {
-    test::TempDir d;
-    const fs::path data = d / "KESTOTEMP" / "Kestrovan";
-    fs::create_directories(data);
-    for (const fs::path& p : {d / "KESTOTEMP", data}) ::chmod(p.c_str(), 0700);
-    test::write_all(data / "Kestrovan_64H.ini", std::string(language) + "\r\n");
-    platform::HeadlessUiHost u;
-    Session t{u, d.path()};
-    StartupWindows w(t, false);
+    WindowsIn run(language);
+    Session& t = run.t;
+    StartupWindows& w = run.w;
     TForm1& f = w.form1();
     show_at(f, 1000, 700);
     w.sync();
@@ -246,14 +259,9 @@ struct OpenedTextPanel {
 
 OpenedTextPanel text_panel_opened(const char* language, bool made_at_start) {
   OpenedTextPanel out;
-  test::TempDir d;
-  const fs::path data = d / "KESTOTEMP" / "Kestrovan";
-  fs::create_directories(data);
-  for (const fs::path& p : {d / "KESTOTEMP", data}) ::chmod(p.c_str(), 0700);
-  test::write_all(data / "Kestrovan_64H.ini", std::string(language) + "\r\n");
-  platform::HeadlessUiHost u;
-  Session t{u, d.path()};
-  StartupWindows w(t, false);
+  WindowsIn run(language);
+  Session& t = run.t;
+  StartupWindows& w = run.w;
   TForm1& f = w.form1();
   if (made_at_start) f.panels().text_panel();
   f.show();
