@@ -107,7 +107,7 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     };
   };
   follow_panel(form1.slot_panel().changed);
-  follow_panel(form1.foam_panel().changed);
+  follow_panel(form1.foam_panel_changed);
   if (auto* post = dynamic_cast<TForm11*>(&windows_->window("Form11"))) post->after_act = [this] { windows_->sync(); };
   // A build or an undo from the parameter row or the parameter window
   // changes what the other windows show.

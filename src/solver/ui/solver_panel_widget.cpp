@@ -352,6 +352,18 @@ bool SolverPanelWidget::eventFilter(QObject* o, QEvent* e) {
   return QFrame::eventFilter(o, e);
 }
 
+std::vector<std::string> SolverPanelWidget::control_names() {
+  return {"a_panel",   "a_panelM",    "a_panel3",   "T_Nei",     "rsol_nei",  "c_NEi",       "e_NEi",     "P_NEi",
+          "t_ABAQ",    "Rsol_ABAQ",   "C_ABAQ",     "E_ABAQ",    "P_ABAQ",    "T_Marc",      "Rsol_Marc", "C_Marc",
+          "E_Marc",    "P_Marc",      "T_Spooles",  "C_Spooles", "E_Spooles", "P_spooles",   "t_Cal",     "rsol_cal",
+          "c_cal",     "E_CAL",       "p_cal",      "bch_wait",  "T_Front",   "Rsol_Front",  "E_Front",   "p_front",
+          "C_Front",   "T_elf",       "rsol_elf",   "E_ELF",     "P_ELF",     "c_elf",       "T_Blue",    "Rsol_Blue",
+          "E_Blue",    "P_blue",      "C_Blue",     "T_ESI",     "E_ESI",     "C_ESI",       "T_Qlarin",  "Rsol_Qlarin",
+          "E_qlarin",  "p_Qlarin",    "C_QLArin",   "T_Other",   "Rsol_other", "T_Nis",      "Rsol_Nis",  "C_NIS",
+          "E_Nis",     "P_Nis",       "SWork_panel", "panel37",  "Edit22",    "panel38",     "Edit25",    "panel39",
+          "Edit23",    "sol_Set_panel", "sol_close_panel"};
+}
+
 QWidget* SolverPanelWidget::control(const std::string& name) const {
   return findChild<QWidget*>(QString::fromStdString(name));
 }

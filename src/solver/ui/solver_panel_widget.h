@@ -34,6 +34,8 @@ class SolverPanelWidget : public QFrame {
   void place_clear();
   // A control of the panel by its name ("E_CAL", "C_ABAQ", "rsol_cal"); null when none.
   QWidget* control(const std::string& name) const;
+  // The names of the panel and of its controls, known before it is made.
+  static std::vector<std::string> control_names();
   // Called after a handler changed the state (the main window syncs the rest).
   std::function<void()> changed;
   // Its handler rows: control, user action, the function run.
