@@ -131,7 +131,7 @@ void TForm1::stack_as_at_start(QWidget& panel, std::initializer_list<QWidget*> m
 
 solver::ui::SolverPanelWidget& TForm1::solver_panel() {
   if (solver_panel_) return *solver_panel_;
-  solver_panel_ = new solver::ui::SolverPanelWidget(session_, centralWidget());
+  solver_panel_ = new solver::ui::SolverPanelWidget(session_, centralWidget(), true);
   stack_as_at_start(*solver_panel_, {foam_panel_, slot_panel_->control("Batch_Panel")});
   MainPanels::to_tab_place(*solver_panel_, solver_tab_after_);
   // Each panel's handlers may change what the other shows.
@@ -139,12 +139,15 @@ solver::ui::SolverPanelWidget& TForm1::solver_panel() {
     if (foam_panel_) foam_panel_->refresh();
   };
   // What the syncs gave it while hidden, had it been made at the start:
-  // twice, as its own refresh sets captions the English texts then replace.
+  // twice, as its own refresh sets captions the English texts then replace;
+  // then it shows where the state shows it.
   const std::vector<std::string> names = solver::ui::SolverPanelWidget::control_names();
   for (int pass = 0; pass < 2; ++pass) {
     panels_->panel_made_later(*solver_panel_, names);
     solver_panel_->refresh();
   }
+  solver_panel_->hold_hidden(false);
+  solver_panel_->refresh();
   return *solver_panel_;
 }
 

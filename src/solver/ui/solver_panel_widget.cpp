@@ -61,7 +61,8 @@ void choose_and_read_back(Session& s) {
 
 }  // namespace
 
-SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
+SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent, bool held_hidden)
+    : QFrame(parent), s_(s), held_hidden_(held_hidden) {
   setObjectName(QStringLiteral("a_panel"));
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
@@ -383,7 +384,8 @@ void SolverPanelWidget::paint(QWidget* w, const std::string& name, const QString
 void SolverPanelWidget::refresh() {
   filling_ = true;
   // Shown, the panel needs what is installed.
-  SolverState& sv = s_.solver.a_panel_shown ? installed(s_) : s_.solver;
+  const bool on_screen = s_.solver.a_panel_shown && !held_hidden_;
+  SolverState& sv = on_screen ? installed(s_) : s_.solver;
   const bool eng = s_.app.eng_mode;
   const std::string names[] = {"T_Nei", "T_Nis", "T_Marc", "t_ABAQ", "t_Cal", "T_Spooles", "T_Front",
                                "T_elf", "T_Blue", "T_ESI", "T_Qlarin", "T_Other"};
@@ -467,7 +469,7 @@ void SolverPanelWidget::refresh() {
   const auto bg = p.bg.find("a_panel");
   if (bg != p.bg.end())
     setStyleSheet(QStringLiteral("QFrame#a_panel { ") + colour_css(bg->second, -1) + QStringLiteral(" }"));
-  setVisible(sv.a_panel_shown);
+  setVisible(on_screen);
   if (isVisible()) adjustSize();
   place_clear();
   filling_ = false;

@@ -26,7 +26,12 @@ class SolverPanelWidget : public QFrame {
   Q_OBJECT
 
  public:
-  explicit SolverPanelWidget(Session& s, QWidget* parent = nullptr);
+  // held_hidden: kept hidden by its refreshes until let go (see hold_hidden).
+  explicit SolverPanelWidget(Session& s, QWidget* parent = nullptr, bool held_hidden = false);
+  // Held, its refreshes keep it hidden whatever the state shows: a panel
+  // made later is given, hidden, what a start gave one it did not show (its
+  // captions fitted before its rows are laid out), then let go.
+  void hold_hidden(bool on) { held_hidden_ = on; }
   // Shows the state: texts, the chosen radio button, colours, visibility.
   void refresh();
   // Places the panel where the state puts it, but with its bottom above the
@@ -76,6 +81,7 @@ class SolverPanelWidget : public QFrame {
   QLineEdit *edit22_, *edit23_, *edit25_;
   QPushButton *set_, *close_;
   bool filling_ = false;  // refresh writes the controls: their signals change nothing
+  bool held_hidden_;
 };
 
 }  // namespace kv::solver::ui
