@@ -538,30 +538,35 @@ TEST_F(MainPanelsTest, TheSolverPanelsAreMadeWhenFirstOpenedAsOnesMadeAtTheStart
   }
 }
 
-// A control of either panel asked for by name makes its panel, hidden as the
-// state has it, in its place among the panels.
-TEST_F(MainPanelsTest, AControlOfTheSolverPanelsAskedForByNameMakesItsPanel) {
-  StartupWindows w(s, false);
-  TForm1& f = w.form1();
-  show_at(f, 1000, 700);
-  w.sync();
-  ASSERT_EQ(f.made_foam_panel(), nullptr);
-  QObject* start = f.panels().control_of(app::Ctl::foam_s);
-  ASSERT_NE(f.made_foam_panel(), nullptr);
-  EXPECT_EQ(start, f.made_foam_panel()->control("foam_s"));
-  ASSERT_EQ(f.made_solver_panel(), nullptr);
-  QObject* work = f.panels().control_of(app::Ctl::SWork_panel);
-  ASSERT_NE(f.made_solver_panel(), nullptr);
-  EXPECT_EQ(work, f.made_solver_panel()->control("SWork_panel"));
-  EXPECT_FALSE(f.made_solver_panel()->isVisible());
-  EXPECT_FALSE(f.made_foam_panel()->isVisible());
-  // Made in either order, they stand as the start made them: the solver
-  // panel, the OpenFOAM panel and its mesh panel, then the run slots.
-  const QObjectList& order = f.centralWidget()->children();
-  const auto at = [&](const char* name) { return order.indexOf(control(f, name)); };
-  EXPECT_EQ(at("VTK_PANEL"), at("a_panel") + 1);
-  EXPECT_EQ(at("foam_mesh_panel"), at("VTK_PANEL") + 1);
-  EXPECT_EQ(at("Batch_Panel"), at("foam_mesh_panel") + 1);
+// A control of either panel asked for by name makes them, hidden as the
+// state has them; made in either order, they stand as the start made them:
+// the solver panel, the OpenFOAM panel and its mesh panel, then the run slots.
+TEST_F(MainPanelsTest, TheSolverPanelsAreMadeByALookUpInTheirPlaceAmongThePanels) {
+  for (const bool solver_first : {true, false}) {
+    SCOPED_TRACE(solver_first ? "the solver panel first" : "the OpenFOAM panel first");
+    WindowsIn run("Japanese");
+    TForm1& f = run.w.form1();
+    show_at(f, 1000, 700);
+    run.w.sync();
+    ASSERT_EQ(f.made_solver_panel(), nullptr);
+    ASSERT_EQ(f.made_foam_panel(), nullptr);
+    QObject* found = f.panels().control_of(solver_first ? app::Ctl::SWork_panel : app::Ctl::foam_s);
+    ASSERT_NE(found, nullptr);
+    solver::ui::SolverPanelWidget* solver = f.made_solver_panel();
+    solver::ui::FoamPanelWidget* foam = f.made_foam_panel();
+    ASSERT_TRUE(solver_first ? solver != nullptr : foam != nullptr);
+    EXPECT_EQ(found, solver_first ? solver->control("SWork_panel") : foam->control("foam_s"));
+    if (solver_first) f.foam_panel();
+    else f.solver_panel();
+    EXPECT_FALSE(f.solver_panel().isVisible());
+    EXPECT_FALSE(f.foam_panel().isVisible());
+    EXPECT_FALSE(f.foam_panel().mesh_panel().isVisible());
+    const QObjectList& order = f.centralWidget()->children();
+    const auto at = [&](const char* name) { return order.indexOf(control(f, name)); };
+    EXPECT_EQ(at("VTK_PANEL"), at("a_panel") + 1);
+    EXPECT_EQ(at("foam_mesh_panel"), at("VTK_PANEL") + 1);
+    EXPECT_EQ(at("Batch_Panel"), at("foam_mesh_panel") + 1);
+  }
 }
 
 TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
