@@ -157,6 +157,9 @@ TEST(HandlerWalk, EveryEntryOfEachTableHasItsControlConnected) {
     t.start();
     ui::StartupWindows& windows = t.program().windows();
     const char* language = english ? "English" : "Japanese";
+    // Made at their first use.
+    windows.form1().solver_panel();
+    windows.form1().foam_panel();
     EXPECT_EQ(dead_entries(windows.form1(), app::main_handlers()), "") << "main window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form2"), ui::TForm2::handler_rows()), "") << "script window, " << language;
     EXPECT_EQ(dead_entries(windows.window("Form7"), ui::TForm7::handler_rows()), "") << "view panel, " << language;
@@ -263,7 +266,8 @@ void walk_watched(bool english) {
   ProgramUnderTest t(english);
   t.start();
   ui::StartupWindows& windows = t.program().windows();
-  windows.form1().panels().text_panel();  // made at its first use
+  windows.form1().panels().text_panel();  // made at their first use
+  windows.form1().solver_panel();
   auto window = [&windows](const QString& name) -> QWidget& {
     return name == QLatin1String("Form1") ? static_cast<QWidget&>(windows.form1()) : windows.window(name.toLatin1().constData());
   };

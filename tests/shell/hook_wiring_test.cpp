@@ -453,6 +453,7 @@ const Elsewhere kElsewhere[] = {
     {"main_window/ui/main_window.h", "close_handler", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"main_window/ui/main_window.h", "resized", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"main_window/ui/main_window.h", "view_kept_clear", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"main_window/ui/main_window.h", "foam_panel_changed", "set by the windowed program, whose windows follow the OpenFOAM panels' handlers (shell/ui/main_program.cpp)"},
     {"view_control/ui/image_copy_window.h", "client_size", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
     {"view_control/ui/image_copy_window.h", "repaint_main", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
     {"view_control/ui/image_copy_window.h", "save", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},

@@ -255,11 +255,7 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   }
   for (std::string& name : SizePanel::control_names()) not_made.insert(std::move(name));
   for (std::string& name : TextPanel::control_names()) not_made.insert(std::move(name));
-  for (QWidget* w = form_.previousInFocusChain(); w && w != &form_; w = w->previousInFocusChain())
-    if (w->focusPolicy() != Qt::NoFocus) {
-      panels_after_ = w;
-      break;
-    }
+  panels_after_ = last_in_tab_order(form_);
   QWidget* bar1 = own_["StatusBar1"];
   status0_ = new QLabel(bar1);
   status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
@@ -283,10 +279,7 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   connect(step_box_, &StepBox::changed, this, [this] { form_.update(); });
 }
 
-namespace {
-
-// The controls of a panel that take the focus, in the window's Tab order.
-std::vector<QWidget*> focus_controls(QWidget& panel) {
+std::vector<QWidget*> MainPanels::focus_controls(QWidget& panel) {
   std::vector<QWidget*> own;
   QWidget* window = panel.window();
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
@@ -294,9 +287,7 @@ std::vector<QWidget*> focus_controls(QWidget& panel) {
   return own;
 }
 
-// A panel made after the start is put back after `after` in the Tab order,
-// where the start made it, rather than at the window's end.
-void to_tab_place(QWidget& panel, QWidget* after) {
+void MainPanels::to_tab_place(QWidget& panel, QWidget* after) {
   if (!after) return;
   for (QWidget* w : focus_controls(panel)) {
     QWidget::setTabOrder(after, w);
@@ -304,7 +295,28 @@ void to_tab_place(QWidget& panel, QWidget* after) {
   }
 }
 
-}  // namespace
+QWidget* MainPanels::last_in_tab_order(QWidget& window) {
+  for (QWidget* w = window.previousInFocusChain(); w && w != &window; w = w->previousInFocusChain())
+    if (w->focusPolicy() != Qt::NoFocus) return w;
+  return nullptr;
+}
+
+void MainPanels::panel_made_later(QWidget& panel, const std::vector<std::string>& names) {
+  for (const std::string& name : names) not_made.erase(name);
+  const int changed = changed_;
+  // Placed as sync_places placed it: its owner shows it.
+  for (const std::string& name : names)
+    if (const auto p = s_.win.form.places.find(name); p != s_.win.form.places.end() && !is_row_control(name))
+      if (QWidget* w = find(name); w && !w->property("kv_own_layout").toBool()) {
+        const QRect r(p->second.left, p->second.top, p->second.width, p->second.height);
+        if (w->geometry() != r) w->setGeometry(r);
+        if (shown_by_state(*w) && w->isHidden() == p->second.visible) w->setVisible(p->second.visible);
+      }
+  sync_texts(&names);
+  sync_font_sizes(&names);
+  if (panel_made) panel_made(panel);
+  changed_ = changed;
+}
 
 SizePanel& MainPanels::size_panel() {
   if (size_panel_) return *size_panel_;

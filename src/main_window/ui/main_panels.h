@@ -83,6 +83,18 @@ class MainPanels : public QObject {
   std::function<void()> make_panels;
   // Panels made at their first use and not made yet: not looked for by name.
   std::set<std::string> not_made;
+  // A panel other parts own, made after the start: what the syncs gave the
+  // controls of these names while it was not made (their places, the
+  // state's texts and fonts, then panel_made), not counted as this sync's
+  // changes; its names are looked for from now on.
+  void panel_made_later(QWidget& panel, const std::vector<std::string>& names);
+  // The controls of a panel that take the focus, in the window's Tab order.
+  static std::vector<QWidget*> focus_controls(QWidget& panel);
+  // A panel made after the start is put back after `after` in the Tab
+  // order, where the start made it, rather than at the window's end.
+  static void to_tab_place(QWidget& panel, QWidget* after);
+  // The last control Tab reaches now: a panel made later comes after it.
+  static QWidget* last_in_tab_order(QWidget& window);
   // The switches' visible and enabled states on the controls (also those of
   // a window made after the last sync).
   void sync_switches();

@@ -21,6 +21,7 @@
 #include "results/contour_state.h"
 #include "selection/bar_state.h"
 #include "shell/shell_state.h"
+#include "import/reader_state.h"
 #include "solver/solver_state.h"
 #include "solver/ui/foam_panel_widget.h"
 #include "solver/ui/slot_panel_widget.h"
@@ -38,7 +39,12 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   param_row_ = new params::ui::ParamRowWidget(session, this);
   param_row_->setGeometry(0, 24, 1024, 30);
   panels_ = new MainPanels(session, *this, *param_row_);
-  solver_panel_ = new solver::ui::SolverPanelWidget(session, centralWidget());
+  // The solver set-up panel and the OpenFOAM panels show what most starts
+  // never ask for: made when the state shows them or a control of them is
+  // asked for by name, then placed here in the Tab and stacking orders.
+  solver_tab_after_ = MainPanels::last_in_tab_order(*this);
+  for (std::string& name : solver::ui::SolverPanelWidget::control_names()) panels_->not_made.insert(std::move(name));
+  for (std::string& name : solver::ui::FoamPanelWidget::control_names()) panels_->not_made.insert(std::move(name));
   // The boiler parameter and data panels show a loaded design, which a start
   // has not: made when the state shows them or one is asked for; the layout
   // places them by name.
@@ -46,24 +52,17 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   if (const auto& p = session.heat.boiler.panels; p.rv_panel_shown || p.rv_panel_b_shown) make_boiler_panels();
   panels_->make_panels = [this] {
     make_boiler_panels();
+    solver_panel();
+    foam_panel();
     panels_->size_panel();
     panels_->text_panel();
-  };
-  foam_panel_ = new solver::ui::FoamPanelWidget(session, centralWidget());
-  // Each panel's handlers may change what the other shows.
-  solver_panel_->changed = [this] { foam_panel_->refresh(); };
-  // A read from the OpenFOAM panel changes the counts and captions of the
-  // main window too.
-  foam_panel_->changed = [this] {
-    solver_panel_->refresh();
-    panels_->sync();
   };
   // The run-slot panel: the main window places it and lays out again after its handlers.
   slot_panel_ = new solver::ui::SlotPanelWidget(session, centralWidget());
   slot_panel_->changed = [this] { panels_->resized(); };
   panels_->after_sync = [this] {
     slot_panel_->refresh();
-    solver_panel_->place_clear();
+    if (solver_panel_) solver_panel_->place_clear();
     // Panels below the view that open or move after the fit (the volume
     // panel with the drawn faces, the solver choice, the run slot panel at a
     // deck's output, and the volume panel moved above it) may lie on the
@@ -116,9 +115,75 @@ void TForm1::make_boiler_panels() {
   boiler_panel_ = new heat::ui::BoilerPanelWidget(session_, centralWidget());
   rv_data_panel_ = new heat::ui::RvDataPanelWidget(session_, centralWidget());
   // Below the solver panel and those made after it, as when made with them.
-  boiler_panel_->stackUnder(solver_panel_);
-  rv_data_panel_->stackUnder(solver_panel_);
+  QWidget* run_slots = slot_panel_ ? slot_panel_->control("Batch_Panel") : nullptr;
+  stack_as_at_start(*boiler_panel_, {solver_panel_, foam_panel_, run_slots});
+  stack_as_at_start(*rv_data_panel_, {solver_panel_, foam_panel_, run_slots});
   for (const char* name : {"rv_panel", "Rv_panel_B"}) panels_->not_made.erase(name);
+}
+
+void TForm1::stack_as_at_start(QWidget& panel, std::initializer_list<QWidget*> made_after) const {
+  for (QWidget* w : made_after)
+    if (w) {
+      panel.stackUnder(w);
+      return;
+    }
+}
+
+solver::ui::SolverPanelWidget& TForm1::solver_panel() {
+  if (solver_panel_) return *solver_panel_;
+  solver_panel_ = new solver::ui::SolverPanelWidget(session_, centralWidget(), true);
+  stack_as_at_start(*solver_panel_, {foam_panel_, slot_panel_->control("Batch_Panel")});
+  MainPanels::to_tab_place(*solver_panel_, solver_tab_after_);
+  // Each panel's handlers may change what the other shows.
+  solver_panel_->changed = [this] {
+    if (foam_panel_) foam_panel_->refresh();
+  };
+  // What the syncs gave it while hidden, had it been made at the start:
+  // twice, as its own refresh sets captions the English texts then replace;
+  // then it shows where the state shows it.
+  const std::vector<std::string> names = solver::ui::SolverPanelWidget::control_names();
+  for (int pass = 0; pass < 2; ++pass) {
+    panels_->panel_made_later(*solver_panel_, names);
+    solver_panel_->refresh();
+  }
+  solver_panel_->hold_hidden(false);
+  solver_panel_->refresh();
+  return *solver_panel_;
+}
+
+solver::ui::FoamPanelWidget& TForm1::foam_panel() {
+  if (foam_panel_) return *foam_panel_;
+  foam_panel_ = new solver::ui::FoamPanelWidget(session_, centralWidget());
+  QWidget* run_slots = slot_panel_->control("Batch_Panel");
+  stack_as_at_start(*foam_panel_, {run_slots});
+  stack_as_at_start(foam_panel_->mesh_panel(), {run_slots});
+  QWidget* after = solver_tab_after_;
+  if (solver_panel_)
+    if (const std::vector<QWidget*> own = MainPanels::focus_controls(*solver_panel_); !own.empty()) after = own.back();
+  MainPanels::to_tab_place(*foam_panel_, after);
+  // The mesh panel's after this one's, as made.
+  const std::vector<QWidget*> own = MainPanels::focus_controls(*foam_panel_);
+  MainPanels::to_tab_place(foam_panel_->mesh_panel(), own.empty() ? after : own.back());
+  // A read from the OpenFOAM panel changes the counts and captions of the
+  // main window too.
+  foam_panel_->changed = [this] {
+    if (solver_panel_) solver_panel_->refresh();
+    panels_->sync();
+    if (foam_panel_changed) foam_panel_changed();
+  };
+  const std::vector<std::string> names = solver::ui::FoamPanelWidget::control_names();
+  for (int pass = 0; pass < 2; ++pass) {
+    panels_->panel_made_later(*foam_panel_, names);
+    foam_panel_->refresh();
+  }
+  return *foam_panel_;
+}
+
+void TForm1::refresh_solver_panels() {
+  if (!solver_panel_ && session_.solver.a_panel_shown) solver_panel();
+  if (!foam_panel_ && session_.readers.foam.panel_shown) foam_panel();
+  if (solver_panel_) solver_panel_->refresh();
+  if (foam_panel_) foam_panel_->refresh();
 }
 
 heat::ui::BoilerPanelWidget& TForm1::boiler_panel() {

@@ -3,9 +3,11 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "common/view_panel_state.h"
 #include "session/session.h"
@@ -49,9 +51,15 @@ class TForm1 : public QMainWindow {
   // their first use.
   heat::ui::BoilerPanelWidget& boiler_panel();
   heat::ui::RvDataPanelWidget& rv_data_panel();
-  // The solver set-up panel, hidden until asked for.
-  solver::ui::SolverPanelWidget& solver_panel() { return *solver_panel_; }
-  solver::ui::FoamPanelWidget& foam_panel() { return *foam_panel_; }
+  // The solver set-up panel and the OpenFOAM panels, hidden until asked
+  // for and made at their first use: when the state shows them, when a
+  // control of them is asked for by name, or here.
+  solver::ui::SolverPanelWidget& solver_panel();
+  solver::ui::FoamPanelWidget& foam_panel();
+  solver::ui::SolverPanelWidget* made_solver_panel() const { return solver_panel_; }
+  solver::ui::FoamPanelWidget* made_foam_panel() const { return foam_panel_; }
+  // They show the state; those it shows are made first.
+  void refresh_solver_panels();
   // The run-slot panel, hidden until the display menu shows it.
   solver::ui::SlotPanelWidget& slot_panel() { return *slot_panel_; }
   // Applies the colour settings to every window.
@@ -64,6 +72,9 @@ class TForm1 : public QMainWindow {
   std::function<void()> resized;
   // The model moved clear of a panel that opened over it: the view panel shows its new centre and scale.
   std::function<void()> view_kept_clear;
+  // After a handler of the OpenFOAM panels, once the main window has
+  // followed it; unset: nothing more.
+  std::function<void()> foam_panel_changed;
   // The finished picture of the view (BakBMP), copied at every paint; unset: none.
   const QImage* picture = nullptr;
 
@@ -82,6 +93,9 @@ class TForm1 : public QMainWindow {
   QRect box_rect(ViewBox b) const;  // a caption box where the picture has it
   void paint_moving_boxes(QPainter& p);
   void make_boiler_panels();
+  // A panel made at its first use goes where the start made it in the
+  // stacking order: under the first of those the start made after it.
+  void stack_as_at_start(QWidget& panel, std::initializer_list<QWidget*> made_after) const;
 
   Session& session_;
   params::ui::ParamRowWidget* param_row_;
@@ -93,8 +107,10 @@ class TForm1 : public QMainWindow {
   std::array<QRect, 4> vacated_{};
   heat::ui::BoilerPanelWidget* boiler_panel_ = nullptr;
   heat::ui::RvDataPanelWidget* rv_data_panel_ = nullptr;
-  solver::ui::SolverPanelWidget* solver_panel_;
-  solver::ui::FoamPanelWidget* foam_panel_;
+  solver::ui::SolverPanelWidget* solver_panel_ = nullptr;
+  solver::ui::FoamPanelWidget* foam_panel_ = nullptr;
+  // The last control Tab reached before the solver panel as the start made it.
+  QPointer<QWidget> solver_tab_after_;
   solver::ui::SlotPanelWidget* slot_panel_;
   // The places of the volume panel, the solver choice and the run slot
   // panels as the last sync showed them (empty: hidden): one opening or

@@ -98,16 +98,17 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
   };
   // The run-slot and OpenFOAM panels' handlers (a result read opens the
   // post-processing panel as a menu's does): the windows follow.
-  auto follow_panel = [this](std::function<void()>& changed) {
-    changed = [this, own = changed] {
-      if (own) own();
-      windows_->sync();
-      follow_state();
-      windows_->form1().update();
-    };
+  const auto follow = [this] {
+    windows_->sync();
+    follow_state();
+    windows_->form1().update();
   };
-  follow_panel(form1.slot_panel().changed);
-  follow_panel(form1.foam_panel().changed);
+  form1.slot_panel().changed = [follow, own = form1.slot_panel().changed] {
+    if (own) own();
+    follow();
+  };
+  // (The OpenFOAM panels, made at their first use, end their handlers here.)
+  form1.foam_panel_changed = follow;
   if (auto* post = dynamic_cast<TForm11*>(&windows_->window("Form11"))) post->after_act = [this] { windows_->sync(); };
   // A build or an undo from the parameter row or the parameter window
   // changes what the other windows show.

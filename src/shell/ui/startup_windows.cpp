@@ -1052,9 +1052,8 @@ int StartupWindows::least_main_width() const {
   need = std::max(need, 60 + style_width + 30);  // as opened with the solver panel shut
   // The solver panel lays itself out at its rows' own width where that is
   // more than its design width (the longer Japanese captions).
-  int solver_width = s_.editor.solver_panel.a_panel.width;
-  if (const auto* a = form1_->findChild<QWidget*>(QStringLiteral("a_panel")))
-    solver_width = std::max(solver_width, a->sizeHint().width());
+  // (Made for it, if not yet.)
+  const int solver_width = std::max(s_.editor.solver_panel.a_panel.width, form1_->solver_panel().sizeHint().width());
   const app::Place& macro = app::place(s_, app::Ctl::Macro_Panel);
   need = std::max(need, macro.left + solver_width + 8);
   // The run-slot panel stands at the window's left edge from its least
@@ -1101,7 +1100,7 @@ void StartupWindows::first_places(bool unless_apart) {
   // user's and stays).
   int main_left = form1_->x(), main_width = form1_->width();
   // The solver panel's choice boxes name the drive folder, known only now.
-  form1_->solver_panel().refresh();
+  if (auto* solver = form1_->made_solver_panel()) solver->refresh();
   if (a.right() + 1 - (main_left + main_width + 4 * kBorder + 4) < script_min) {
     main_left = a.left() + 2;  // a frame's border stays on the screen
     const int room = a.width() - 2 - 4 * kBorder - 4 - script_min;
@@ -1172,8 +1171,7 @@ void StartupWindows::sync() {
   static_cast<TForm16&>(window("Form16")).sync();
   form1_->statusBar()->showMessage(view::to_qstring(sh.size_status));
   capa_->sync();
-  form1_->solver_panel().refresh();
-  form1_->foam_panel().refresh();
+  form1_->refresh_solver_panels();
   // Check marks of the axis display mode and of the vertical axis.
   const ViewPanelState& vp = s_.view_panel;
   for (int k = 1; k <= 3; ++k)

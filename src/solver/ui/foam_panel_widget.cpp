@@ -152,6 +152,13 @@ void FoamPanelWidget::run(const std::function<void()>& f) {
   if (changed) changed();
 }
 
+std::vector<std::string> FoamPanelWidget::control_names() {
+  return {"VTK_PANEL",       "vtk_E1",          "VTK_E2",           "DEL_VTK",   "VTK_S",         "vtks_panel",
+          "Read_VTKG2",      "foam_s",          "ControlDict_B",    "Retry",     "Foa_sol_paneL", "vtk_combo",
+          "vtk_tcombo",      "OP_result_combo", "foam_mesh_panel",  "Foam_mesh_makeB", "Foam_mesh_ReadB",
+          "foam_mesh_change", "setfields",      "foam_mesh_app"};
+}
+
 QWidget* FoamPanelWidget::control(const std::string& name) const {
   const QString n = QString::fromStdString(name);
   if (objectName() == n) return const_cast<FoamPanelWidget*>(this);

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "session/session.h"
 #include "shell/ui/handler_links.h"
@@ -29,6 +30,8 @@ class FoamPanelWidget : public QFrame {
   QFrame& mesh_panel() { return *mesh_; }
   // A control of either panel by its name; null when none.
   QWidget* control(const std::string& name) const;
+  // The names of both panels and of their controls, known before they are made.
+  static std::vector<std::string> control_names();
   std::function<void()> changed;
   // Its handler rows: control, user action, the function run.
   static std::span<const kv::ui::HandlerRow<FoamPanelWidget, FoamCtl>> handler_rows();

@@ -61,7 +61,8 @@ void choose_and_read_back(Session& s) {
 
 }  // namespace
 
-SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
+SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent, bool held_hidden)
+    : QFrame(parent), s_(s), held_hidden_(held_hidden) {
   setObjectName(QStringLiteral("a_panel"));
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
@@ -352,6 +353,18 @@ bool SolverPanelWidget::eventFilter(QObject* o, QEvent* e) {
   return QFrame::eventFilter(o, e);
 }
 
+std::vector<std::string> SolverPanelWidget::control_names() {
+  return {"a_panel",   "a_panelM",    "a_panel3",   "T_Nei",     "rsol_nei",  "c_NEi",       "e_NEi",     "P_NEi",
+          "t_ABAQ",    "Rsol_ABAQ",   "C_ABAQ",     "E_ABAQ",    "P_ABAQ",    "T_Marc",      "Rsol_Marc", "C_Marc",
+          "E_Marc",    "P_Marc",      "T_Spooles",  "C_Spooles", "E_Spooles", "P_spooles",   "t_Cal",     "rsol_cal",
+          "c_cal",     "E_CAL",       "p_cal",      "bch_wait",  "T_Front",   "Rsol_Front",  "E_Front",   "p_front",
+          "C_Front",   "T_elf",       "rsol_elf",   "E_ELF",     "P_ELF",     "c_elf",       "T_Blue",    "Rsol_Blue",
+          "E_Blue",    "P_blue",      "C_Blue",     "T_ESI",     "E_ESI",     "C_ESI",       "T_Qlarin",  "Rsol_Qlarin",
+          "E_qlarin",  "p_Qlarin",    "C_QLArin",   "T_Other",   "Rsol_other", "T_Nis",      "Rsol_Nis",  "C_NIS",
+          "E_Nis",     "P_Nis",       "SWork_panel", "panel37",  "Edit22",    "panel38",     "Edit25",    "panel39",
+          "Edit23",    "sol_Set_panel", "sol_close_panel"};
+}
+
 QWidget* SolverPanelWidget::control(const std::string& name) const {
   return findChild<QWidget*>(QString::fromStdString(name));
 }
@@ -371,7 +384,8 @@ void SolverPanelWidget::paint(QWidget* w, const std::string& name, const QString
 void SolverPanelWidget::refresh() {
   filling_ = true;
   // Shown, the panel needs what is installed.
-  SolverState& sv = s_.solver.a_panel_shown ? installed(s_) : s_.solver;
+  const bool on_screen = s_.solver.a_panel_shown && !held_hidden_;
+  SolverState& sv = on_screen ? installed(s_) : s_.solver;
   const bool eng = s_.app.eng_mode;
   const std::string names[] = {"T_Nei", "T_Nis", "T_Marc", "t_ABAQ", "t_Cal", "T_Spooles", "T_Front",
                                "T_elf", "T_Blue", "T_ESI", "T_Qlarin", "T_Other"};
@@ -455,7 +469,7 @@ void SolverPanelWidget::refresh() {
   const auto bg = p.bg.find("a_panel");
   if (bg != p.bg.end())
     setStyleSheet(QStringLiteral("QFrame#a_panel { ") + colour_css(bg->second, -1) + QStringLiteral(" }"));
-  setVisible(sv.a_panel_shown);
+  setVisible(on_screen);
   if (isVisible()) adjustSize();
   place_clear();
   filling_ = false;

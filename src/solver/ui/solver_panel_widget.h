@@ -26,7 +26,12 @@ class SolverPanelWidget : public QFrame {
   Q_OBJECT
 
  public:
-  explicit SolverPanelWidget(Session& s, QWidget* parent = nullptr);
+  // held_hidden: kept hidden by its refreshes until let go (see hold_hidden).
+  explicit SolverPanelWidget(Session& s, QWidget* parent = nullptr, bool held_hidden = false);
+  // Held, its refreshes keep it hidden whatever the state shows: a panel
+  // made later is given, hidden, what a start gave one it did not show (its
+  // captions fitted before its rows are laid out), then let go.
+  void hold_hidden(bool on) { held_hidden_ = on; }
   // Shows the state: texts, the chosen radio button, colours, visibility.
   void refresh();
   // Places the panel where the state puts it, but with its bottom above the
@@ -34,6 +39,8 @@ class SolverPanelWidget : public QFrame {
   void place_clear();
   // A control of the panel by its name ("E_CAL", "C_ABAQ", "rsol_cal"); null when none.
   QWidget* control(const std::string& name) const;
+  // The names of the panel and of its controls, known before it is made.
+  static std::vector<std::string> control_names();
   // Called after a handler changed the state (the main window syncs the rest).
   std::function<void()> changed;
   // Its handler rows: control, user action, the function run.
@@ -74,6 +81,7 @@ class SolverPanelWidget : public QFrame {
   QLineEdit *edit22_, *edit23_, *edit25_;
   QPushButton *set_, *close_;
   bool filling_ = false;  // refresh writes the controls: their signals change nothing
+  bool held_hidden_;
 };
 
 }  // namespace kv::solver::ui

@@ -42,6 +42,8 @@ struct Program {
     w->sync();
   }
   QComboBox* box(const char* window, const char* name) {
+    // The main window's solver and OpenFOAM panels are made at their first use.
+    if (std::string_view(window) == "Form1") w->form1().solver_panel(), w->form1().foam_panel();
     QWidget& win = std::string_view(window) == "Form1" ? static_cast<QWidget&>(w->form1()) : w->window(window);
     return win.findChild<QComboBox*>(QString::fromLatin1(name));
   }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -42,6 +43,10 @@
 #include "main_window/ui/size_panel.h"
 #include "main_window/ui/text_panel.h"
 #include "shell/ui/startup_windows.h"
+#include "import/reader_state.h"
+#include "solver/solver_state.h"
+#include "solver/ui/foam_panel_widget.h"
+#include "solver/ui/solver_panel_widget.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 
@@ -170,9 +175,11 @@ TEST_F(MainPanelsTest, TheBoilerPanelsAreMadeAtTheirFirstUse) {
   ASSERT_NE(boiler, nullptr);
   EXPECT_EQ(&f.boiler_panel(), boiler);
   for (const char* name : {"rv_panel", "Rv_panel_B"}) EXPECT_TRUE(control(f, name)->isHidden()) << name;
+  // Under the solver panel, made before them or after.
+  QWidget* solver = &f.solver_panel();
   const QObjectList& order = f.centralWidget()->children();
-  EXPECT_LT(order.indexOf(boiler), order.indexOf(control(f, "a_panel")));
-  EXPECT_LT(order.indexOf(made), order.indexOf(control(f, "a_panel")));
+  EXPECT_LT(order.indexOf(boiler), order.indexOf(solver));
+  EXPECT_LT(order.indexOf(made), order.indexOf(solver));
   f.panels().sync();
   const app::Place& p = app::place(s, app::Ctl::Rv_panel_B);
   EXPECT_EQ(static_cast<QWidget*>(made)->geometry(), QRect(p.left, p.top, p.width, p.height));
@@ -388,6 +395,178 @@ TEST_F(MainPanelsTest, ThePanelsMadeLaterTakeTheirPlaceInTheTabOrder) {
     for (QWidget* c : now) made_in_turn[text_first ? 0 : 1].push_back(c->objectName().toStdString());
   }
   EXPECT_EQ(made_in_turn[0], made_in_turn[1]);
+}
+
+// A start's solver set-up panel and OpenFOAM panels, made before the windows
+// were shown or left to their first use, then opened by their menu items:
+// what each control shows, the pictures, the Tab and stacking orders.
+struct OpenedSolverPanels {
+  std::vector<std::string> controls, tab, stack;
+  QImage solver, foam;
+};
+
+std::string shown_look(QWidget& c) {
+  QString text;
+  if (auto* b = qobject_cast<QAbstractButton*>(&c)) text = b->text() + (b->isChecked() ? "|on" : "");
+  else if (auto* l = qobject_cast<QLabel*>(&c)) text = l->text();
+  else if (auto* e = qobject_cast<QLineEdit*>(&c)) text = e->text() + (e->isReadOnly() ? "|ro" : "");
+  else if (auto* b = qobject_cast<QComboBox*>(&c)) {
+    text = b->currentText();
+    for (int i = 0; i < b->count(); ++i) text += QLatin1Char('|') + b->itemText(i);
+  }
+  const QPalette& pal = c.palette();
+  const QRect g = c.geometry();
+  return c.objectName().toStdString() + " [" + text.toStdString() + "] " + std::to_string(g.x()) + "," +
+         std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" + std::to_string(g.height()) +
+         (c.isVisible() ? " shown" : " hidden") + (c.isEnabled() ? " enabled " : " disabled ") +
+         c.font().toString().toStdString() + " " + pal.color(QPalette::Window).name().toStdString() +
+         pal.color(QPalette::WindowText).name().toStdString() + pal.color(QPalette::Base).name().toStdString() +
+         pal.color(QPalette::Text).name().toStdString() + " " + c.styleSheet().toStdString();
+}
+
+// A drive root of one name for both starts, in the language given: the
+// solver panel's choice boxes name it, and their widths follow the name's.
+struct FixedDrive {
+  fs::path path;
+  explicit FixedDrive(const char* language)
+      : path(fs::temp_directory_path() / ("kv_solver_panels." + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    const fs::path data = path / "KESTOTEMP" / "Kestrovan";
+    fs::create_directories(data);
+    for (const fs::path& p : {path, path / "KESTOTEMP", data}) ::chmod(p.c_str(), 0700);
+    test::write_all(data / "Kestrovan_64H.ini", std::string(language) + "\r\n");
+  }
+  ~FixedDrive() {
+    std::error_code e;
+    fs::remove_all(path, e);
+  }
+};
+
+struct WindowsOnFixedDrive {
+  FixedDrive d;
+  platform::HeadlessUiHost u;
+  Session t{u, d.path};
+  StartupWindows w{t, false};
+  explicit WindowsOnFixedDrive(const char* language) : d(language) {}
+};
+
+OpenedSolverPanels solver_panels_opened(const char* language, bool made_at_start) {
+  OpenedSolverPanels out;
+  WindowsOnFixedDrive run(language);
+  Session& t = run.t;
+  StartupWindows& w = run.w;
+  TForm1& f = w.form1();
+  if (made_at_start) f.solver_panel(), f.foam_panel();
+  f.show();
+  QApplication::processEvents();
+  f.resize(1000, 700);
+  QApplication::processEvents();
+  w.sync();
+  f.panels().sync();
+  std::vector<std::string> names = solver::ui::SolverPanelWidget::control_names();
+  for (std::string& n : solver::ui::FoamPanelWidget::control_names()) names.push_back(std::move(n));
+  if (!made_at_start) {
+    EXPECT_EQ(f.made_solver_panel(), nullptr) << language;
+    EXPECT_EQ(f.made_foam_panel(), nullptr) << language;
+    for (const std::string& n : names) EXPECT_EQ(f.findChild<QWidget*>(QString::fromStdString(n)), nullptr) << n;
+  }
+  const bool english = std::string(language) == "English";
+  w.menu_item("s_set")->trigger();
+  w.sync();
+  QApplication::processEvents();
+  QWidget* solver = f.made_solver_panel();
+  if (!solver) {
+    ADD_FAILURE() << "no solver panel, " << language;
+    return out;
+  }
+  EXPECT_TRUE(solver->isVisible()) << language;
+  EXPECT_EQ(static_cast<QPushButton*>(solver->findChild<QWidget*>(QStringLiteral("sol_close_panel")))->text(),
+            english ? QStringLiteral("Close") : QStringLiteral("閉じる"))
+      << language;
+  out.solver = solver->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  static_cast<QPushButton*>(solver->findChild<QWidget*>(QStringLiteral("sol_close_panel")))->click();
+  w.sync();
+  QApplication::processEvents();
+  EXPECT_FALSE(solver->isVisible()) << language;
+  w.menu_item("SVTK")->trigger();
+  w.sync();
+  QApplication::processEvents();
+  QWidget* foam = f.made_foam_panel();
+  if (!foam) {
+    ADD_FAILURE() << "no OpenFOAM panel, " << language;
+    return out;
+  }
+  EXPECT_TRUE(foam->isVisible()) << language;
+  EXPECT_TRUE(t.readers.foam.panel_shown) << language;
+  out.foam = foam->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The names known before they were made are their controls' names, and
+  // no other control of the window answers to one.
+  std::set<std::string> named;
+  for (QWidget* panel : {solver, foam, static_cast<QWidget*>(&f.foam_panel().mesh_panel())}) {
+    named.insert(panel->objectName().toStdString());
+    for (const QWidget* c : panel->findChildren<QWidget*>())
+      if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+        named.insert(c->objectName().toStdString());
+  }
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), named) << language;
+  for (const std::string& n : names) {
+    const auto all = f.findChildren<QWidget*>(QString::fromStdString(n));
+    EXPECT_EQ(all.size(), 1) << n;
+    if (!all.isEmpty()) out.controls.push_back(shown_look(*all.front()));
+  }
+  for (QWidget* c = f.nextInFocusChain(); c && c != &f; c = c->nextInFocusChain())
+    if (c->focusPolicy() != Qt::NoFocus) out.tab.push_back(c->objectName().toStdString());
+  for (QObject* c : f.centralWidget()->children())
+    if (c->isWidgetType()) out.stack.push_back(c->objectName().toStdString());
+  return out;
+}
+
+// Most starts never open the solver set-up panel nor the OpenFOAM panels:
+// they are made at their first use, and then show all that panels made at
+// the start show, in the place the start gave them in the Tab and stacking
+// orders.
+TEST_F(MainPanelsTest, TheSolverPanelsAreMadeWhenFirstOpenedAsOnesMadeAtTheStartWere) {
+  for (const char* language : {"Japanese", "English"}) {
+    const OpenedSolverPanels early = solver_panels_opened(language, true);
+    const OpenedSolverPanels late = solver_panels_opened(language, false);
+    EXPECT_EQ(late.controls, early.controls) << language;
+    EXPECT_EQ(late.tab, early.tab) << language;
+    EXPECT_EQ(late.stack, early.stack) << language;
+    ASSERT_FALSE(early.solver.isNull() || early.foam.isNull()) << language;
+    EXPECT_EQ(late.solver, early.solver) << language;
+    EXPECT_EQ(late.foam, early.foam) << language;
+  }
+}
+
+// A control of either panel asked for by name makes them, hidden as the
+// state has them; made in either order, they stand as the start made them:
+// the solver panel, the OpenFOAM panel and its mesh panel, then the run slots.
+TEST_F(MainPanelsTest, TheSolverPanelsAreMadeByALookUpInTheirPlaceAmongThePanels) {
+  for (const bool solver_first : {true, false}) {
+    SCOPED_TRACE(solver_first ? "the solver panel first" : "the OpenFOAM panel first");
+    WindowsIn run("Japanese");
+    TForm1& f = run.w.form1();
+    show_at(f, 1000, 700);
+    run.w.sync();
+    ASSERT_EQ(f.made_solver_panel(), nullptr);
+    ASSERT_EQ(f.made_foam_panel(), nullptr);
+    QObject* found = f.panels().control_of(solver_first ? app::Ctl::SWork_panel : app::Ctl::foam_s);
+    ASSERT_NE(found, nullptr);
+    solver::ui::SolverPanelWidget* solver = f.made_solver_panel();
+    solver::ui::FoamPanelWidget* foam = f.made_foam_panel();
+    ASSERT_TRUE(solver_first ? solver != nullptr : foam != nullptr);
+    EXPECT_EQ(found, solver_first ? solver->control("SWork_panel") : foam->control("foam_s"));
+    if (solver_first) f.foam_panel();
+    else f.solver_panel();
+    EXPECT_FALSE(f.solver_panel().isVisible());
+    EXPECT_FALSE(f.foam_panel().isVisible());
+    EXPECT_FALSE(f.foam_panel().mesh_panel().isVisible());
+    const QObjectList& order = f.centralWidget()->children();
+    const auto at = [&](const char* name) { return order.indexOf(control(f, name)); };
+    EXPECT_EQ(at("VTK_PANEL"), at("a_panel") + 1);
+    EXPECT_EQ(at("foam_mesh_panel"), at("VTK_PANEL") + 1);
+    EXPECT_EQ(at("Batch_Panel"), at("foam_mesh_panel") + 1);
+  }
 }
 
 TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
