@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -256,6 +257,54 @@ TEST_F(MainPanelsTest, TheSizePanelIsMadeWhenFirstOpenedAsOneMadeAtTheStartWas) 
   }
 }
 
+// What a control shows: its kind, text (a button's check, a box's items),
+// place, visibility, enabled state, font, colours and style sheet.
+std::string shown_look(QWidget& c) {
+  QString text;
+  if (auto* b = qobject_cast<QAbstractButton*>(&c)) text = b->text() + (b->isChecked() ? "|on" : "");
+  else if (auto* l = qobject_cast<QLabel*>(&c)) text = l->text();
+  else if (auto* e = qobject_cast<QLineEdit*>(&c)) text = e->text() + (e->isReadOnly() ? "|ro" : "");
+  else if (auto* m = qobject_cast<QPlainTextEdit*>(&c)) text = m->toPlainText();
+  else if (auto* b = qobject_cast<QComboBox*>(&c)) {
+    text = b->currentText();
+    for (int i = 0; i < b->count(); ++i) text += QLatin1Char('|') + b->itemText(i);
+  }
+  const QPalette& pal = c.palette();
+  const QRect g = c.geometry();
+  std::string colours;
+  for (const QPalette::ColorRole r :
+       {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText, QPalette::Base, QPalette::Text})
+    colours += pal.color(r).name().toStdString();
+  return c.objectName().toStdString() + " " + c.metaObject()->className() + " [" + text.toStdString() + "] " +
+         std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+         std::to_string(g.height()) + (c.isVisible() ? " shown" : " hidden") +
+         (c.isEnabled() ? " enabled " : " disabled ") + c.font().toString().toStdString() + " " + colours + " " +
+         c.styleSheet().toStdString();
+}
+
+// The names of panels and of their named controls (not Qt's own parts).
+std::set<std::string> own_names(std::initializer_list<QWidget*> panels) {
+  std::set<std::string> named;
+  for (QWidget* panel : panels) {
+    named.insert(panel->objectName().toStdString());
+    for (const QWidget* c : panel->findChildren<QWidget*>())
+      if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+        named.insert(c->objectName().toStdString());
+  }
+  return named;
+}
+
+// The main window shown at 1000x700, the windows and panels synced.
+void shown_and_synced(StartupWindows& w) {
+  TForm1& f = w.form1();
+  f.show();
+  QApplication::processEvents();
+  f.resize(1000, 700);
+  QApplication::processEvents();
+  w.sync();
+  f.panels().sync();
+}
+
 // The text panel as opened by its menu, in a start that made it before its
 // windows were shown or in one that left it to its first use: what each of
 // its controls shows, and the panel's picture.
@@ -271,12 +320,7 @@ OpenedTextPanel text_panel_opened(const char* language, bool made_at_start) {
   StartupWindows& w = run.w;
   TForm1& f = w.form1();
   if (made_at_start) f.panels().text_panel();
-  f.show();
-  QApplication::processEvents();
-  f.resize(1000, 700);
-  QApplication::processEvents();
-  w.sync();
-  f.panels().sync();
+  shown_and_synced(w);
   const auto names = TextPanel::control_names();
   if (!made_at_start) {
     EXPECT_EQ(f.panels().made_text_panel(), nullptr) << language;
@@ -295,30 +339,11 @@ OpenedTextPanel text_panel_opened(const char* language, bool made_at_start) {
   const app::Place& p = app::place(t, app::Ctl::e_panel);
   EXPECT_EQ(panel->geometry(), QRect(p.left, p.top, p.width, p.height)) << language;
   // The names known before it was made are its controls' names.
-  std::set<std::string> named{panel->objectName().toStdString()};
-  for (const QWidget* c : panel->findChildren<QWidget*>())
-    if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
-      named.insert(c->objectName().toStdString());
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), named) << language;
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), own_names({panel})) << language;
   for (const std::string& n : names) {
     auto* c = n == "e_panel" ? panel : panel->findChild<QWidget*>(QString::fromStdString(n));
     if (!c) continue;
-    QString text;
-    if (auto* b = qobject_cast<QAbstractButton*>(c)) text = b->text();
-    else if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
-    else if (auto* e = qobject_cast<QLineEdit*>(c)) text = e->text();
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) text = m->toPlainText();
-    else if (auto* b = qobject_cast<QComboBox*>(c)) text = b->currentText() + QLatin1Char('|') + QString::number(b->count());
-    const QPalette& pal = c->palette();
-    const QRect g = c->geometry();
-    out.controls.push_back(n + " " + c->metaObject()->className() + " [" + text.toStdString() + "] " +
-                           std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
-                           std::to_string(g.height()) + (c->isVisible() ? " shown" : " hidden") +
-                           (c->isEnabled() ? " enabled " : " disabled ") + c->font().toString().toStdString() + " " +
-                           pal.color(QPalette::Window).name().toStdString() + pal.color(QPalette::WindowText).name().toStdString() +
-                           pal.color(QPalette::Button).name().toStdString() + pal.color(QPalette::ButtonText).name().toStdString() +
-                           pal.color(QPalette::Base).name().toStdString() + pal.color(QPalette::Text).name().toStdString() + " " +
-                           c->styleSheet().toStdString());
+    out.controls.push_back(shown_look(*c));
   }
   out.picture = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
   // Its texts in the start's language, and it closes by its own button.
@@ -405,25 +430,6 @@ struct OpenedSolverPanels {
   QImage solver, foam;
 };
 
-std::string shown_look(QWidget& c) {
-  QString text;
-  if (auto* b = qobject_cast<QAbstractButton*>(&c)) text = b->text() + (b->isChecked() ? "|on" : "");
-  else if (auto* l = qobject_cast<QLabel*>(&c)) text = l->text();
-  else if (auto* e = qobject_cast<QLineEdit*>(&c)) text = e->text() + (e->isReadOnly() ? "|ro" : "");
-  else if (auto* b = qobject_cast<QComboBox*>(&c)) {
-    text = b->currentText();
-    for (int i = 0; i < b->count(); ++i) text += QLatin1Char('|') + b->itemText(i);
-  }
-  const QPalette& pal = c.palette();
-  const QRect g = c.geometry();
-  return c.objectName().toStdString() + " [" + text.toStdString() + "] " + std::to_string(g.x()) + "," +
-         std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" + std::to_string(g.height()) +
-         (c.isVisible() ? " shown" : " hidden") + (c.isEnabled() ? " enabled " : " disabled ") +
-         c.font().toString().toStdString() + " " + pal.color(QPalette::Window).name().toStdString() +
-         pal.color(QPalette::WindowText).name().toStdString() + pal.color(QPalette::Base).name().toStdString() +
-         pal.color(QPalette::Text).name().toStdString() + " " + c.styleSheet().toStdString();
-}
-
 // A drive root of one name for both starts, in the language given: the
 // solver panel's choice boxes name it, and their widths follow the name's.
 struct FixedDrive {
@@ -457,12 +463,7 @@ OpenedSolverPanels solver_panels_opened(const char* language, bool made_at_start
   StartupWindows& w = run.w;
   TForm1& f = w.form1();
   if (made_at_start) f.solver_panel(), f.foam_panel();
-  f.show();
-  QApplication::processEvents();
-  f.resize(1000, 700);
-  QApplication::processEvents();
-  w.sync();
-  f.panels().sync();
+  shown_and_synced(w);
   std::vector<std::string> names = solver::ui::SolverPanelWidget::control_names();
   for (std::string& n : solver::ui::FoamPanelWidget::control_names()) names.push_back(std::move(n));
   if (!made_at_start) {
@@ -501,14 +502,9 @@ OpenedSolverPanels solver_panels_opened(const char* language, bool made_at_start
   out.foam = foam->grab().toImage().convertToFormat(QImage::Format_RGB32);
   // The names known before they were made are their controls' names, and
   // no other control of the window answers to one.
-  std::set<std::string> named;
-  for (QWidget* panel : {solver, foam, static_cast<QWidget*>(&f.foam_panel().mesh_panel())}) {
-    named.insert(panel->objectName().toStdString());
-    for (const QWidget* c : panel->findChildren<QWidget*>())
-      if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
-        named.insert(c->objectName().toStdString());
-  }
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), named) << language;
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
+            own_names({solver, foam, &f.foam_panel().mesh_panel()}))
+      << language;
   for (const std::string& n : names) {
     const auto all = f.findChildren<QWidget*>(QString::fromStdString(n));
     EXPECT_EQ(all.size(), 1) << n;
