@@ -6,8 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "common/heat_state.h"
-#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "editor/line_numbers.h"
@@ -24,6 +22,7 @@
 #include "params/window_asks.h"
 #include "script/view_step_asks.h"
 #include "script/window_asks.h"
+#include "selection/bar_layout.h"
 #include "selection/bar_state.h"
 #include "session/session.h"
 #include "solver/solver_state.h"
@@ -242,7 +241,7 @@ void install_window_asks(Session& s) {
     // that offers the volume panel with the model's faces: it is counted as
     // that drawing will show it.
     const solver::SlotTable& st = t.solver.slot_tab;
-    const bool volume = t.bar.volume_panel_shown || (t.model.elem_count > 0 && !t.heat.boiler_loaded && !t.params.file.kpanel_shown);
+    const bool volume = t.bar.volume_panel_shown || (t.model.elem_count > 0 && selection::volume_panel_offered(t));
     for (const auto& [c, on] : {std::pair{Ctl::taiseki_1, volume}, std::pair{Ctl::Batch_Panel, st.panel_shown},
                                 std::pair{Ctl::Batch_Panel2, st.panel_shown && st.panel2_shown}}) {
       Place p = place(t, c);

@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "commands/selection/selection_state.h"
+#include "common/heat_state.h"
+#include "common/params_state.h"
 #include "common/prepost_state.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
@@ -17,6 +19,9 @@
 #include "session/session.h"
 
 namespace kv::selection {
+
+bool volume_panel_offered(const Session& s) { return !s.heat.boiler_loaded && !s.params.file.kpanel_shown; }
+
 namespace {
 
 // The design geometry of the two languages: the column's first left and the

@@ -34,6 +34,10 @@ struct ModeBoxNeed {
   int width = 0;
 };
 
+// Drawn faces offer the volume panel, unless the heat-exchanger data or the
+// repeat progress panel hold its place.
+bool volume_panel_offered(const Session& s);
+
 // An integer text (a sign and blanks at the ends allowed) that fits an int.
 bool read_int(std::string_view text, int& out);
 // A width text as an integer; any other text counts as the design width.

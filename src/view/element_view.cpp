@@ -30,6 +30,7 @@
 #include "platform/parallel.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
+#include "selection/bar_layout.h"
 #include "selection/bar_state.h"
 #include "session/session.h"
 #include "solver/solver_state.h"
@@ -331,9 +332,7 @@ void ElementView::Byouga_e() {
     const int n = m.face_count + look.axis_row_count;
     if (n < std::abs(m.caps.face_limit) && n < static_cast<int>(m.sort_index.size()) &&
         n < static_cast<int>(m.sort_key.size())) {
-      // Drawn faces offer the volume panel, unless the heat-exchanger data or
-      // the repeat progress panel hold its place.
-      if (n > 0) s.bar.volume_panel_shown = !s.heat.boiler_loaded && !s.params.file.kpanel_shown;
+      if (n > 0) s.bar.volume_panel_shown = selection::volume_panel_offered(s);
       const bool doushoku = look.same_colour || s.solver_pick.mesh_source_font != model::kFluentBlack;
       // True when the parameter box was drawn.
       auto paint = [&](bool faces) {

@@ -354,23 +354,13 @@ TextPanel& MainPanels::text_panel() {
   if (text_panel_) return *text_panel_;
   text_panel_ = new TextPanel(s_, client_);
   to_tab_place(*text_panel_, panels_after_);
-  for (const std::string& name : TextPanel::control_names()) not_made.erase(name);
-  // What the syncs gave it while hidden, had it been made at the start: its
-  // place, the state's texts and fonts, then the windows' texts, switches,
-  // colours and fitted captions; twice, as its own refresh sets captions
-  // the English texts then replace. Not counted as this sync's changes.
-  const int changed = changed_;
+  // What the syncs gave it while hidden, had it been made at the start;
+  // twice, as its own refresh sets captions the English texts then replace.
   const std::vector<std::string> names = TextPanel::control_names();
   for (int pass = 0; pass < 2; ++pass) {
-    const app::Place& p = app::place(s_, app::Ctl::e_panel);
-    if (const QRect r(p.left, p.top, p.width, p.height); text_panel_->geometry() != r) text_panel_->setGeometry(r);
-    sync_texts(&names);
-    sync_font_sizes(&names);
+    panel_made_later(*text_panel_, names);
     text_panel_->sync();
-    if (panel_made) panel_made(*text_panel_);
   }
-  text_panel_->sync();
-  changed_ = changed;
   return *text_panel_;
 }
 
